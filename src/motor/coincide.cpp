@@ -1,0 +1,112 @@
+#include "motor/coincide.h"
+
+#include <array>
+#include <utility>
+
+namespace zarpon {
+
+namespace {
+
+// Se aplican una tras otra, cada una sobre el resultado de la anterior. El
+// orden importa: MOVER va antes que REMOVER y VER antes que CONVERSAR, así que
+// «remover» acaba en RESACAR y «conversar» en CONMIRARSAR.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kSustituciones = {{
+    {",", ""},
+    {".", ""},
+    {"Á", "A"},
+    {"É", "E"},
+    {"Í", "I"},
+    {"Ó", "O"},
+    {"Ú", "U"},
+    {"MOVER", "SACAR"},
+    {"REMOVER", "SACAR"},
+    {"VER", "MIRAR"},
+    {"OBSERVAR", "MIRAR"},
+    {"GUARDIA", "POLICIA"},
+    {"PICOLETO", "POLICIA"},
+    {"CONVERSAR", "HABLAR"},
+    {"CHARLAR", "HABLAR"},
+    {"CHARRAR", "HABLAR"},
+}};
+
+// Sustituye cada aparición de izquierda a derecha, sin solapes y sin volver a
+// mirar lo que acaba de poner.
+void SustituirTodas(std::string& texto, std::string_view busca, std::string_view pon) {
+    std::size_t pos = texto.find(busca);
+    if (pos == std::string::npos) return;
+    std::string resultado;
+    resultado.reserve(texto.size());
+    std::size_t desde = 0;
+    while (pos != std::string::npos) {
+        resultado.append(texto, desde, pos - desde);
+        resultado.append(pon);
+        desde = pos + busca.size();
+        pos = texto.find(busca, desde);
+    }
+    resultado.append(texto, desde, std::string::npos);
+    texto = std::move(resultado);
+}
+
+constexpr unsigned char kPrefijoLatin1 = 0xC3;   // á, é, ñ, ü… van tras este byte
+constexpr unsigned char kMinusculaLatin1Desde = 0xA0;
+constexpr unsigned char kMinusculaLatin1Hasta = 0xBE;
+constexpr unsigned char kDivision = 0xB7;          // ÷ no es una letra
+constexpr unsigned char kYDieresis = 0xBF;          // ÿ pasa a Ÿ, que vive en otro bloque
+constexpr unsigned char kDistanciaMayuscula = 0x20;
+
+}  // namespace
+
+std::string Mayusculas(std::string_view texto) {
+    std::string resultado;
+    resultado.reserve(texto.size() + 1);
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const auto c = static_cast<unsigned char>(texto[i]);
+        if (c >= 'a' && c <= 'z') {
+            resultado.push_back(static_cast<char>(c - kDistanciaMayuscula));
+            continue;
+        }
+        if (c == kPrefijoLatin1 && i + 1 < texto.size()) {
+            const auto sigue = static_cast<unsigned char>(texto[i + 1]);
+            if (sigue >= kMinusculaLatin1Desde && sigue <= kMinusculaLatin1Hasta &&
+                sigue != kDivision) {
+                resultado.push_back(static_cast<char>(c));
+                resultado.push_back(static_cast<char>(sigue - kDistanciaMayuscula));
+                ++i;
+                continue;
+            }
+            if (sigue == kYDieresis) {
+                resultado.append("\u0178");
+                ++i;
+                continue;
+            }
+        }
+        resultado.push_back(static_cast<char>(c));
+    }
+    return resultado;
+}
+
+std::string NormalizarOrden(std::string_view orden) {
+    std::string texto = Mayusculas(orden);
+    for (const auto& [busca, pon] : kSustituciones) SustituirTodas(texto, busca, pon);
+    return texto;
+}
+
+bool CoincideNormalizada(std::string_view patron, std::string_view normalizada) {
+    const std::string palabras = Mayusculas(patron);
+    std::size_t inicio = 0;
+    while (inicio < palabras.size()) {
+        // Cada palabra se lleva el espacio que la termina.
+        std::size_t fin = palabras.find(' ', inicio);
+        fin = (fin == std::string::npos) ? palabras.size() : fin + 1;
+        const std::string_view palabra(palabras.data() + inicio, fin - inicio);
+        if (normalizada.find(palabra) == std::string_view::npos) return false;
+        inicio = fin;
+    }
+    return !palabras.empty();
+}
+
+bool Coincide(std::string_view patron, std::string_view orden) {
+    return CoincideNormalizada(patron, NormalizarOrden(orden));
+}
+
+}  // namespace zarpon

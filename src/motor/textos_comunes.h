@@ -1,0 +1,61 @@
+// Las respuestas que no son de ninguna sala: la pregunta por el churro, la
+// cola común, los botones y la partida guardada.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "motor/regla.h"
+
+namespace zarpon::comun {
+
+// Antes de la cadena de la sala: MIRAR CHURRO con el churro en la mano.
+const Regla& ReglaPrevia();
+
+// Después de la cadena: mirar el dinero o la revista que se llevan.
+const std::vector<Regla>& ColaComun();
+
+// T3: un MIRAR cualquiera.
+inline constexpr std::string_view kPatronMirar = "MIRAR";
+// F: cualquier orden que contenga FIN acaba el programa.
+inline constexpr std::string_view kPatronFin = "FIN";
+
+// NoEntiendo: se elige una al azar.
+inline constexpr std::array<std::string_view, 2> kNoEntiendo = {
+    "No puedo hacer eso, piensa otra cosa ...",
+    "No entiendo lo que me quieres decir.",
+};
+
+// MirarGenerico: se elige una de las cuatro al azar.
+extern const std::array<Texto, 4> kMirarGenerico;
+
+// OBJETOS
+inline constexpr std::string_view kLlavesDelCoche = "- Llaves del coche";
+
+struct LineaDeObjeto {
+    Variable variable;
+    std::string_view linea;
+};
+// El orden de la lista no es el de declaración.
+inline constexpr std::array<LineaDeObjeto, 6> kObjetos = {{
+    {&Estado::churro, "- Churro"},
+    {&Estado::Dinero, "- Dinero"},
+    {&Estado::Donuts, "- Donuts"},
+    {&Estado::Alicates, "- Alicates"},
+    {&Estado::Revista, "- Revista"},
+    {&Estado::Biblia, "- Biblia"},
+}};
+
+// La partida guardada.
+inline constexpr std::string_view kPartidaGuardada = "Partida guardada";
+inline constexpr std::string_view kNoSePuedeGuardar =
+    "No se ha podido guardar la partida: la que hubiera guardada sigue igual.";
+inline constexpr std::string_view kNoSePuedeCargar =
+    "No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el "
+    "fichero.";
+
+// Escape en la caja de órdenes.
+inline constexpr std::string_view kDespedida = "¡Gracias por jugar!, y vuelva pronto";
+inline constexpr std::string_view kTituloDespedida = "Salir";
+
+}  // namespace zarpon::comun

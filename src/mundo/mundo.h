@@ -1,0 +1,44 @@
+// El mundo del juego: doce salas, cada una con su descripción, sus salidas y
+// su cadena de reglas, más los textos de la ayuda y de los dos finales.
+#pragma once
+
+#include <string_view>
+
+#include "motor/regla.h"
+
+namespace zarpon::mundo {
+
+// La sala número n, o nada si n no es una sala (sólo pasa al cargar una
+// partida estropeada).
+const DatosSala* BuscarSala(Valor n);
+
+// Una unidad por sala.
+const DatosSala& Churreria();
+const DatosSala& Calle();
+const DatosSala& Banco();
+const DatosSala& Callejon();
+const DatosSala& Alcantarilla();
+const DatosSala& CaminoAlcantarilla();
+const DatosSala& DeNuevoEnLaCalle();
+const DatosSala& TioPenas();
+const DatosSala& Garaje();
+const DatosSala& Encarcelado();
+const DatosSala& Cuartel();
+const DatosSala& ActoFinal();
+
+// Las dos ventanas del final: un titular y un párrafo.
+struct TextoFinal {
+    std::string_view titular;
+    std::string_view parrafo;
+};
+const TextoFinal& TextoDelFinal(Final final);
+
+// Lo que dice el panel de ayuda, en el orden en que lo dice.
+struct TextoAyuda {
+    Texto introduccion;     // los párrafos de antes del encabezado
+    std::string_view encabezado;  // «AYUDA», en rojo y subrayado
+    Texto puntos;           // los tres puntos sobre los botones
+};
+const TextoAyuda& Ayuda();
+
+}  // namespace zarpon::mundo

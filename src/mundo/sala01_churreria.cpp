@@ -1,0 +1,58 @@
+// Sala 1: la churrería. Aquí empieza toda partida nueva.
+#include "mundo/mundo.h"
+
+namespace zarpon::mundo {
+
+namespace {
+
+constexpr std::string_view kDescripcion[] = {
+    "- LA CHURRERÍA.",
+    "",
+    "Otra vez un villano tirano ha robado un banco, y te has enterado de los detalles",
+    "por la televisión. El golpe le hace mucho daño a tu imagen: los periódicos dicen",
+    "que El Zarpón está acabado, y que en tu último intento de parar a un ladrón",
+    "desaparecieron los 1.500 euros que los cacos habían robado.",
+    "Lo que no sabe la prensa es que, hoy en día,",
+    "un superhéroe también necesita dinero.",
+    "Has ido directo al banco robado y te has enterado de que justo al lado hay una",
+    "churrería. Has entrado y has pedido media docena de churros.",
+    "Ahora estás sentado tan tranquilo, con una taza de chocolate y los churros",
+    "encima de la mesa.",
+    "La churrería está casi vacía; sólo hay un hombre muy feo sentado en la mesa",
+    "de al lado.",
+};
+
+constexpr std::string_view kSalidas[] = {
+    "La única salida es la PUERTA, que da a la calle.",
+};
+
+constexpr std::string_view kCogerChurro[] = {"Vale, he cogido un churro"};
+constexpr std::string_view kMirarChurro[] = {
+    "Son churros bien morenitos, y tienen pinta de poder comerse.",
+};
+constexpr std::string_view kComerChurro[] = {
+    "Ahora no tengo hambre, quizá luego.",
+};
+constexpr std::string_view kHombre[] = {
+    "Me mira mientras se come una tostada. No parece peligroso, lo dejaré en paz.",
+};
+
+}  // namespace
+
+const DatosSala& Churreria() {
+    static const DatosSala sala{
+        .numero = kChurreria,
+        .descripcion = {{.lineas = kDescripcion}},
+        .salidas = {{.lineas = kSalidas}},
+        .reglas = {
+            {.patrones = {"COGER CHURRO"}, .efecto = Responder(kCogerChurro, {Poner(&Estado::churro, kLoLleva)})},
+            {.patrones = {"MIRAR CHURRO"}, .efecto = Responder(kMirarChurro)},
+            {.patrones = {"COMER CHURRO"}, .efecto = Responder(kComerChurro)},
+            {.patrones = {"HOMBRE"},       .efecto = Responder(kHombre)},
+            {.patrones = {"PUERTA"},       .efecto = IrA(kCalle)},
+        },
+    };
+    return sala;
+}
+
+}  // namespace zarpon::mundo

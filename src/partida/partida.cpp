@@ -1,0 +1,164 @@
+#include "partida/partida.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <limits>
+#include <optional>
+
+namespace zarpon::partida {
+
+namespace {
+
+constexpr int kFinDeDatos = EOF;
+
+bool EsBlanco(int c) { return c == ' ' || c == '\t'; }
+bool EsSaltoDeLinea(int c) { return c == '\r' || c == '\n'; }
+bool EsDigito(int c) { return c >= '0' && c <= '9'; }
+
+// Lee los valores de un flujo de caracteres. Antes de cada valor se saltan
+// blancos y saltos de línea; un valor acaba en un blanco, una coma, un salto
+// de línea o el final. Un valor es un signo opcional seguido de cifras, dentro
+// de lo que cabe en 16 bits con signo.
+template <typename Siguiente>
+class Lector {
+public:
+    explicit Lector(Siguiente siguiente) : siguiente_(std::move(siguiente)) { Avanzar(); }
+
+    std::optional<Valor> LeerValor() {
+        while (EsBlanco(actual_) || EsSaltoDeLinea(actual_)) Avanzar();
+
+        bool negativo = false;
+        if (actual_ == '-' || actual_ == '+') {
+            negativo = actual_ == '-';
+            Avanzar();
+        }
+        // Se acumula en positivo hasta el límite del negativo (32768), y se
+        // deja de leer en cuanto se pasa: un fichero de cien megas de cifras
+        // falla en la sexta.
+        constexpr long kLimite = -static_cast<long>(std::numeric_limits<Valor>::min());
+        long magnitud = 0;
+        int cifras = 0;
+        while (EsDigito(actual_)) {
+            magnitud = magnitud * 10 + (actual_ - '0');
+            if (magnitud > kLimite) return std::nullopt;
+            ++cifras;
+            Avanzar();
+        }
+        if (cifras == 0) return std::nullopt;
+        if (!(actual_ == kFinDeDatos || actual_ == ',' || EsBlanco(actual_) ||
+              EsSaltoDeLinea(actual_)))
+            return std::nullopt;
+        const long valor = negativo ? -magnitud : magnitud;
+        if (valor > std::numeric_limits<Valor>::max()) return std::nullopt;
+
+        // Tras el valor, su separador: los blancos y una coma, si la hay.
+        while (EsBlanco(actual_)) Avanzar();
+        if (actual_ == ',') Avanzar();
+        return static_cast<Valor>(valor);
+    }
+
+private:
+    void Avanzar() { actual_ = siguiente_(); }
+
+    Siguiente siguiente_;
+    int actual_ = kFinDeDatos;
+};
+
+template <typename Siguiente>
+Lectura LeerDe(Estado& estado, Siguiente siguiente) {
+    Lector<Siguiente> lector(std::move(siguiente));
+    Lectura lectura;
+    for (const Variable variable : kVariablesEnOrden) {
+        const std::optional<Valor> valor = lector.LeerValor();
+        if (!valor) return lectura;
+        estado.*variable = *valor;
+        ++lectura.leidos;
+    }
+    lectura.completa = true;
+    return lectura;
+}
+
+// Cierra el descriptor al salir, pase lo que pase.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    bool Cerrar() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool EscribirTodo(int fd, const std::string& datos) {
+    std::size_t escrito = 0;
+    while (escrito < datos.size()) {
+        const ssize_t n = ::write(fd, datos.data() + escrito, datos.size() - escrito);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        escrito += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+mode_t PermisosDeFicheroNuevo() {
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    return static_cast<mode_t>(0666) & ~mascara;
+}
+
+}  // namespace
+
+std::string Linea(const Estado& estado) {
+    std::string linea;
+    for (std::size_t i = 0; i < kVariablesEnOrden.size(); ++i) {
+        const Valor valor = estado.*kVariablesEnOrden[i];
+        if (i > 0) linea += ' ';
+        if (valor >= 0) linea += ' ';
+        linea += std::to_string(valor);
+    }
+    linea += "\r\n";
+    return linea;
+}
+
+bool Guardar(const Estado& estado, const std::filesystem::path& fichero) {
+    std::string temporal = fichero.string() + ".XXXXXX";
+    Descriptor fd(::mkstemp(temporal.data()));
+    if (fd.get() < 0) return false;
+
+    const bool bien = ::fchmod(fd.get(), PermisosDeFicheroNuevo()) == 0 &&
+                      EscribirTodo(fd.get(), Linea(estado)) && ::fsync(fd.get()) == 0 &&
+                      fd.Cerrar() && ::rename(temporal.c_str(), fichero.c_str()) == 0;
+    if (!bien) ::unlink(temporal.c_str());
+    return bien;
+}
+
+Lectura Leer(Estado& estado, std::string_view contenido) {
+    std::size_t pos = 0;
+    return LeerDe(estado, [contenido, pos]() mutable -> int {
+        if (pos >= contenido.size()) return kFinDeDatos;
+        return static_cast<unsigned char>(contenido[pos++]);
+    });
+}
+
+Lectura Cargar(Estado& estado, const std::filesystem::path& fichero) {
+    std::FILE* f = std::fopen(fichero.c_str(), "rb");
+    if (f == nullptr) return {};
+    const Lectura lectura = LeerDe(estado, [f]() { return std::fgetc(f); });
+    std::fclose(f);
+    return lectura;
+}
+
+}  // namespace zarpon::partida

@@ -1,0 +1,30 @@
+// La partida guardada: una línea de texto con los nueve valores del estado,
+// en su orden de declaración, terminada en CR LF.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "motor/estado.h"
+
+namespace zarpon::partida {
+
+// La línea tal como se escribe: cada valor con su signo o un espacio delante.
+std::string Linea(const Estado& estado);
+
+// Escribe primero en un temporal de la misma carpeta y lo renombra encima:
+// si algo falla, la partida que hubiera sigue intacta. Falso si no se pudo.
+bool Guardar(const Estado& estado, const std::filesystem::path& fichero);
+
+struct Lectura {
+    bool completa = false;  // se leyeron los nueve
+    int leidos = 0;         // cuántos se llegaron a asignar
+};
+
+// Lee y asigna valor a valor: si falla a medias, los valores ya leídos se
+// quedan puestos y los demás como estaban.
+Lectura Leer(Estado& estado, std::string_view contenido);
+Lectura Cargar(Estado& estado, const std::filesystem::path& fichero);
+
+}  // namespace zarpon::partida

@@ -1,0 +1,132 @@
+#include "texto/terminal.h"
+
+#include <array>
+#include <string_view>
+
+#include "motor/juego.h"
+#include "mundo/mundo.h"
+
+namespace zarpon::texto {
+
+namespace {
+
+constexpr std::string_view kPrompt = "> ";
+
+// Las líneas que pulsan un botón en vez de dar una orden.
+enum class Boton { Objetos, Descripcion, Salidas, Guardar, Cargar, Ayuda, Fin };
+constexpr std::array<std::pair<std::string_view, Boton>, 7> kBotones = {{
+    {":objetos", Boton::Objetos},
+    {":descripcion", Boton::Descripcion},
+    {":salidas", Boton::Salidas},
+    {":guardar", Boton::Guardar},
+    {":cargar", Boton::Cargar},
+    {":ayuda", Boton::Ayuda},
+    {":fin", Boton::Fin},
+}};
+
+std::optional<Boton> BuscarBoton(std::string_view linea) {
+    for (const auto& [nombre, boton] : kBotones)
+        if (linea == nombre) return boton;
+    return std::nullopt;
+}
+
+void Pulsar(Juego& juego, Boton boton) {
+    switch (boton) {
+        case Boton::Objetos: juego.Command3_Click(); break;
+        case Boton::Descripcion: juego.Command1_Click(); break;
+        case Boton::Salidas: juego.Command2_Click(); break;
+        case Boton::Guardar: juego.Guardar_Click(); break;
+        case Boton::Cargar: juego.Cargar_Click(); break;
+        case Boton::Ayuda: juego.Acercade_Click(); break;
+        case Boton::Fin: juego.Command4_Click(); break;
+    }
+}
+
+// Escribe y comprueba: si la salida se ha cerrado, el programa acaba callado.
+class Escritor {
+public:
+    explicit Escritor(std::FILE* salida) : salida_(salida) {}
+
+    void Linea(std::string_view texto) {
+        Poner(texto);
+        Poner("\n");
+    }
+    void Poner(std::string_view texto) {
+        if (roto_) return;
+        if (std::fwrite(texto.data(), 1, texto.size(), salida_) != texto.size()) roto_ = true;
+    }
+    void Vaciar() {
+        if (!roto_ && std::fflush(salida_) != 0) roto_ = true;
+    }
+    bool roto() const { return roto_; }
+
+private:
+    std::FILE* salida_;
+    bool roto_ = false;
+};
+
+void EscribirAyuda(Escritor& out) {
+    const auto& ayuda = mundo::Ayuda();
+    for (const auto linea : ayuda.introduccion) out.Linea(linea);
+    out.Linea("");
+    out.Linea(ayuda.encabezado);
+    for (const auto linea : ayuda.puntos) out.Linea(linea);
+}
+
+// Lee una línea entera, sea cual sea su largo. Falso al final de la entrada.
+bool LeerLinea(std::FILE* entrada, std::string& linea) {
+    linea.clear();
+    int c;
+    bool algo = false;
+    while ((c = std::fgetc(entrada)) != EOF) {
+        algo = true;
+        if (c == '\n') return true;
+        linea.push_back(static_cast<char>(c));
+    }
+    return algo;
+}
+
+}  // namespace
+
+int Jugar(std::FILE* entrada, std::FILE* salida) {
+    FrontalTerminal frontal(salida);
+    Juego juego(frontal);
+    Escritor out(salida);
+
+    juego.Form_Load();
+    for (const auto& linea : frontal.lista()) out.Linea(linea);
+
+    std::string linea;
+    while (!out.roto()) {
+        out.Poner(kPrompt);
+        out.Vaciar();
+        if (!LeerLinea(entrada, linea)) break;
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+
+        const std::optional<Boton> boton = BuscarBoton(linea);
+        if (boton) {
+            Pulsar(juego, *boton);
+        } else {
+            frontal.PonerOrden(linea);
+            juego.PulsarIntro();
+        }
+
+        if (frontal.final()) {
+            const auto& texto = mundo::TextoDelFinal(*frontal.final());
+            out.Linea(texto.titular);
+            out.Linea(texto.parrafo);
+            break;
+        }
+        if (frontal.terminado()) break;
+
+        if (boton == Boton::Ayuda) {
+            EscribirAyuda(out);
+        } else {
+            for (const auto& l : frontal.lista()) out.Linea(l);
+        }
+    }
+    out.Vaciar();
+    return 0;
+}
+
+}  // namespace zarpon::texto
