@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Prepara todo lo necesario y pasa todas las pruebas, sin pantalla.
+set -euo pipefail
+raiz="$(cd "$(dirname "$0")" && pwd)"
+"$raiz/scripts/preparar.sh" "$raiz/build"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$raiz/build" --output-on-failure -j"$(nproc)"
