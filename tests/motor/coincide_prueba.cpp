@@ -1,0 +1,105 @@
+// El comparador de órdenes, caso por caso.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "motor/coincide.h"
+
+namespace zarpon {
+namespace {
+
+struct Caso {
+    const char* nombre;
+    const char* patron;
+    const char* orden;
+    bool coincide;
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
+
+class Coincidencia : public testing::TestWithParam<Caso> {};
+
+TEST_P(Coincidencia, SegunLasReglasDelComparador) {
+    const Caso& c = GetParam();
+    EXPECT_EQ(Coincide(c.patron, c.orden), c.coincide)
+        << "patrón «" << c.patron << "», orden «" << c.orden << "», normalizada «"
+        << NormalizarOrden(c.orden) << "»";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Coincidencia,
+    testing::Values(
+        // Puntuación y espacios
+        Caso{"PuntoFinalSeQuita", "COGER CHURRO", "coger el churro.", true},
+        Caso{"OrdenAlReves", "COGER CHURRO", "churro coger", false},
+        Caso{"ComaPegaLasPalabras", "COGER CHURRO", "coger,churro", false},
+        Caso{"ComaYEspacio", "COGER CHURRO", "coger, churro", true},
+        Caso{"VariosEspacios", "COGER CHURRO", "COGER    CHURRO", true},
+        Caso{"PuntoDentroDePalabra", "COGER CHURRO", "co.ger churro", true},
+        Caso{"InterrogacionesNoEstorban", "MIRAR CHURRO", "¿mirar churro?", true},
+        Caso{"TabuladorNoEsEspacio", "COGER CHURRO", "coger\tchurro", false},
+        // Palabras dentro de otras
+        Caso{"DentroDeRecoger", "COGER CHURRO", "recoger churro", true},
+        Caso{"ChurroDentroDeChurros", "COGER CHURRO", "coger los churros", true},
+        Caso{"UltimaPalabraSinEspacio", "DAR CHURRO POLICIA", "dar al policia el churro", false},
+        Caso{"UltimaPalabraAlFinal", "DAR CHURRO POLICIA", "dar el churro al policia", true},
+        Caso{"PalabrasSolapadas", "SALTO SALTAR", "saltar", false},
+        Caso{"UnaPalabraDentroDeOtra", "FIN", "afinar", true},
+        Caso{"FinalContieneFin", "FIN", "mirar el final", true},
+        // Mayúsculas y acentos
+        Caso{"AcentoEnMayuscula", "HABLAR TIO PENAS", "Hablar con el Tío Penas", true},
+        Caso{"TodosLosAcentos", "AEIOU", "áéíóú", true},
+        Caso{"EnieSeQueda", "NINO", "niño", false},
+        Caso{"EnieEnMayuscula", "NIÑO", "niño", true},
+        Caso{"DieresisSeQueda", "PINGUINO", "pingüino", false},
+        Caso{"DieresisEnMayuscula", "PINGÜINO", "pingüino", true},
+        Caso{"PatronEnMinusculas", "coger churro", "COGER CHURRO", true},
+        // Sinónimos, en su orden
+        Caso{"VerEsMirar", "MIRAR CHURRO", "ver churro", true},
+        Caso{"ObservarEsMirar", "MIRAR CHURRO", "observar churro", true},
+        Caso{"VolverContieneMirar", "MIRAR", "volver", true},
+        Caso{"MoverEsSacar", "SACAR", "mover", true},
+        Caso{"RemoverAcabaEnResacar", "SACAR", "remover", true},
+        Caso{"CharlarYPicoleto", "HABLAR POLICIA", "charlar con el picoleto", true},
+        Caso{"CharrarYGuardia", "HABLAR POLICIA", "charrar con el guardia", true},
+        Caso{"ConversarSeRompeAntes", "HABLAR POLICIA", "conversar con el guardia", false},
+        Caso{"ConversarNuncaCoincide", "CONVERSAR POLICIA", "conversar con el guardia", false},
+        Caso{"ConversarContieneMirar", "MIRAR", "conversar con el guardia", true},
+        Caso{"VerBasuraNuncaCoincide", "VER BASURA", "ver basura", false},
+        Caso{"GuardiaDentroDeGuardia", "POLICIA", "guardias", true},
+        // Vacíos
+        Caso{"OrdenVacia", "MIRAR", "", false},
+        Caso{"SoloBlancos", "MIRAR", "     ", false}),
+    [](const testing::TestParamInfo<Caso>& info) { return std::string(info.param.nombre); });
+
+struct Normalizacion {
+    const char* orden;
+    const char* esperada;
+};
+
+TEST(NormalizarOrden, AplicaLaTablaEnSuOrden) {
+    const Normalizacion casos[] = {
+        {"coger el churro.", "COGER EL CHURRO"},
+        {"remover", "RESACAR"},
+        {"volver", "VOLMIRAR"},
+        {"conversar con el guardia", "CONMIRARSAR CON EL POLICIA"},
+        {"charlar con el picoleto", "HABLAR CON EL POLICIA"},
+        {"¡Ñandú, pingüino!", "¡ÑANDU PINGÜINO!"},
+        {"observar", "MIRAR"},
+        {"ver y mover", "MIRAR Y SACAR"},
+        {"  a;b:c  ", "  A;B:C  "},
+    };
+    for (const auto& c : casos) EXPECT_EQ(NormalizarOrden(c.orden), c.esperada) << c.orden;
+}
+
+TEST(Coincide, NoCambiaSusArgumentosYSiempreDaLoMismo) {
+    const std::string patron = "COGER CHURRO";
+    const std::string orden = "coger el churro.";
+    const bool primera = Coincide(patron, orden);
+    EXPECT_EQ(Coincide(patron, orden), primera);
+    EXPECT_EQ(patron, "COGER CHURRO");
+    EXPECT_EQ(orden, "coger el churro.");
+}
+
+}  // namespace
+}  // namespace zarpon

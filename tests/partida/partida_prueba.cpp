@@ -1,0 +1,197 @@
+// La partida guardada: el formato de la línea, la lectura valor a valor y lo
+// que pasa cuando el fichero falta, está mal o no se puede escribir.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "doble.h"
+#include "motor/textos_comunes.h"
+#include "partida/partida.h"
+
+namespace zarpon::pruebas {
+namespace {
+
+namespace fs = std::filesystem;
+using Lineas = std::vector<std::string>;
+
+const std::string kNoSePuedeCargar(comun::kNoSePuedeCargar);
+
+// Una carpeta vacía para cada prueba.
+class ConCarpeta : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        carpeta_ = fs::path(testing::TempDir()) / "zarpon-partida" / info->name();
+        fs::remove_all(carpeta_);
+        fs::create_directories(carpeta_);
+    }
+    void TearDown() override {
+        fs::permissions(carpeta_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(carpeta_);
+    }
+    fs::path Fichero() const { return carpeta_ / "partida.dat"; }
+    void EscribirFichero(const std::string& contenido) const {
+        std::ofstream(Fichero(), std::ios::binary) << contenido;
+    }
+    std::string LeerFichero() const {
+        std::ifstream f(Fichero(), std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+
+    fs::path carpeta_;
+};
+
+TEST(LineaDePartida, NueveValoresConSuSignoYCrLf) {
+    EXPECT_EQ(partida::Linea(Estado{.pantalla = 1}), " 0  0  0  0  1  0  0  0  0\r\n");
+    EXPECT_EQ(partida::Linea(Estado{.Biblia = -1, .DarRevista = 32767, .pantalla = -32768, .Alicates = 2}),
+              "-1  32767  0  0 -32768  0  0  0  2\r\n");
+}
+
+struct CasoLectura {
+    const char* nombre;
+    const char* contenido;
+    bool completa;
+    int leidos;
+};
+
+TEST(LeerPartida, ValorAValor) {
+    const CasoLectura casos[] = {
+        {"ComoLaEscribeElJuego", " 1  2  1  1  11  2  2  2  2\r\n", true, 9},
+        {"ConComas", "1,2,1,1,11,2,2,2,2", true, 9},
+        {"ComasYBlancos", "1 , 2,1 ,1,  11,2,2,2,2\n", true, 9},
+        {"EnVariasLineas", "1\n2\r\n1\n1\n11\n2\n2\n2\n2", true, 9},
+        {"ConTabuladores", "1\t2\t1\t1\t11\t2\t2\t2\t2", true, 9},
+        {"ConSignoMas", "+1 2 1 1 11 2 2 2 2", true, 9},
+        {"BasuraTrasElNoveno", "1 2 1 1 11 2 2 2 2 lo que sea\x01\xff", true, 9},
+        {"SoloCuatro", "1 2 1 1", false, 4},
+        {"Vacio", "", false, 0},
+        {"LetrasEnMedio", "1 2 x 1 11 2 2 2 2", false, 2},
+        {"CifrasYLetras", "1 2 3a 1 11 2 2 2 2", false, 2},
+        {"FueraDeRangoPorArriba", "1 2 1 32768 11 2 2 2 2", false, 3},
+        {"FueraDeRangoPorAbajo", "1 2 1 1 -32769 2 2 2 2", false, 4},
+        {"SignoSolo", "1 - 1", false, 1},
+        {"DosComasSeguidas", "1,,1", false, 1},
+        {"Decimales", "1.5 2 1 1 11 2 2 2 2", false, 0},
+    };
+    for (const auto& c : casos) {
+        const Estado antes{.Biblia = 7, .DarRevista = 7, .AlcantarillaAbierta = 7, .Donuts = 7, .pantalla = 7,
+                           .churro = 7, .Dinero = 7, .Revista = 7, .Alicates = 7};
+        Estado estado = antes;
+        const partida::Lectura lectura = partida::Leer(estado, c.contenido);
+        EXPECT_EQ(lectura.completa, c.completa) << c.nombre;
+        EXPECT_EQ(lectura.leidos, c.leidos) << c.nombre;
+        // Los leídos se quedan puestos; los demás, como estaban.
+        const Valor esperados[] = {1, 2, 1, 1, 11, 2, 2, 2, 2};
+        for (int i = 0; i < 9; ++i) {
+            const Valor v = estado.*kVariablesEnOrden[i];
+            EXPECT_EQ(v, i < c.leidos ? esperados[i] : Valor{7}) << c.nombre << " valor " << i;
+        }
+    }
+}
+
+TEST(LeerPartida, LosExtremosDeDieciseisBits) {
+    Estado estado;
+    ASSERT_TRUE(partida::Leer(estado, "-32768 32767 0 0 1 0 0 0 -0").completa);
+    EXPECT_EQ(estado.Biblia, -32768);
+    EXPECT_EQ(estado.DarRevista, 32767);
+}
+
+TEST_F(ConCarpeta, GuardarYCargarDevuelveElEstadoYLaSala) {
+    Partida p(Fichero().string());
+    p.Orden("coger churro");
+    p.juego.Guardar_Click();
+    EXPECT_EQ(p.frontal.lista, Lineas{"Partida guardada"});
+    EXPECT_EQ(LeerFichero(), " 0  0  0  0  1  1  0  0  0\r\n");
+
+    p.Orden("puerta");
+    p.Poner({.Donuts = 1, .pantalla = kCalle, .churro = 2});
+    p.juego.Cargar_Click();
+    EXPECT_EQ(p.estado(), (Estado{.pantalla = kChurreria, .churro = kLoLleva}));
+    ASSERT_EQ(p.frontal.lista.size(), 14u);
+    EXPECT_EQ(p.frontal.lista[0], "- LA CHURRERÍA.");
+}
+
+TEST_F(ConCarpeta, GuardarNoTocaElEstadoNiElDibujo) {
+    Partida p(Fichero().string());
+    p.Poner({.DarRevista = 5, .pantalla = kCuartel, .Revista = 2});
+    p.frontal.orden = "a medias";
+    p.juego.Guardar_Click();
+    EXPECT_EQ(p.estado(), (Estado{.DarRevista = 5, .pantalla = kCuartel, .Revista = 2}));
+    EXPECT_TRUE(p.frontal.imagenes.empty());
+    EXPECT_EQ(p.frontal.orden, "");
+    EXPECT_EQ(LeerFichero(), " 0  5  0  0  11  0  0  2  0\r\n");
+    // No quedan temporales en la carpeta.
+    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_), fs::directory_iterator()), 1);
+}
+
+TEST_F(ConCarpeta, CargarSinFicheroSoloDiceQueNoPuede) {
+    Partida p(Fichero().string());
+    p.Orden("coger churro");
+    p.juego.Cargar_Click();
+    EXPECT_EQ(p.frontal.lista, Lineas{kNoSePuedeCargar});
+    EXPECT_EQ(p.estado(), (Estado{.pantalla = kChurreria, .churro = kLoLleva}));
+}
+
+TEST_F(ConCarpeta, CargarUnFicheroCortoCambiaSoloLoLeido) {
+    EscribirFichero("1 2 1 1\r\n");
+    Partida p(Fichero().string());
+    p.Orden("coger churro");
+    p.juego.Cargar_Click();
+    EXPECT_EQ(p.frontal.lista, Lineas{kNoSePuedeCargar});
+    EXPECT_EQ(p.estado(), (Estado{.Biblia = 1, .DarRevista = 2, .AlcantarillaAbierta = 1, .Donuts = 1,
+                                  .pantalla = kChurreria, .churro = kLoLleva}));
+}
+
+TEST_F(ConCarpeta, CargarUnaPantallaQueNoExisteDejaLaListaVacia) {
+    for (const char* contenido : {"0 0 0 0 0 0 0 0 0", "0 0 0 0 13 0 0 0 0"}) {
+        EscribirFichero(contenido);
+        Partida p(Fichero().string());
+        p.juego.Cargar_Click();
+        EXPECT_TRUE(p.frontal.lista.empty()) << contenido;
+    }
+}
+
+TEST_F(ConCarpeta, UnaCargaFallidaNoEstorbaALasSiguientes) {
+    EscribirFichero("basura");
+    Partida p(Fichero().string());
+    p.juego.Cargar_Click();
+    EXPECT_EQ(p.frontal.lista, Lineas{kNoSePuedeCargar});
+    p.Orden("coger churro");
+    p.juego.Guardar_Click();
+    EXPECT_EQ(p.frontal.lista, Lineas{"Partida guardada"});
+    p.Poner({.pantalla = kChurreria});
+    p.juego.Cargar_Click();
+    EXPECT_EQ(p.estado().churro, kLoLleva);
+}
+
+TEST_F(ConCarpeta, SiNoSePuedeGuardarLaPartidaAnteriorSigueIntacta) {
+    EscribirFichero(" 0  0  0  0  1  1  0  0  0\r\n");
+    const std::string anterior = LeerFichero();
+    // partida.dat es una carpeta dentro de una carpeta sin permisos: ni el
+    // temporal ni el cambio de nombre pueden salir bien.
+    const fs::path sinPermiso = carpeta_ / "bloqueada";
+    fs::create_directories(sinPermiso / "partida.dat");
+    Partida bloqueada((sinPermiso / "partida.dat").string());
+    bloqueada.Poner({.pantalla = kBanco, .Dinero = 1});
+    bloqueada.juego.Guardar_Click();
+    EXPECT_EQ(bloqueada.frontal.lista, Lineas{std::string(comun::kNoSePuedeGuardar)});
+    EXPECT_EQ(bloqueada.estado(), (Estado{.pantalla = kBanco, .Dinero = 1}));
+    EXPECT_TRUE(fs::is_directory(sinPermiso / "partida.dat"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(sinPermiso), fs::directory_iterator()), 1)
+        << "no quedan temporales";
+
+    // Y una carpeta que no existe.
+    Partida perdida((carpeta_ / "no" / "existe" / "partida.dat").string());
+    perdida.juego.Guardar_Click();
+    EXPECT_EQ(perdida.frontal.lista, Lineas{std::string(comun::kNoSePuedeGuardar)});
+    EXPECT_EQ(LeerFichero(), anterior);
+}
+
+}  // namespace
+}  // namespace zarpon::pruebas

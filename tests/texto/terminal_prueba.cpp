@@ -1,0 +1,140 @@
+// zarpon-texto por una tubería, como lo usan los guiones.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "mundo/mundo.h"
+
+namespace zarpon {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Salida {
+    std::string texto;
+    int estado = -1;
+};
+
+// Lanza el programa en una carpeta vacía con la entrada dada.
+class Terminal : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        carpeta_ = fs::path(testing::TempDir()) / "zarpon-texto" / info->name();
+        fs::remove_all(carpeta_);
+        fs::create_directories(carpeta_);
+    }
+    void TearDown() override { fs::remove_all(carpeta_); }
+
+    Salida Ejecutar(const std::string& entrada) const {
+        const fs::path fichero = carpeta_ / "entrada.txt";
+        std::ofstream(fichero, std::ios::binary) << entrada;
+        const std::string orden = "cd '" + carpeta_.string() + "' && '" ZARPON_TEXTO "' < entrada.txt";
+        Salida salida;
+        FILE* tubo = popen(orden.c_str(), "r");
+        std::array<char, 4096> trozo{};
+        std::size_t n;
+        while ((n = std::fread(trozo.data(), 1, trozo.size(), tubo)) > 0) salida.texto.append(trozo.data(), n);
+        const int estado = pclose(tubo);
+        salida.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+        return salida;
+    }
+
+    std::string Partida() const {
+        std::ifstream f(carpeta_ / "partida.dat", std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+
+    fs::path carpeta_;
+};
+
+std::string Descripcion(const DatosSala& sala) {
+    std::string texto;
+    for (const auto linea : sala.descripcion.back().lineas) texto += std::string(linea) + "\n";
+    return texto;
+}
+
+TEST_F(Terminal, CogerGuardarYVerLosObjetos) {
+    const Salida s = Ejecutar("coger el churro.\n:objetos\n:guardar\n");
+    EXPECT_EQ(s.estado, 0);
+    EXPECT_EQ(s.texto, Descripcion(mundo::Churreria()) +
+                           "> Vale, he cogido un churro\n"
+                           "> - Llaves del coche\n- Churro\n"
+                           "> Partida guardada\n"
+                           "> ");
+    EXPECT_EQ(Partida(), " 0  0  0  0  1  1  0  0  0\r\n");
+}
+
+TEST_F(Terminal, LosBotonesSonLineasExactas) {
+    // «:objetos » con un espacio detrás ya no es un botón: es una orden que el
+    // héroe no entiende.
+    const Salida s = Ejecutar(":salidas\n:objetos \n");
+    const std::string inicio = Descripcion(mundo::Churreria()) +
+                               "> La única salida es la PUERTA, que da a la calle.\n> ";
+    ASSERT_EQ(s.texto.substr(0, inicio.size()), inicio);
+    const std::string resto = s.texto.substr(inicio.size());
+    EXPECT_TRUE(resto == "No puedo hacer eso, piensa otra cosa ...\n> " ||
+                resto == "No entiendo lo que me quieres decir.\n> ")
+        << resto;
+}
+
+TEST_F(Terminal, LaVentanaDelFinalSeEscribeYElProgramaAcaba) {
+    const struct {
+        const char* orden;
+        Final final;
+    } casos[] = {{"saltar", Final::Victoria}, {"correr", Final::Derrota}};
+    for (const auto& c : casos) {
+        std::ofstream(carpeta_ / "partida.dat") << " 2  2  1  2  12  2  2  2  2\r\n";
+        const Salida s = Ejecutar(std::string(":cargar\n") + c.orden + "\n:objetos\n");
+        const auto& final = mundo::TextoDelFinal(c.final);
+        const std::string cola = "> " + std::string(final.titular) + "\n" + std::string(final.parrafo) + "\n";
+        EXPECT_EQ(s.estado, 0) << c.orden;
+        ASSERT_GE(s.texto.size(), cola.size());
+        EXPECT_EQ(s.texto.substr(s.texto.size() - cola.size()), cola) << c.orden;
+    }
+}
+
+TEST_F(Terminal, CrDelFinalSeQuita) {
+    const Salida s = Ejecutar("coger churro\r\n:salidas\r\n");
+    EXPECT_NE(s.texto.find("> Vale, he cogido un churro\n"), std::string::npos);
+    EXPECT_NE(s.texto.find("> La única salida es la PUERTA"), std::string::npos);
+}
+
+TEST_F(Terminal, AyudaEscribeElTextoDelPanel) {
+    const Salida s = Ejecutar(":ayuda\n");
+    EXPECT_NE(s.texto.find(std::string(mundo::Ayuda().introduccion[0])), std::string::npos);
+    EXPECT_NE(s.texto.find("\nAYUDA\n"), std::string::npos);
+    EXPECT_NE(s.texto.find(std::string(mundo::Ayuda().puntos[2])), std::string::npos);
+}
+
+TEST_F(Terminal, DescripcionYCargarSinPartida) {
+    const Salida s = Ejecutar(":descripcion\n:cargar\n");
+    EXPECT_EQ(s.texto, Descripcion(mundo::Churreria()) + "> " + Descripcion(mundo::Churreria()) +
+                           "> No se puede cargar la partida porque no hay ninguna guardada o no se ha "
+                           "podido leer el fichero.\n> ");
+}
+
+TEST_F(Terminal, CadaManeraDeSalirAcabaEnElActoConCero) {
+    for (const char* entrada : {"fin\ncoger churro\n", ":fin\n:objetos\n", "mirar el final\n", ""}) {
+        const Salida s = Ejecutar(entrada);
+        EXPECT_EQ(s.estado, 0) << entrada;
+        EXPECT_EQ(s.texto, Descripcion(mundo::Churreria()) + "> ") << entrada;
+    }
+}
+
+TEST_F(Terminal, UltimaLineaSinSaltoTambienCuenta) {
+    const Salida s = Ejecutar("coger churro");
+    EXPECT_EQ(s.texto, Descripcion(mundo::Churreria()) + "> Vale, he cogido un churro\n> ");
+}
+
+}  // namespace
+}  // namespace zarpon
