@@ -1,0 +1,88 @@
+// Cuánto tarda un turno, una comparación y un turno con una orden enorme.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "motor/coincide.h"
+#include "motor/juego.h"
+
+namespace zarpon {
+namespace {
+
+// Un frontal que no guarda nada: sólo se mide el motor.
+class FrontalMudo : public Frontal {
+public:
+    std::string Orden() const override { return orden; }
+    void VaciarOrden() override {}
+    void BorrarLista() override { lineas = 0; }
+    void AnadirLinea(std::string_view) override { ++lineas; }
+    void MostrarImagen(Imagen) override {}
+    void AbrirFinal(Final) override {}
+    void Terminar() override {}
+
+    std::string orden;
+    int lineas = 0;
+};
+
+struct Turno {
+    Valor sala;
+    const char* orden;
+};
+
+// Lo que se suele escribir en cada sala, acierte o no.
+constexpr std::array<Turno, 12> kMezcla = {{
+    {kChurreria, "coger el churro"},
+    {kCalle, "hablar con el policía"},
+    {kBanco, "coger el dinero de la caja fuerte"},
+    {kCallejon, "mirar en el cubo de la basura"},
+    {kAlcantarilla, "dar los donuts a la rata"},
+    {kCaminoAlcantarilla, "abrir la alcantarilla"},
+    {kDeNuevoEnLaCalle, "ir al sur"},
+    {kTioPenas, "sobornar al tío penas"},
+    {kGaraje, "mirar la mesa"},
+    {kEncarcelado, "hablar con el vigilante"},
+    {kCuartel, "mirar la cama"},
+    {kChurreria, "bailar una jota"},
+}};
+
+void BM_TurnoTipico(benchmark::State& state) {
+    FrontalMudo frontal;
+    Juego juego(frontal, [] { return 40000.0; });
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Turno& t = kMezcla[i++ % kMezcla.size()];
+        juego.estado() = Estado{.pantalla = t.sala};
+        frontal.orden = t.orden;
+        juego.Interpretar();
+        benchmark::DoNotOptimize(frontal.lineas);
+    }
+}
+BENCHMARK(BM_TurnoTipico);
+
+void BM_Coincide(benchmark::State& state) {
+    const std::string orden = "Dar el churro al policía, por favor.";
+    for (auto _ : state) benchmark::DoNotOptimize(Coincide("DAR CHURRO POLICIA", orden));
+}
+BENCHMARK(BM_Coincide);
+
+// Una orden de 64 KiB pegada de una vez, en la sala con más reglas.
+void BM_TurnoOrdenEnorme(benchmark::State& state) {
+    FrontalMudo frontal;
+    Juego juego(frontal, [] { return 40000.0; });
+    std::string orden;
+    while (orden.size() < 64 * 1024) orden += "vamos a ver, conversar con el picoleto sobre el tío ";
+    orden.resize(64 * 1024);
+    frontal.orden = orden;
+    for (auto _ : state) {
+        juego.estado() = Estado{.pantalla = kCallejon};
+        juego.Interpretar();
+        benchmark::DoNotOptimize(frontal.lineas);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(orden.size()));
+}
+BENCHMARK(BM_TurnoOrdenEnorme)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zarpon
