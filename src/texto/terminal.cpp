@@ -1,6 +1,11 @@
 #include "texto/terminal.h"
 
+#include <readline/history.h>
+#include <readline/readline.h>
+#include <unistd.h>
+
 #include <array>
+#include <cstdlib>
 #include <string_view>
 
 #include "motor/juego.h"
@@ -86,21 +91,56 @@ bool LeerLinea(std::FILE* entrada, std::string& linea) {
     return algo;
 }
 
+// Con una persona delante (la entrada es un terminal), readline da edición de
+// línea e historial con las flechas; el historial es de esta partida y no se
+// guarda en ningún fichero. Con una tubería, el protocolo de siempre.
+class Teclado {
+public:
+    Teclado(std::FILE* entrada, std::FILE* salida, Escritor& out)
+        : entrada_(entrada), out_(out), interactivo_(::isatty(::fileno(entrada)) == 1) {
+        if (interactivo_) {
+            rl_instream = entrada;
+            rl_outstream = salida;
+            using_history();
+        }
+    }
+
+    // Pide la siguiente línea tras el indicador. Falso al final de la entrada.
+    bool Pedir(std::string& linea) {
+        if (!interactivo_) {
+            out_.Poner(kPrompt);
+            out_.Vaciar();
+            return LeerLinea(entrada_, linea);
+        }
+        out_.Vaciar();
+        char* leida = readline(std::string(kPrompt).c_str());
+        if (leida == nullptr) return false;
+        linea = leida;
+        std::free(leida);
+        if (!linea.empty()) add_history(linea.c_str());
+        return true;
+    }
+
+private:
+    std::FILE* entrada_;
+    Escritor& out_;
+    bool interactivo_;
+};
+
 }  // namespace
 
 int Jugar(std::FILE* entrada, std::FILE* salida) {
-    FrontalTerminal frontal(salida);
+    FrontalTerminal frontal;
     Juego juego(frontal);
     Escritor out(salida);
+    Teclado teclado(entrada, salida, out);
 
     juego.Form_Load();
     for (const auto& linea : frontal.lista()) out.Linea(linea);
 
     std::string linea;
     while (!out.roto()) {
-        out.Poner(kPrompt);
-        out.Vaciar();
-        if (!LeerLinea(entrada, linea)) break;
+        if (!teclado.Pedir(linea)) break;
         if (!linea.empty() && linea.back() == '\r') linea.pop_back();
 
         const std::optional<Boton> boton = BuscarBoton(linea);

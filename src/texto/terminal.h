@@ -12,8 +12,6 @@ namespace zarpon::texto {
 
 class FrontalTerminal : public Frontal {
 public:
-    explicit FrontalTerminal(std::FILE* salida) : salida_(salida) {}
-
     void PonerOrden(std::string orden) { orden_ = std::move(orden); }
 
     std::string Orden() const override { return orden_; }
@@ -30,7 +28,6 @@ public:
     bool terminado() const { return terminado_; }
 
 private:
-    std::FILE* salida_;
     std::string orden_;
     std::vector<std::string> lista_;
     Imagen imagen_ = Imagen::Titulo;
