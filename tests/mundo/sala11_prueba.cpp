@@ -1,0 +1,248 @@
+// Sala 11, el cuartel: el Tío Penas de compañero de celda, la biblia de la
+// cama y la huida al acto final.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "doble.h"
+#include "motor/textos_comunes.h"
+#include "mundo/mundo.h"
+
+namespace zarpon::pruebas {
+namespace {
+
+constexpr std::size_t kAnchoMaximo = 90;
+
+constexpr std::string_view kHablarTioPenas = "ZARPÓN: ¿Cómo sabías que nos volveríamos a ver?";
+constexpr std::string_view kNombrarlo = "Supongo que le llaman el Tío Penas porque siempre está deprimido.";
+constexpr std::string_view kVater = "No pienso acercarme a ese váter, está hecho una mierda.";
+constexpr std::string_view kMirarCama = "Aquí hay una biblia, la cogeré ...";
+constexpr std::string_view kCama = "La cama parece muy incómoda.";
+constexpr std::string_view kLeerBiblia = "¿Leer eso? Ni de coña, es un libro gordísimo.";
+constexpr std::string_view kLanzarBiblia =
+    "Lanzas la biblia al aire y, por pura casualidad, le da en toda la cabeza al picoleto";
+
+constexpr Estado EnElCuartel(Valor biblia) {
+    return {.Biblia = biblia, .DarRevista = 2, .pantalla = kCuartel, .Revista = kYaNoLoTiene};
+}
+
+// Caracteres, no bytes: las tildes y las eñes ocupan dos bytes en UTF-8.
+std::size_t Caracteres(std::string_view linea) {
+    return static_cast<std::size_t>(std::count_if(
+        linea.begin(), linea.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Todas las líneas que puede escribir la sala: descripción, salidas y reglas.
+std::vector<std::string_view> TodasLasLineas(const DatosSala& sala) {
+    std::vector<std::string_view> todas;
+    for (const auto& v : sala.descripcion) todas.insert(todas.end(), v.lineas.begin(), v.lineas.end());
+    for (const auto& v : sala.salidas) todas.insert(todas.end(), v.lineas.begin(), v.lineas.end());
+    for (const auto& r : sala.reglas) todas.insert(todas.end(), r.efecto.lineas.begin(), r.efecto.lineas.end());
+    return todas;
+}
+
+// El estado en claro, para que un fallo diga qué variable cambió.
+std::string Ver(const Estado& e) {
+    std::string s;
+    const char* nombres[] = {"Biblia", "DarRevista", "AlcantarillaAbierta", "Donuts", "pantalla",
+                             "churro", "Dinero", "Revista", "Alicates"};
+    for (std::size_t i = 0; i < kVariablesEnOrden.size(); ++i)
+        s += std::string(nombres[i]) + "=" + std::to_string(e.*kVariablesEnOrden[i]) + " ";
+    return s;
+}
+
+// Una orden escrita (o un botón pulsado) con un estado de partida: cuántas
+// líneas quedan, cuál es la primera, otra línea que mirar y el estado después.
+struct Caso {
+    const char* nombre;
+    Estado antes;
+    const char* orden = nullptr;
+    void (Juego::*boton)() = nullptr;
+    std::size_t lineas = 0;
+    std::string_view primera;
+    Estado despues;
+    std::size_t en = 0;
+    std::string_view dice = {};  // sin valor: no se mira ninguna otra línea
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
+
+
+const Caso kCasos[] = {
+    // El compañero de celda: hablarle va antes que nombrarlo.
+    {.nombre = "HablarTioPenas",
+     .antes = EnElCuartel(kNoLoTiene), .orden = "HABLAR TIO PENAS",
+     .lineas = 12, .primera = kHablarTioPenas, .despues = EnElCuartel(kNoLoTiene),
+     .en = 11, .dice = "ZARPÓN: ¡Me cago en todo lo que se menea!"},
+    {.nombre = "CharlarConElTioConTildeEsHablar",
+     .antes = EnElCuartel(kLoLleva), .orden = "Charlar con el Tío Penas",
+     .lineas = 12, .primera = kHablarTioPenas, .despues = EnElCuartel(kLoLleva)},
+    {.nombre = "MirarAlTioPenas",
+     .antes = EnElCuartel(kNoLoTiene), .orden = "MIRAR AL TIO PENAS",
+     .lineas = 2, .primera = kNombrarlo, .despues = EnElCuartel(kNoLoTiene)},
+    {.nombre = "HablarleNoEsHablar",  // HABLAR tiene que ir seguido de un espacio
+     .antes = EnElCuartel(kNoLoTiene), .orden = "HABLARLE AL TIO PENAS",
+     .lineas = 2, .primera = kNombrarlo, .despues = EnElCuartel(kNoLoTiene)},
+    {.nombre = "HablarPenasSinTioNoSeEntiende",
+     .antes = EnElCuartel(kNoLoTiene), .orden = "HABLAR PENAS",
+     .lineas = 1, .primera = comun::kNoEntiendo[0], .despues = EnElCuartel(kNoLoTiene)},
+    // El váter.
+    {.nombre = "Vater",
+     .antes = EnElCuartel(kNoLoTiene), .orden = "USAR EL VATER",
+     .lineas = 1, .primera = kVater, .despues = EnElCuartel(kNoLoTiene)},
+    {.nombre = "Water",
+     .antes = EnElCuartel(kNoLoTiene), .orden = "water",
+     .lineas = 1, .primera = kVater, .despues = EnElCuartel(kNoLoTiene)},
+    {.nombre = "ElVaterVaAntesQueLaCama",
+     .antes = EnElCuartel(kNoLoTiene), .orden = "MIRAR CAMA Y VATER",
+     .lineas = 1, .primera = kVater, .despues = EnElCuartel(kNoLoTiene)},
+    // La cama y la biblia.
+    {.nombre = "MirarCamaDaLaBiblia",
+     .antes = EnElCuartel(kNoLoTiene), .orden = "MIRAR CAMA",
+     .lineas = 1, .primera = kMirarCama, .despues = EnElCuartel(kLoLleva)},
+    {.nombre = "VerLaCamaEsMirarla",
+     .antes = EnElCuartel(kNoLoTiene), .orden = "ver la cama",
+     .lineas = 1, .primera = kMirarCama, .despues = EnElCuartel(kLoLleva)},
+    {.nombre = "MirarCamaOtraVez",
+     .antes = EnElCuartel(kLoLleva), .orden = "MIRAR CAMA",
+     .lineas = 1, .primera = kMirarCama, .despues = EnElCuartel(kLoLleva)},
+    {.nombre = "MirarCamaNoMiraLoQueHabia",
+     .antes = EnElCuartel(kYaNoLoTiene), .orden = "MIRAR CAMA",
+     .lineas = 1, .primera = kMirarCama, .despues = EnElCuartel(kLoLleva)},
+    {.nombre = "CamaSinMirar",
+     .antes = EnElCuartel(kNoLoTiene), .orden = "TUMBARSE EN LA CAMA",
+     .lineas = 1, .primera = kCama, .despues = EnElCuartel(kNoLoTiene)},
+    {.nombre = "MirarBibliaConBiblia",
+     .antes = EnElCuartel(kLoLleva), .orden = "MIRAR BIBLIA",
+     .lineas = 1, .primera = kLeerBiblia, .despues = EnElCuartel(kLoLleva)},
+    {.nombre = "LeerBibliaConBiblia",
+     .antes = EnElCuartel(kLoLleva), .orden = "LEER BIBLIA",
+     .lineas = 1, .primera = kLeerBiblia, .despues = EnElCuartel(kLoLleva)},
+    {.nombre = "MirarBibliaSinBibliaEsUnMirarCualquiera",
+     .antes = EnElCuartel(kNoLoTiene), .orden = "MIRAR BIBLIA",
+     .lineas = comun::kMirarGenerico[0].size(), .primera = comun::kMirarGenerico[0][0],
+     .despues = EnElCuartel(kNoLoTiene)},
+    {.nombre = "LeerBibliaSinBiblia",
+     .antes = EnElCuartel(kNoLoTiene), .orden = "LEER BIBLIA",
+     .lineas = 1, .primera = comun::kNoEntiendo[0], .despues = EnElCuartel(kNoLoTiene)},
+    // La huida.
+    {.nombre = "LanzarBibliaSaleAlActoFinal",
+     .antes = EnElCuartel(kLoLleva), .orden = "LANZAR BIBLIA",
+     .lineas = 10, .primera = kLanzarBiblia,
+     .despues = {.Biblia = kYaNoLoTiene, .DarRevista = 2, .pantalla = kActoFinal, .Revista = kYaNoLoTiene},
+     .en = 5, .dice = "- ACTO FINAL"},
+    {.nombre = "TrasLaHuidaVaUnaLineaEnBlanco",
+     .antes = EnElCuartel(kLoLleva), .orden = "tirar la biblia",
+     .lineas = 10, .primera = kLanzarBiblia,
+     .despues = {.Biblia = kYaNoLoTiene, .DarRevista = 2, .pantalla = kActoFinal, .Revista = kYaNoLoTiene},
+     .en = 4, .dice = ""},
+    {.nombre = "LanzarBibliaSinBiblia",
+     .antes = EnElCuartel(kNoLoTiene), .orden = "LANZAR BIBLIA",
+     .lineas = 1, .primera = comun::kNoEntiendo[0], .despues = EnElCuartel(kNoLoTiene)},
+    {.nombre = "TirarBibliaYaLanzada",
+     .antes = EnElCuartel(kYaNoLoTiene), .orden = "TIRAR BIBLIA",
+     .lineas = 1, .primera = comun::kNoEntiendo[0], .despues = EnElCuartel(kYaNoLoTiene)},
+    // Los botones.
+    {.nombre = "Descripcion",
+     .antes = EnElCuartel(kNoLoTiene), .boton = &Juego::Command1_Click,
+     .lineas = 25, .primera = "- EN BUSCA DE LA 'JUSTICIA'", .despues = EnElCuartel(kNoLoTiene),
+     .en = 1, .dice = ""},
+    {.nombre = "Salidas",
+     .antes = EnElCuartel(kLoLleva), .boton = &Juego::Command2_Click,
+     .lineas = 1, .primera = "Aquí no hay salidas, estás encarcelado.", .despues = EnElCuartel(kLoLleva)},
+};
+
+class Sala11 : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(Sala11, ContestaYDejaElEstado) {
+    const Caso& c = GetParam();
+    Partida p;
+    p.hora = HoraQueSaca(0, 4);  // la cola común saca siempre su primera respuesta
+    p.Poner(c.antes);
+    if (c.boton != nullptr) {
+        (p.juego.*c.boton)();
+    } else {
+        p.Orden(c.orden);
+    }
+    const auto& lista = p.frontal.lista;
+    ASSERT_EQ(lista.size(), c.lineas);
+    EXPECT_EQ(lista.front(), c.primera);
+    if (c.dice.data() != nullptr) {
+        ASSERT_LT(c.en, lista.size());
+        EXPECT_EQ(lista[c.en], c.dice);
+    }
+    EXPECT_EQ(Ver(p.estado()), Ver(c.despues));
+    EXPECT_EQ(p.frontal.orden, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reglas, Sala11, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+
+// La biblia sale en OBJETOS mientras se lleva, y deja de salir al lanzarla.
+TEST(Sala11Partida, LaBibliaEntraYSaleDeObjetos) {
+    Partida p;
+    p.Poner(EnElCuartel(kNoLoTiene));
+    p.Orden("MIRAR CAMA");
+    p.juego.Command3_Click();
+    EXPECT_EQ(p.frontal.lista, (std::vector<std::string>{"- Llaves del coche", "- Biblia"}));
+    p.Orden("LANZAR BIBLIA");
+    p.juego.Command3_Click();
+    EXPECT_EQ(p.frontal.lista, (std::vector<std::string>{"- Llaves del coche"}));
+    EXPECT_EQ(p.estado().pantalla, kActoFinal);
+}
+
+// Quién habla en cada línea; sin voz, la línea sigue a la anterior o es
+// narración.
+TEST(Sala11Textos, CadaLineaLlevaSuVoz) {
+    struct Voces {
+        const char* nombre;
+        const char* orden;  // nullptr: la descripción
+        std::vector<const char*> voces;
+    };
+    const char* const z = "ZARPÓN: ";
+    const char* const t = "TÍO PENAS: ";
+    const char* const g = "PICOLETOS: ";
+    const char* const blanco = "";
+    const char* const sigue = nullptr;  // sin voz
+    const Voces tabla[] = {
+        {"Descripcion", nullptr,
+         {sigue, blanco, sigue, sigue, sigue, sigue, blanco, z, g, z, g, z, g, sigue, sigue, z, blanco, sigue,
+          blanco, g, sigue, blanco, sigue, sigue, sigue}},
+        {"HablarTioPenas", "HABLAR TIO PENAS", {z, t, z, t, z, t, sigue, z, t, z, t, z}},
+    };
+    for (const auto& caso : tabla) {
+        Partida p;
+        p.Poner(EnElCuartel(kNoLoTiene));
+        if (caso.orden == nullptr) {
+            p.juego.Command1_Click();
+        } else {
+            p.Orden(caso.orden);
+        }
+        const auto& lista = p.frontal.lista;
+        ASSERT_EQ(lista.size(), caso.voces.size()) << caso.nombre;
+        for (std::size_t i = 0; i < lista.size(); ++i) {
+            const char* voz = caso.voces[i];
+            if (voz == nullptr) {
+                EXPECT_FALSE(lista[i].empty()) << caso.nombre << " " << i;
+                for (const char* v : {z, t, g}) EXPECT_FALSE(lista[i].starts_with(v)) << caso.nombre << " " << i;
+            } else if (*voz == '\0') {
+                EXPECT_EQ(lista[i], "") << caso.nombre << " " << i;
+            } else {
+                EXPECT_TRUE(lista[i].starts_with(voz)) << caso.nombre << " " << i << ": " << lista[i];
+            }
+        }
+    }
+}
+
+TEST(Sala11Textos, NingunaLineaPasaDelAncho) {
+    for (const auto linea : TodasLasLineas(mundo::Cuartel()))
+        EXPECT_LE(Caracteres(linea), kAnchoMaximo) << linea;
+}
+
+}  // namespace
+}  // namespace zarpon::pruebas

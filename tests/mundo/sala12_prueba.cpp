@@ -1,0 +1,217 @@
+// Sala 12, el acto final: la primera orden que llega decide la partida.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "doble.h"
+#include "mundo/mundo.h"
+
+namespace zarpon::pruebas {
+namespace {
+
+constexpr std::size_t kAnchoMaximo = 90;
+
+constexpr std::string_view kSalidas =
+    "Hay muchas salidas, pero tú ahora preocúpate del coche que quiere atropellarte ...";
+
+// Así se llega del cuartel: sin biblia, con la revista entregada.
+constexpr Estado EnElActoFinal(Valor churro = kYaNoLoTiene) {
+    return {.Biblia = kYaNoLoTiene, .DarRevista = 2, .AlcantarillaAbierta = kAbierta, .Donuts = kYaNoLoTiene,
+            .pantalla = kActoFinal, .churro = churro, .Dinero = kYaNoLoTiene, .Revista = kYaNoLoTiene,
+            .Alicates = kYaNoLoTiene};
+}
+
+// Caracteres, no bytes: las tildes y las eñes ocupan dos bytes en UTF-8.
+std::size_t Caracteres(std::string_view linea) {
+    return static_cast<std::size_t>(std::count_if(
+        linea.begin(), linea.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Todas las líneas que puede escribir la sala: descripción, salidas y reglas.
+std::vector<std::string_view> TodasLasLineas(const DatosSala& sala) {
+    std::vector<std::string_view> todas;
+    for (const auto& v : sala.descripcion) todas.insert(todas.end(), v.lineas.begin(), v.lineas.end());
+    for (const auto& v : sala.salidas) todas.insert(todas.end(), v.lineas.begin(), v.lineas.end());
+    for (const auto& r : sala.reglas) todas.insert(todas.end(), r.efecto.lineas.begin(), r.efecto.lineas.end());
+    return todas;
+}
+
+// El estado en claro, para que un fallo diga qué variable cambió.
+std::string Ver(const Estado& e) {
+    std::string s;
+    const char* nombres[] = {"Biblia", "DarRevista", "AlcantarillaAbierta", "Donuts", "pantalla",
+                             "churro", "Dinero", "Revista", "Alicates"};
+    for (std::size_t i = 0; i < kVariablesEnOrden.size(); ++i)
+        s += std::string(nombres[i]) + "=" + std::to_string(e.*kVariablesEnOrden[i]) + " ";
+    return s;
+}
+
+
+// La primera orden que llega a la sala decide: qué ventana se abre (o
+// ninguna) y cuántas veces se acaba el programa.
+struct Decision {
+    const char* nombre;
+    const char* orden;
+    std::optional<Final> final;
+    int terminaciones = 0;
+    Estado antes = EnElActoFinal();
+};
+
+void PrintTo(const Decision& d, std::ostream* os) { *os << d.nombre; }
+
+const Decision kDecisiones[] = {
+    {"Saltar", "SALTAR", Final::Victoria},
+    {"Salto", "salto", Final::Victoria},
+    {"SaltarConMasPalabras", "saltar por encima del coche", Final::Victoria},
+    {"PegarUnSalto", "Pegar un salto.", Final::Victoria},
+    {"SaltoDentroDeOtraPalabra", "SOBRESALTO", Final::Victoria},
+    {"MirarPierde", "MIRAR", Final::Derrota},
+    {"UnaDireccionPierde", "NORTE", Final::Derrota},
+    {"SalidasEscritoPierde", "SALIDAS", Final::Derrota},
+    {"CorrerPierde", "CORRER", Final::Derrota},
+    {"SaltaNoEsSaltar", "SALTA", Final::Derrota},
+    {"LaOrdenVaciaPierde", "", Final::Derrota},
+    {"MirarChurroSinChurroPierde", "MIRAR CHURRO", Final::Derrota},
+    // FIN se mira antes que nada: el programa se acaba sin ventana.
+    {"FinAcabaSinVentana", "FIN", std::nullopt, 1},
+    {"FinGanaASaltar", "SALTAR AL FINAL", std::nullopt, 1},
+    // Con el churro en la mano, mirarlo lo contesta la regla de antes de la
+    // sala y la decisión sigue abierta.
+    {"MirarChurroConChurroNoDecide", "MIRAR CHURRO", std::nullopt, 0, EnElActoFinal(kLoLleva)},
+};
+
+class Sala12 : public ::testing::TestWithParam<Decision> {};
+
+TEST_P(Sala12, LaPrimeraOrdenDecide) {
+    const Decision& d = GetParam();
+    Partida p;
+    p.Poner(d.antes);
+    p.juego.Command1_Click();
+    const std::vector<std::string> enPantalla = p.frontal.lista;
+    ASSERT_EQ(enPantalla.size(), 5u);
+
+    p.Orden(d.orden);
+
+    EXPECT_EQ(p.frontal.final, d.final);
+    EXPECT_EQ(p.frontal.terminaciones, d.terminaciones);
+    EXPECT_EQ(Ver(p.estado()), Ver(d.antes));
+    if (d.final) {
+        // Detrás de la ventana todo sigue como estaba: la lista y la orden.
+        EXPECT_EQ(p.frontal.lista, enPantalla);
+        EXPECT_EQ(p.frontal.orden, d.orden);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordenes, Sala12, ::testing::ValuesIn(kDecisiones),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Sala12Partida, TrasMirarElChurroAunSePuedeSaltar) {
+    Partida p;
+    p.Poner(EnElActoFinal(kLoLleva));
+    EXPECT_EQ(p.Orden("MIRAR CHURRO"), std::vector<std::string>{"Está calentito y tiene sustansia ..."});
+    EXPECT_FALSE(p.frontal.final.has_value());
+    p.Orden("SALTAR");
+    EXPECT_EQ(p.frontal.final, Final::Victoria);
+}
+
+// Los botones no son órdenes: ninguno decide, y después saltar sigue ganando.
+struct Botones {
+    const char* nombre;
+    std::vector<void (Juego::*)()> pulsar;
+    std::size_t lineas;
+    std::string_view primera;
+};
+
+void PrintTo(const Botones& b, std::ostream* os) { *os << b.nombre; }
+
+const Botones kBotones[] = {
+    {"Descripcion", {&Juego::Command1_Click}, 5, "- ACTO FINAL"},
+    {"Salidas", {&Juego::Command2_Click}, 1, kSalidas},
+    {"Objetos", {&Juego::Command3_Click}, 1, "- Llaves del coche"},
+    {"AyudaNoTocaLaLista", {&Juego::Command1_Click, &Juego::Acercade_Click}, 5, "- ACTO FINAL"},
+    {"GuardarYCargarVuelveADescribir", {&Juego::Guardar_Click, &Juego::Cargar_Click}, 5, "- ACTO FINAL"},
+};
+
+class Sala12Botones : public ::testing::TestWithParam<Botones> {};
+
+TEST_P(Sala12Botones, NoDecidenNada) {
+    const Botones& b = GetParam();
+    const std::filesystem::path fichero =
+        std::filesystem::path(::testing::TempDir()) / "zarpon_sala12_botones.dat";
+    Partida p(fichero.string());
+    p.Poner(EnElActoFinal());
+    for (const auto boton : b.pulsar) (p.juego.*boton)();
+    std::filesystem::remove(fichero);
+
+    ASSERT_EQ(p.frontal.lista.size(), b.lineas);
+    EXPECT_EQ(p.frontal.lista.front(), b.primera);
+    EXPECT_FALSE(p.frontal.final.has_value());
+    EXPECT_EQ(p.frontal.terminaciones, 0);
+    EXPECT_EQ(Ver(p.estado()), Ver(EnElActoFinal()));
+
+    p.Orden("SALTAR");
+    EXPECT_EQ(p.frontal.final, Final::Victoria);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pulsados, Sala12Botones, ::testing::ValuesIn(kBotones),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// De la calle al final, por el único camino: la sala en la que se queda el
+// héroe tras cada orden.
+TEST(Sala12Partida, DeLaCalleAlFinal) {
+    struct Paso {
+        const char* orden;
+        Valor pantalla;
+    };
+    const Paso pasos[] = {
+        {"SUR", kTioPenas},
+        {"SOBORNAR TIO PENAS", kTioPenas},
+        {"RETRO", kDeNuevoEnLaCalle},
+        {"ALICATES GARAJE", kGaraje},
+        {"COGER REVISTA", kGaraje},
+        {"PUERTA", kEncarcelado},
+        {"DAR REVISTA VIGILANTE", kEncarcelado},
+        {"DAR REVISTA VIGILANTE", kEncarcelado},
+        {"DAR REVISTA VIGILANTE", kCuartel},
+        {"MIRAR CAMA", kCuartel},
+        {"LANZAR BIBLIA", kActoFinal},
+    };
+    Partida p;
+    p.Poner({.AlcantarillaAbierta = kAbierta, .Donuts = kYaNoLoTiene, .pantalla = kDeNuevoEnLaCalle,
+             .churro = kYaNoLoTiene, .Dinero = kLoLleva});
+    for (const auto& paso : pasos) {
+        p.Orden(paso.orden);
+        ASSERT_EQ(p.estado().pantalla, paso.pantalla) << paso.orden;
+        ASSERT_FALSE(p.frontal.final.has_value()) << paso.orden;
+    }
+    EXPECT_EQ(Ver(p.estado()), Ver(EnElActoFinal()));
+    p.Orden("SALTAR");
+    EXPECT_EQ(p.frontal.final, Final::Victoria);
+    EXPECT_EQ(p.frontal.terminaciones, 0);
+}
+
+TEST(Sala12Textos, DescripcionYSalidas) {
+    Partida p;
+    p.Poner(EnElActoFinal());
+    p.juego.Command1_Click();
+    ASSERT_EQ(p.frontal.lista.size(), 5u);
+    EXPECT_EQ(p.frontal.lista[0], "- ACTO FINAL");
+    EXPECT_EQ(p.frontal.lista[1], "");
+    for (std::size_t i = 2; i < 5; ++i) EXPECT_FALSE(p.frontal.lista[i].empty()) << i;
+    p.juego.Command2_Click();
+    EXPECT_EQ(p.frontal.lista, std::vector<std::string>{std::string(kSalidas)});
+}
+
+TEST(Sala12Textos, NingunaLineaPasaDelAncho) {
+    for (const auto linea : TodasLasLineas(mundo::ActoFinal()))
+        EXPECT_LE(Caracteres(linea), kAnchoMaximo) << linea;
+}
+
+}  // namespace
+}  // namespace zarpon::pruebas
