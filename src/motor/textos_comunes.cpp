@@ -13,7 +13,7 @@ constexpr std::string_view kMirarDinero[] = {
 };
 
 constexpr std::string_view kLeerRevista[] = {
-    "«... y la rubia se fue quitando el liguero muy despacito ...» ¡Coño, si es una revista guarra!",
+    "«... y la rubia se quitó el liguero muy despacito ...» ¡Coño, si es una revista guarra!",
 };
 
 constexpr std::string_view kGuauu[] = {

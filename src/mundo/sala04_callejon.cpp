@@ -1,4 +1,6 @@
-// Sala 4: el callejón sin salida. (Por escribir: de momento sólo el encabezado.)
+// Sala 4: el callejón sin salida al norte de la calle. Aquí están el cubo de
+// basura con los donuts y la alcantarilla, que sólo se abre metiendo dinero
+// por la ranura del panel de al lado.
 #include "mundo/mundo.h"
 
 namespace zarpon::mundo {
@@ -7,7 +9,47 @@ namespace {
 
 constexpr std::string_view kDescripcion[] = {
     "- CALLEJÓN SIN SALIDA",
+    "",
+    "Te diriges hacia el norte, pero sólo hay un callejón sin salida.",
+    "En el suelo hay un cubo de basura volcado; los gatos que rebuscaban en él salieron",
+    "corriendo en cuanto llegaste. Las calles están mojadas por la lluvia de ayer y, por",
+    "suerte, cerca hay una alcantarilla por la que se va el agua. Junto a ella hay un panel",
+    "de hierro con una ranura larga. Te preguntas qué cojones será eso.",
 };
+
+constexpr std::string_view kSalidas[] = {
+    "La única salida es retroceder, para ello, escribe: RETRO.",
+};
+
+constexpr std::string_view kDineroEnLaRanura[] = {
+    "¡Leches! Así que la ranura era para meter dinero...",
+    "¡Maldita sea, se ha tragado 20 €! Menos mal que no he metido más.",
+    "Un momento... ¡la alcantarilla se ha abierto! Pero mis 20 €... ¡me cago en todo!",
+};
+constexpr std::string_view kPanel[] = {
+    "Vaya panel más grande ... Tiene una ranura, ¿para qué servira?",
+};
+constexpr std::string_view kRanura[] = {
+    "Una ranura larga, supongo que servirá para meter algo, pero ... ¿que?",
+};
+constexpr std::string_view kNoVuelvoAEscarbar[] = {
+    "Prefiero no volver a escabar ahí ...",
+};
+constexpr std::string_view kDonuts[] = {
+    "Mmmm ... aquí hay donunts ... los cogeré, tienen buena pinta ...",
+    "Que conste que un superhéroe como yo no va escarbando en la basura como un perro,",
+    "es sólo que tengo hambre.",
+};
+constexpr std::string_view kAlcantarillaAbierta[] = {
+    "La alcantarilla está abierta. ¡Los 20 € que me ha costado, me cago en diez!",
+};
+constexpr std::string_view kAlcantarillaCerrada[] = {
+    "Una alcantarilla cualquiera ... ",
+};
+
+constexpr Prueba kLlevaDinero{&Estado::Dinero, kLoLleva};
+constexpr Prueba kLlevaDonuts{&Estado::Donuts, kLoLleva};
+constexpr Prueba kTapaAbierta{&Estado::AlcantarillaAbierta, kAbierta};
 
 }  // namespace
 
@@ -15,6 +57,22 @@ const DatosSala& Callejon() {
     static const DatosSala sala{
         .numero = kCallejon,
         .descripcion = {{.lineas = kDescripcion}},
+        .salidas = {{.lineas = kSalidas}},
+        .reglas = {
+            {.patrones = {"RETRO"},                                                                                     .efecto = IrA(kCalle)},
+            {.patrones = {"DINERO RANURA"},                                                  .pruebas = {kLlevaDinero}, .efecto = Responder(kDineroEnLaRanura, {Poner(&Estado::AlcantarillaAbierta, kAbierta)})},
+            {.patrones = {"PANEL"},                                                                                     .efecto = Responder(kPanel)},
+            {.patrones = {"RANURA"},                                                                                    .efecto = Responder(kRanura)},
+            {.patrones = {"MIRAR BASURA", "MIRAR CUBO"},                                     .pruebas = {kLlevaDonuts}, .efecto = Responder(kNoVuelvoAEscarbar)},
+            {.patrones = {"ESCARBAR BASURA", "ESCARBAR CUBO"},                               .pruebas = {kLlevaDonuts}, .efecto = Responder(kNoVuelvoAEscarbar)},
+            {.patrones = {"COGER BASURA", "COGER CUBO"},                                     .pruebas = {kLlevaDonuts}, .efecto = Responder(kNoVuelvoAEscarbar)},
+            {.patrones = {"MIRAR BASURA", "MIRAR CUBO"},                                                                .efecto = Responder(kDonuts, {Poner(&Estado::Donuts, kLoLleva)})},
+            {.patrones = {"ESCARBAR BASURA", "ESCARBAR CUBO"},                                                          .efecto = Responder(kDonuts, {Poner(&Estado::Donuts, kLoLleva)})},
+            {.patrones = {"COGER BASURA", "COGER CUBO", "VER BASURA", "VER CUBO"},                                      .efecto = Responder(kDonuts, {Poner(&Estado::Donuts, kLoLleva)})},
+            {.patrones = {"USAR ALCANTARILLA", "ABRIR ALCANTARILLA", "ENTRAR ALCANTARILLA"}, .pruebas = {kTapaAbierta}, .efecto = IrA(kAlcantarilla)},
+            {.patrones = {"MIRAR ALCANTARILLA"},                                             .pruebas = {kTapaAbierta}, .efecto = Responder(kAlcantarillaAbierta)},
+            {.patrones = {"MIRAR ALCANTARILLA"},                                                                        .efecto = Responder(kAlcantarillaCerrada)},
+        },
     };
     return sala;
 }

@@ -1,0 +1,256 @@
+// Sala 4, el callejón sin salida: RETRO antes que nada, la ranura que abre la
+// alcantarilla con el dinero, el cubo de los donuts (que sólo los da una vez
+// mientras se llevan) y la bajada a la alcantarilla, sólo con la tapa abierta.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "doble.h"
+#include "motor/textos_comunes.h"
+#include "mundo/mundo.h"
+
+namespace zarpon::pruebas {
+namespace {
+
+using Lineas = std::vector<std::string>;
+
+constexpr std::size_t kAnchoMaximo = 90;
+
+// Caracteres, no bytes: las tildes y las eñes ocupan dos bytes en UTF-8.
+std::size_t Caracteres(std::string_view linea) {
+    return static_cast<std::size_t>(
+        std::count_if(linea.begin(), linea.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Todo lo que la sala puede llegar a escribir.
+std::vector<std::string_view> TodasLasLineas(const DatosSala& sala) {
+    std::vector<std::string_view> todas;
+    for (const auto& v : sala.descripcion) todas.insert(todas.end(), v.lineas.begin(), v.lineas.end());
+    for (const auto& v : sala.salidas) todas.insert(todas.end(), v.lineas.begin(), v.lineas.end());
+    for (const auto& r : sala.reglas) todas.insert(todas.end(), r.efecto.lineas.begin(), r.efecto.lineas.end());
+    return todas;
+}
+
+// Lo que escribe DESCRIPCIÓN con ese estado.
+Lineas DescripcionDe(const Estado& estado) {
+    Partida p;
+    p.Poner(estado);
+    p.juego.Command1_Click();
+    return p.frontal.lista;
+}
+
+Lineas SalidasDe(const Estado& estado) {
+    Partida p;
+    p.Poner(estado);
+    p.juego.Command2_Click();
+    return p.frontal.lista;
+}
+
+// Quién contesta: una regla de la sala (por su número, desde 1) o la cola común.
+struct Respuesta {
+    enum class De { Sala, NoEntiendo, MirarGenerico };
+    De de;
+    int regla = 0;
+};
+constexpr Respuesta LaRegla(int n) { return {Respuesta::De::Sala, n}; }
+constexpr Respuesta kNoEntiendo{Respuesta::De::NoEntiendo};
+constexpr Respuesta kMirarGenerico{Respuesta::De::MirarGenerico};
+
+// La lista que deja esa respuesta. Con el reloj en HoraQueSaca(0, 4) el sorteo
+// sale por debajo de un cuarto, así que la cola común saca siempre su primera
+// respuesta, sea entre dos o entre cuatro.
+Lineas Esperadas(const DatosSala& sala, Respuesta r, const Estado& despues) {
+    switch (r.de) {
+        case Respuesta::De::NoEntiendo:
+            return {std::string(comun::kNoEntiendo[0])};
+        case Respuesta::De::MirarGenerico:
+            return Lineas(comun::kMirarGenerico[0].begin(), comun::kMirarGenerico[0].end());
+        case Respuesta::De::Sala:
+            break;
+    }
+    // Las propias líneas de la regla y, si lleva a otra sala, su descripción.
+    const Efecto& efecto = sala.reglas.at(static_cast<std::size_t>(r.regla - 1)).efecto;
+    Lineas lineas(efecto.lineas.begin(), efecto.lineas.end());
+    if (efecto.movimiento != Efecto::Movimiento::Ninguno) {
+        const Lineas destino = DescripcionDe(despues);
+        lineas.insert(lineas.end(), destino.begin(), destino.end());
+    }
+    return lineas;
+}
+
+// El callejón con el dinero, la tapa y los donuts como se diga; el churro ya
+// lo tiene el policía, que es lo normal al llegar aquí con dinero.
+struct Callejon {
+    Valor dinero = kNoLoTiene;
+    Valor tapa = kCerrada;
+    Valor donuts = kNoLoTiene;
+    Valor pantalla = kCallejon;
+
+    constexpr operator Estado() const {
+        return {.AlcantarillaAbierta = tapa, .Donuts = donuts, .pantalla = pantalla, .churro = kYaNoLoTiene, .Dinero = dinero};
+    }
+};
+
+constexpr Callejon kConDinero{.dinero = kLoLleva};
+constexpr Callejon kAbierto{.dinero = kLoLleva, .tapa = kAbierta};
+constexpr Callejon kConDonuts{.donuts = kLoLleva};
+
+struct Caso {
+    const char* nombre;
+    Estado antes;
+    const char* orden;
+    Respuesta respuesta;
+    Estado despues;
+};
+
+// Para que gtest nombre el caso y no vuelque sus bytes.
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
+
+const Caso kCasos[] = {
+    // 1: RETRO, antes que cualquier otra regla
+    {"Retro", Callejon{}, "RETRO", LaRegla(1), Callejon{.pantalla = kCalle}},
+    {"Retroceder", kAbierto, "retroceder", LaRegla(1), Callejon{.dinero = kLoLleva, .tapa = kAbierta, .pantalla = kCalle}},
+    {"RetroConElDineroEnLaRanuraNoAbre", kConDinero, "RETRO SIN METER DINERO RANURA", LaRegla(1),
+     Callejon{.dinero = kLoLleva, .pantalla = kCalle}},
+    // 2: el dinero en la ranura abre la tapa y el dinero sigue en el bolsillo
+    {"DineroEnLaRanura", kConDinero, "METER EL DINERO EN LA RANURA", LaRegla(2), kAbierto},
+    {"DineroEnLaRanuraOtraVez", kAbierto, "METER EL DINERO EN LA RANURA", LaRegla(2), kAbierto},
+    {"DineroEnLaRanuraDelPanel", kConDinero, "dinero ranura panel", LaRegla(2), kAbierto},
+    // 3: el panel, antes que la ranura y que el cubo
+    {"MirarElPanel", Callejon{}, "MIRAR EL PANEL", LaRegla(3), Callejon{}},
+    {"DineroEnElPanel", kConDinero, "METER DINERO EN EL PANEL", LaRegla(3), kConDinero},
+    {"MirarLaRanuraDelPanel", Callejon{}, "MIRAR LA RANURA DEL PANEL", LaRegla(3), Callejon{}},
+    {"MirarElCuboJuntoAlPanel", Callejon{}, "MIRAR EL CUBO JUNTO AL PANEL", LaRegla(3), Callejon{}},
+    // 4: la ranura sin dinero que meter, o con el dinero mal nombrado
+    {"MirarLaRanura", Callejon{}, "MIRAR LA RANURA", LaRegla(4), Callejon{}},
+    {"DineroEnLaRanuraSinDinero", Callejon{}, "METER EL DINERO EN LA RANURA", LaRegla(4), Callejon{}},
+    {"DineroEnLaRanuraRequisado", Callejon{.dinero = kYaNoLoTiene}, "METER EL DINERO EN LA RANURA", LaRegla(4),
+     Callejon{.dinero = kYaNoLoTiene}},
+    {"DineroAlFinalDeLaOrdenNoAbre", kConDinero, "METER EN LA RANURA EL DINERO", LaRegla(4), kConDinero},
+    // 5 a 7: con los donuts ya encima, el cubo no da más
+    {"MirarElCuboConDonuts", kConDonuts, "MIRAR EN EL CUBO DE LA BASURA", LaRegla(5), kConDonuts},
+    {"VerElCuboConDonuts", kConDonuts, "VER EL CUBO", LaRegla(5), kConDonuts},
+    {"EscarbarEnLaBasuraConDonuts", kConDonuts, "escarbar en la basura", LaRegla(6), kConDonuts},
+    {"CogerElCuboConDonuts", kConDonuts, "COGER EL CUBO", LaRegla(7), kConDonuts},
+    // 8 a 10: el cubo da los donuts
+    {"MirarEnElCubo", Callejon{}, "MIRAR EN EL CUBO DE LA BASURA", LaRegla(8), kConDonuts},
+    {"VerLaBasura", Callejon{}, "ver la basura", LaRegla(8), kConDonuts},
+    {"ObservarElCuboConLosDonutsComidos", Callejon{.donuts = kYaNoLoTiene}, "observar el cubo", LaRegla(8), kConDonuts},
+    {"EscarbarEnLaBasura", Callejon{}, "ESCARBAR EN LA BASURA", LaRegla(9), kConDonuts},
+    {"EscarbarEnElCubo", Callejon{}, "escarbar en el cubo", LaRegla(9), kConDonuts},
+    {"CogerElCubo", Callejon{}, "COGER EL CUBO", LaRegla(10), kConDonuts},
+    {"CogerLaBasura", Callejon{}, "coger la basura", LaRegla(10), kConDonuts},
+    // 11: la bajada, sólo con la tapa abierta
+    {"EntrarEnLaAlcantarillaAbierta", kAbierto, "ENTRAR EN LA ALCANTARILLA", LaRegla(11),
+     Callejon{.dinero = kLoLleva, .tapa = kAbierta, .pantalla = kAlcantarilla}},
+    {"AbrirLaAlcantarillaAbierta", kAbierto, "ABRIR LA ALCANTARILLA", LaRegla(11),
+     Callejon{.dinero = kLoLleva, .tapa = kAbierta, .pantalla = kAlcantarilla}},
+    {"UsarLaAlcantarillaAbierta", kAbierto, "usar la alcantarilla", LaRegla(11),
+     Callejon{.dinero = kLoLleva, .tapa = kAbierta, .pantalla = kAlcantarilla}},
+    {"EntrarYMirarLaAlcantarillaAbierta", kAbierto, "ENTRAR Y MIRAR ALCANTARILLA", LaRegla(11),
+     Callejon{.dinero = kLoLleva, .tapa = kAbierta, .pantalla = kAlcantarilla}},
+    // 12 y 13: mirar la alcantarilla
+    {"MirarLaAlcantarillaAbierta", kAbierto, "MIRAR LA ALCANTARILLA", LaRegla(12), kAbierto},
+    {"MirarLaAlcantarillaCerrada", kConDinero, "MIRAR LA ALCANTARILLA", LaRegla(13), kConDinero},
+    {"VerLaAlcantarillaCerrada", Callejon{}, "ver la alcantarilla", LaRegla(13), Callejon{}},
+    // La cola común
+    {"EntrarEnLaAlcantarillaCerrada", kConDinero, "ENTRAR EN LA ALCANTARILLA", kNoEntiendo, kConDinero},
+    {"AbrirLaAlcantarillaCerrada", kConDinero, "ABRIR LA ALCANTARILLA", kNoEntiendo, kConDinero},
+    {"UsarLaAlcantarillaCerrada", kConDinero, "USAR LA ALCANTARILLA", kNoEntiendo, kConDinero},
+    {"CogerLosDonuts", Callejon{}, "COGER LOS DONUTS", kNoEntiendo, Callejon{}},
+    {"MirarElCallejon", Callejon{}, "mirar el callejón", kMirarGenerico, Callejon{}},
+};
+
+class Sala04Reglas : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(Sala04Reglas, ContestaQuienTocaYDejaElEstado) {
+    const Caso& c = GetParam();
+    Partida p;
+    p.hora = HoraQueSaca(0, 4);
+    p.Poner(c.antes);
+    EXPECT_EQ(p.Orden(c.orden), Esperadas(mundo::Callejon(), c.respuesta, c.despues));
+    const Estado& e = p.estado();
+    EXPECT_EQ(e, c.despues) << "pantalla " << e.pantalla << ", Dinero " << e.Dinero << ", AlcantarillaAbierta "
+                            << e.AlcantarillaAbierta << ", Donuts " << e.Donuts;
+}
+
+INSTANTIATE_TEST_SUITE_P(Callejon, Sala04Reglas, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Sala04, ElCuboDaLosDonutsYLuegoYaNo) {
+    Partida p;
+    p.Poner(Callejon{});
+    const Lineas primera = p.Orden("MIRAR EN EL CUBO DE LA BASURA");
+    ASSERT_EQ(primera.size(), 3u);
+    EXPECT_EQ(primera[0], "Mmmm ... aquí hay donunts ... los cogeré, tienen buena pinta ...");
+    EXPECT_EQ(p.estado().Donuts, kLoLleva);
+    EXPECT_EQ(p.Orden("MIRAR EN EL CUBO DE LA BASURA"), Lineas{"Prefiero no volver a escabar ahí ..."});
+}
+
+TEST(Sala04, DescripcionYSalidasNoCambianConLaTapa) {
+    const Lineas descripcion = DescripcionDe(Callejon{});
+    ASSERT_EQ(descripcion.size(), 7u);
+    EXPECT_EQ(descripcion[0], "- CALLEJÓN SIN SALIDA");
+    EXPECT_EQ(descripcion[1], "");
+    EXPECT_EQ(DescripcionDe(kAbierto), descripcion);
+    const Lineas salidas = {"La única salida es retroceder, para ello, escribe: RETRO."};
+    EXPECT_EQ(SalidasDe(Callejon{}), salidas);
+    EXPECT_EQ(SalidasDe(kAbierto), salidas);
+}
+
+// Los textos de las reglas que escriben algo: cuántas líneas, la primera si
+// es fija, y algo que tiene que decir.
+struct CasoTexto {
+    const char* nombre;
+    int regla;
+    std::size_t lineas;
+    std::string_view primera;
+    std::string_view dice;
+};
+
+// Para que gtest nombre el caso y no vuelque sus bytes.
+void PrintTo(const CasoTexto& c, std::ostream* os) { *os << c.nombre; }
+
+const CasoTexto kTextos[] = {
+    {"LaRanuraSeTragaVeinteEuros", 2, 3, "", "20 €"},
+    {"Panel", 3, 1, "Vaya panel más grande ... Tiene una ranura, ¿para qué servira?", ""},
+    {"Ranura", 4, 1, "Una ranura larga, supongo que servirá para meter algo, pero ... ¿que?", ""},
+    {"NoVuelveAMirarElCubo", 5, 1, "Prefiero no volver a escabar ahí ...", ""},
+    {"NoVuelveAEscarbar", 6, 1, "Prefiero no volver a escabar ahí ...", ""},
+    {"NoVuelveACogerElCubo", 7, 1, "Prefiero no volver a escabar ahí ...", ""},
+    {"DonutsAlMirar", 8, 3, "Mmmm ... aquí hay donunts ... los cogeré, tienen buena pinta ...", "hambre"},
+    {"DonutsAlEscarbar", 9, 3, "Mmmm ... aquí hay donunts ... los cogeré, tienen buena pinta ...", "hambre"},
+    {"DonutsAlCoger", 10, 3, "Mmmm ... aquí hay donunts ... los cogeré, tienen buena pinta ...", "hambre"},
+    {"AlcantarillaAbiertaPorVeinteEuros", 12, 1, "", "20 €"},
+    {"AlcantarillaCualquiera", 13, 1, "Una alcantarilla cualquiera ... ", ""},
+};
+
+class Sala04Textos : public ::testing::TestWithParam<CasoTexto> {};
+
+TEST_P(Sala04Textos, LineasYLoQueDice) {
+    const CasoTexto& c = GetParam();
+    const Texto texto = mundo::Callejon().reglas.at(static_cast<std::size_t>(c.regla - 1)).efecto.lineas;
+    const Lineas lineas(texto.begin(), texto.end());
+    ASSERT_EQ(lineas.size(), c.lineas);
+    if (!c.primera.empty()) {
+        EXPECT_EQ(lineas[0], c.primera);
+    }
+    std::string todo;
+    for (const auto& linea : lineas) todo += linea + " ";
+    EXPECT_NE(todo.find(c.dice), std::string::npos) << todo;
+    for (const auto& linea : lineas) EXPECT_FALSE(linea.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Callejon, Sala04Textos, ::testing::ValuesIn(kTextos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Sala04, NingunaLineaPasaDeNoventaCaracteres) {
+    for (const std::string_view linea : TodasLasLineas(mundo::Callejon())) EXPECT_LE(Caracteres(linea), kAnchoMaximo) << linea;
+}
+
+}  // namespace
+}  // namespace zarpon::pruebas

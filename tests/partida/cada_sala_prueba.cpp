@@ -1,0 +1,71 @@
+// Guardar y cargar en cada una de las doce salas, por el camino de la partida
+// ganadora: vuelve el mismo estado y la descripción de esa sala, con lo que
+// esa descripción haga (en la celda de los ladrones, quitar alicates y dinero).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "doble.h"
+
+namespace zarpon::pruebas {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCamino[] = {
+    "COGER CHURRO", "PUERTA", "DAR CHURRO POLICIA", "COGER DINERO", "PUERTA", "NORTE",
+    "MIRAR BASURA", "DINERO RANURA", "ENTRAR ALCANTARILLA", "DONUTS RATA", "GOLPEAR ALCANTARILLA",
+    "SUR", "SOBORNAR TIO PENAS", "RETRO", "ALICATES GARAJE", "COGER REVISTA", "PUERTA",
+    "DAR REVISTA VIGILANTE", "DAR REVISTA VIGILANTE", "DAR REVISTA VIGILANTE", "MIRAR CAMA",
+    "LANZAR BIBLIA",
+};
+
+TEST(PartidaGuardada, EnCadaSalaDelCaminoVuelveLoGuardado) {
+    const fs::path carpeta = fs::path(testing::TempDir()) / "zarpon-cada-sala";
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta);
+    Partida p((carpeta / "partida.dat").string());
+
+    std::set<Valor> probadas;
+    auto probarAqui = [&] {
+        const Valor sala = p.estado().pantalla;
+        if (!probadas.insert(sala).second) return;
+        // Lo que enseña DESCRIPCIÓN aquí es lo que debe enseñar la carga.
+        p.juego.Command1_Click();
+        const auto descripcion = p.frontal.lista;
+        const Estado guardado = p.estado();
+        p.juego.Guardar_Click();
+        ASSERT_EQ(p.frontal.lista, std::vector<std::string>{"Partida guardada"}) << sala;
+
+        p.Poner({.Biblia = 2, .DarRevista = 9, .pantalla = kChurreria, .churro = 2, .Alicates = 1});
+        p.juego.Cargar_Click();
+        EXPECT_EQ(p.estado(), guardado) << "sala " << sala;
+        EXPECT_EQ(p.frontal.lista, descripcion) << "sala " << sala;
+    };
+
+    probarAqui();
+    for (const char* orden : kCamino) {
+        p.Orden(orden);
+        ASSERT_FALSE(p.juego.terminado()) << orden;
+        probarAqui();
+    }
+    EXPECT_EQ(probadas.size(), 12u);
+    fs::remove_all(carpeta);
+}
+
+TEST(PartidaGuardada, CargarEnLaCeldaQuitaAlicatesYDinero) {
+    const fs::path carpeta = fs::path(testing::TempDir()) / "zarpon-celda";
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta);
+    Partida p((carpeta / "partida.dat").string());
+    p.Poner({.pantalla = kEncarcelado, .Dinero = kLoLleva, .Revista = kLoLleva, .Alicates = kLoLleva});
+    p.juego.Guardar_Click();
+    p.juego.Cargar_Click();
+    EXPECT_EQ(p.estado(), (Estado{.pantalla = kEncarcelado, .Dinero = kYaNoLoTiene, .Revista = kLoLleva,
+                                  .Alicates = kYaNoLoTiene}));
+    fs::remove_all(carpeta);
+}
+
+}  // namespace
+}  // namespace zarpon::pruebas
