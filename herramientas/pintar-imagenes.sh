@@ -1,0 +1,37 @@
+#!/bin/sh
+# Vuelve a pintar todas las imágenes del juego en src/ventanas/imagenes/.
+# Compila el pintor en una carpeta temporal (con la biblioteca del juego, de
+# donde saca el texto de la ayuda) y lo ejecuta sin pantalla. El pintor no
+# usa nada al azar que no tenga semilla fija: repetirlo da los mismos ficheros.
+set -eu
+
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+destino="$raiz/src/ventanas/imagenes"
+obra=$(mktemp -d "${TMPDIR:-/tmp}/pintor.XXXXXX")
+trap 'rm -rf "$obra"' EXIT INT TERM
+
+# Un proyecto mínimo: la biblioteca del juego y el pintor, sin ventanas,
+# pruebas ni medidas.
+cat > "$obra/CMakeLists.txt" <<FIN
+cmake_minimum_required(VERSION 3.25)
+project(PintarImagenes LANGUAGES CXX)
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(ZARPON_VENTANAS OFF)
+add_subdirectory("$raiz/src" juego)
+add_subdirectory("$raiz/herramientas/pintor" pintor)
+FIN
+
+# Si algo falla al compilar, se enseña todo lo que dijo el compilador.
+compilar() {
+    if ! "$@" >"$obra/registro" 2>&1; then
+        cat "$obra/registro" >&2
+        exit 1
+    fi
+}
+compilar cmake -S "$obra" -B "$obra/build" -DCMAKE_BUILD_TYPE=Release
+compilar cmake --build "$obra/build" --target pintar-imagenes --parallel
+
+mkdir -p "$destino"
+QT_QPA_PLATFORM=offscreen "$obra/build/pintor/pintar-imagenes" "$destino"
