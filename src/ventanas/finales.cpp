@@ -1,0 +1,60 @@
+#include "ventanas/finales.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <utility>
+
+#include "mundo/mundo.h"
+#include "ui_Form2.h"
+#include "ui_Form3.h"
+#include "ventanas/recursos.h"
+
+namespace zarpon::ventanas {
+
+namespace {
+
+QString Cadena(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+}  // namespace
+
+VentanaFinal::VentanaFinal(Acabar acabar) : acabar_(std::move(acabar)) {
+    PrepararTiposDeLetra();
+}
+
+void VentanaFinal::Rellenar(Final final, QPushButton* fin, QLabel* titular, QLabel* parrafo) {
+    setWindowIcon(IconoDelJuego());
+    const mundo::TextoFinal& texto = mundo::TextoDelFinal(final);
+    titular->setText(Cadena(texto.titular));
+    parrafo->setText(Cadena(texto.parrafo));
+    connect(fin, &QPushButton::clicked, this, &VentanaFinal::Command1_Click);
+    fin->setFocus();
+}
+
+void VentanaFinal::Command1_Click() { acabar_(); }
+
+void VentanaFinal::closeEvent(QCloseEvent* evento) {
+    Form_Unload();
+    evento->accept();
+}
+
+void VentanaFinal::Form_Unload() { acabar_(); }
+
+Form2::Form2(Acabar acabar) : VentanaFinal(std::move(acabar)), ui_(std::make_unique<Ui::Form2>()) {
+    ui_->setupUi(this);
+    Rellenar(Final::Victoria, ui_->Command1, ui_->Label1, ui_->Label2);
+}
+
+Form2::~Form2() = default;
+
+Form3::Form3(Acabar acabar) : VentanaFinal(std::move(acabar)), ui_(std::make_unique<Ui::Form3>()) {
+    ui_->setupUi(this);
+    Rellenar(Final::Derrota, ui_->Command1, ui_->Label1, ui_->Label2);
+}
+
+Form3::~Form3() = default;
+
+}  // namespace zarpon::ventanas

@@ -1,0 +1,147 @@
+#include "ventanas/form1.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+
+#include <utility>
+
+#include "motor/textos_comunes.h"
+#include "ui_Form1.h"
+#include "ventanas/finales.h"
+#include "ventanas/recursos.h"
+
+namespace zarpon::ventanas {
+
+namespace {
+
+constexpr int kIntro = 13;
+constexpr int kEscape = 27;
+
+QString Cadena(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+}  // namespace
+
+Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, QWidget* parent)
+    : QWidget(parent),
+      ui_(std::make_unique<Ui::Form1>()),
+      salir_(std::move(salir)),
+      juego_(*this, std::move(reloj), std::move(partida)) {
+    PrepararTiposDeLetra();
+    ui_->setupUi(this);
+    setWindowIcon(IconoDelJuego());
+
+    // El fondo se pinta una vez, desde la esquina y a su tamaño: de sus
+    // 900 × 900 sólo se ve la parte de arriba a la izquierda.
+    fondo_ = Dibujo(QStringLiteral("fondo"));
+    ui_->Image1->setPixmap(Dibujo(QStringLiteral("retrato")));
+    ui_->Image2->setPixmap(Dibujo(QStringLiteral("titulo")));
+    ui_->Image3->setPixmap(Dibujo(QStringLiteral("ayuda")));
+
+    connect(ui_->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(ui_->Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(ui_->Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(ui_->Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    connect(ui_->Guardar, &QPushButton::clicked, this, &Form1::Guardar_Click);
+    connect(ui_->Cargar, &QPushButton::clicked, this, &Form1::Cargar_Click);
+    connect(ui_->Acercade, &QPushButton::clicked, this, &Form1::Acercade_Click);
+    ui_->Text1->installEventFilter(this);
+
+    // Form_Load: la sala 1 en la lista. El cartel del título ya está a la
+    // vista y el foco empieza en OBJETOS, el primero en el orden de tabulación.
+    juego_.Form_Load();
+    ui_->Command3->setFocus();
+}
+
+Form1::~Form1() = default;
+
+void Form1::Command1_Click() { juego_.Command1_Click(); }
+void Form1::Command2_Click() { juego_.Command2_Click(); }
+void Form1::Command3_Click() { juego_.Command3_Click(); }
+void Form1::Command4_Click() { juego_.Command4_Click(); }
+void Form1::Guardar_Click() { juego_.Guardar_Click(); }
+void Form1::Cargar_Click() { juego_.Cargar_Click(); }
+void Form1::Acercade_Click() { juego_.Acercade_Click(); }
+
+void Form1::paintEvent(QPaintEvent*) {
+    QPainter pintor(this);
+    pintor.drawPixmap(QPointF(0, 0), fondo_);
+}
+
+void Form1::closeEvent(QCloseEvent* evento) {
+    Form_Unload();
+    evento->accept();
+}
+
+void Form1::Form_Unload() { juego_.Terminar(); }
+
+bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == ui_->Text1 && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        switch (tecla->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                return Text1_KeyPress(kIntro);
+            case Qt::Key_Escape:
+                return Text1_KeyPress(kEscape);
+            default:
+                break;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+bool Form1::Text1_KeyPress(int KeyAscii) {
+    if (juego_.terminado()) return true;
+    if (KeyAscii == kIntro) juego_.PulsarIntro();
+    if (KeyAscii == kEscape) {
+        QMessageBox despedida(QMessageBox::Warning, Cadena(comun::kTituloDespedida),
+                              Cadena(comun::kDespedida), QMessageBox::Ok, this);
+        despedida.exec();
+        juego_.Terminar();
+    }
+    return true;
+}
+
+std::string Form1::Orden() const { return ui_->Text1->text().toStdString(); }
+
+void Form1::VaciarOrden() { ui_->Text1->setText(QString()); }
+
+void Form1::BorrarLista() { ui_->List1->clear(); }
+
+void Form1::AnadirLinea(std::string_view linea) { ui_->List1->addItem(Cadena(linea)); }
+
+void Form1::MostrarImagen(Imagen imagen) {
+    // Primero se esconden los otros dos y luego se enseña el elegido.
+    const std::pair<QLabel*, Imagen> dibujos[] = {
+        {ui_->Image1, Imagen::Retrato},
+        {ui_->Image2, Imagen::Titulo},
+        {ui_->Image3, Imagen::Ayuda},
+    };
+    for (const auto& [etiqueta, cual] : dibujos)
+        if (cual != imagen) etiqueta->hide();
+    for (const auto& [etiqueta, cual] : dibujos)
+        if (cual == imagen) etiqueta->show();
+}
+
+void Form1::AbrirFinal(Final final) {
+    // Form2 o Form3, modal y sin dueño: la ventana del juego se queda como
+    // está, detrás y bloqueada, y de la del final sólo se sale acabando.
+    auto acabar = [this] { juego_.Terminar(); };
+    QDialog* ventana = nullptr;
+    if (final == Final::Victoria) {
+        if (!form2_) form2_ = std::make_unique<Form2>(acabar);
+        ventana = form2_.get();
+    } else {
+        if (!form3_) form3_ = std::make_unique<Form3>(acabar);
+        ventana = form3_.get();
+    }
+    ventana->exec();
+}
+
+void Form1::Terminar() { salir_(); }
+
+}  // namespace zarpon::ventanas

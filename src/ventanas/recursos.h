@@ -1,0 +1,25 @@
+// Lo que comparten las tres ventanas: los tipos de letra, el icono y los
+// dibujos, que viajan dentro del programa.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace zarpon::ventanas {
+
+// MS Sans Serif no suele estar instalada fuera de su sistema: se pinta con
+// una de palo seco parecida. Arial la resuelve fontconfig con Liberation Sans,
+// que tiene sus mismas medidas. Basta con llamarla una vez, antes de crear
+// las ventanas; llamarla más veces no hace nada.
+void PrepararTiposDeLetra();
+
+// El icono de las tres ventanas: 32 × 32, con sus versiones grandes.
+QIcon IconoDelJuego();
+
+// Un dibujo de imagenes/ por su nombre sin extensión ("fondo", "retrato",
+// "titulo", "ayuda"), a su tamaño natural en píxeles lógicos. En pantallas
+// densas se toma la versión @2x, que ocupa lo mismo con el doble de detalle.
+QPixmap Dibujo(const QString& nombre);
+
+}  // namespace zarpon::ventanas

@@ -1,0 +1,341 @@
+// Form1 de verdad, sin pantalla: la disposición de la ventana, el arranque,
+// los turnos, los botones, la ayuda, las formas de salir y la partida
+// guardada.
+#include <QApplication>
+#include <QFontInfo>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "disposicion.h"
+#include "doble.h"
+#include "motor/textos_comunes.h"
+#include "ventana.h"
+
+namespace zarpon::pruebas {
+namespace {
+
+TEST(Form1, ControlesEnSuSitioConSuTextoYSuLetra) {
+    Ventana v;
+    for (const Control& c : kControles) {
+        SCOPED_TRACE(c.nombre);
+        QWidget* w = v.Control(c.nombre);
+        ASSERT_NE(w, nullptr);
+        w->ensurePolished();
+        EXPECT_TRUE(w->inherits(c.clase));
+        EXPECT_EQ(w->parentWidget(), &v.form);
+        EXPECT_EQ(w->geometry(), c.rect);
+        if (auto* boton = qobject_cast<QPushButton*>(w)) {
+            EXPECT_EQ(boton->text().toStdString(), c.texto);
+        }
+        if (auto* caja = qobject_cast<QLineEdit*>(w)) {
+            EXPECT_EQ(caja->text().toStdString(), c.texto);
+            EXPECT_GE(caja->maxLength(), 1 << 20) << "la caja no tiene límite";
+        }
+        if (auto* lista = qobject_cast<QListWidget*>(w)) {
+            EXPECT_FALSE(lista->isSortingEnabled());
+        }
+
+        const QFont letra = w->font();
+        EXPECT_EQ(letra.family().toStdString(), c.familia);
+        EXPECT_DOUBLE_EQ(letra.pointSizeF(), c.puntos);
+        EXPECT_EQ(letra.bold(), c.negrita);
+        EXPECT_EQ(letra.italic(), c.cursiva);
+        EXPECT_FALSE(letra.underline());
+        const QFontInfo pintada(letra);
+        EXPECT_TRUE(EsDePaloSecoParecida(pintada.family())) << pintada.family().toStdString();
+        EXPECT_EQ(pintada.pixelSize(), PixelesDe(c.puntos));
+    }
+}
+
+TEST(Form1, OrdenDeTabulacion) {
+    Ventana v;
+    v.Mostrar();
+    std::vector<std::string> recorrido;
+    for (std::size_t i = 0; i <= std::size(kControles); ++i) {
+        recorrido.push_back(QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                        : "(nadie)");
+        v.Tecla(Qt::Key_Tab);
+    }
+    std::vector<std::string> esperado;
+    for (const Control& c : kControles) esperado.push_back(c.nombre);
+    esperado.push_back(kControles[0].nombre);  // y vuelta a empezar
+    EXPECT_EQ(recorrido, esperado);
+}
+
+TEST(Form1, LineasDeLosMarcosSePintanEnSuSitio) {
+    Ventana v;
+    const QImage captura = v.form.grab().toImage();
+    const QRgb tinta = v.form.palette().color(QPalette::WindowText).rgb();
+    for (const Linea& l : kLineas) {
+        SCOPED_TRACE(l.nombre);
+        auto* linea = v.Control<QFrame>(l.nombre);
+        ASSERT_NE(linea, nullptr);
+        EXPECT_EQ(linea->geometry(), l.rect);
+        EXPECT_EQ(linea->frameShadow(), QFrame::Plain);
+        EXPECT_EQ(linea->lineWidth(), std::min(l.rect.width(), l.rect.height()));
+        EXPECT_EQ(linea->focusPolicy(), Qt::NoFocus);
+        // Todo el grueso, en el centro de la línea, lleva la tinta.
+        const QPoint centro = l.rect.center();
+        const bool horizontal = l.rect.height() < l.rect.width();
+        for (int g = 0; g < std::min(l.rect.width(), l.rect.height()); ++g) {
+            const QPoint p = horizontal ? QPoint(centro.x(), l.rect.top() + g) : QPoint(l.rect.left() + g, centro.y());
+            EXPECT_EQ(captura.pixel(p), tinta) << p.x() << "," << p.y();
+        }
+    }
+}
+
+TEST(Form1, DibujosApiladosConMarcoHundidoYSinEscalar) {
+    Ventana v;
+    for (const Dibujo& d : kDibujos) {
+        SCOPED_TRACE(d.nombre);
+        auto* dibujo = v.Control<QLabel>(d.nombre);
+        ASSERT_NE(dibujo, nullptr);
+        EXPECT_EQ(dibujo->geometry(), QRect(8, 120, 304, 383));
+        EXPECT_EQ(dibujo->frameShape(), QFrame::Panel);
+        EXPECT_EQ(dibujo->frameShadow(), QFrame::Sunken);
+        EXPECT_EQ(dibujo->frameWidth(), 2);
+        EXPECT_EQ(dibujo->contentsRect(), QRect(2, 2, 300, 379));
+        EXPECT_FALSE(dibujo->hasScaledContents());
+        EXPECT_EQ(dibujo->isVisibleTo(&v.form), d.alEmpezar);
+        const QPixmap cuadro = dibujo->pixmap();
+        EXPECT_EQ(cuadro.deviceIndependentSize(), QSizeF(300, 379));
+        EXPECT_EQ(cuadro.toImage().convertToFormat(QImage::Format_ARGB32),
+                  QImage(QString::fromLatin1(d.fichero)).convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
+TEST(Form1, VentanaFijaConTituloIconoYFondoDesdeLaEsquina) {
+    Ventana v;
+    EXPECT_EQ(v.form.windowTitle().toStdString(), "El Zarpón");
+    EXPECT_EQ(v.form.size(), QSize(552, 514));
+    EXPECT_EQ(v.form.minimumSize(), QSize(552, 514));
+    EXPECT_EQ(v.form.maximumSize(), QSize(552, 514));
+    EXPECT_FALSE(v.form.windowIcon().isNull());
+    EXPECT_TRUE(v.form.windowIcon().availableSizes().contains(QSize(32, 32)));
+
+    // Donde no hay controles se ve el fondo tal cual, píxel a píxel: ni
+    // estirado a la ventana ni movido.
+    const QImage fondo = QImage(QStringLiteral(":/imagenes/fondo.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(fondo.size(), QSize(900, 900));
+    const QImage captura = v.form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(captura.size(), QSize(552, 514));
+    for (const QPoint p : {QPoint(1, 1), QPoint(550, 2), QPoint(4, 300), QPoint(316, 300), QPoint(150, 510),
+                           QPoint(551, 513), QPoint(330, 150), QPoint(548, 400)}) {
+        EXPECT_EQ(captura.pixel(p), fondo.pixel(p)) << p.x() << "," << p.y();
+    }
+}
+
+TEST(Form1, AlEmpezarLaSalaUnoElCartelYElFocoEnObjetos) {
+    Partida referencia;
+    Ventana v;
+    EXPECT_EQ(v.Lista(), referencia.frontal.lista);
+    EXPECT_EQ(v.Lista().front(), "- LA CHURRERÍA.");
+    EXPECT_EQ(v.Orden(), "");
+    EXPECT_EQ(v.DibujoVisible(), Imagen::Titulo);
+    EXPECT_EQ(v.form.focusWidget(), v.Control("Command3"));
+    v.Mostrar();
+    EXPECT_EQ(QApplication::focusWidget(), v.Control("Command3"));
+    Capturar(v.form, "arranque.png");
+}
+
+struct CasoIntro {
+    const char* nombre;
+    Qt::Key tecla;
+    const char* orden;
+    int sorteo;  // 0 retrato, 1 cartel
+    Imagen dibujo;
+};
+
+const CasoIntro kIntros[] = {
+    {"intro_retrato", Qt::Key_Return, "coger churro", 0, Imagen::Retrato},
+    {"intro_del_teclado_numerico_cartel", Qt::Key_Enter, "mirar al hombre", 1, Imagen::Titulo},
+    {"caja_vacia_retrato", Qt::Key_Return, "", 0, Imagen::Retrato},
+};
+
+TEST(Form1, IntroJuegaUnTurnoYCambiaElDibujo) {
+    for (const CasoIntro& c : kIntros) {
+        SCOPED_TRACE(c.nombre);
+        Partida referencia;
+        Ventana v;
+        v.hora = referencia.hora = HoraQueSaca(c.sorteo, 2);
+        v.Mostrar();
+        v.Pulsar("Acercade");  // la ayuda no sobrevive a un turno
+        v.Escribir(c.orden);
+        v.Tecla(c.tecla);
+        referencia.Orden(c.orden);
+        EXPECT_EQ(v.Lista(), referencia.frontal.lista);
+        EXPECT_EQ(v.Orden(), referencia.frontal.orden);
+        EXPECT_EQ(v.form.juego().estado(), referencia.estado());
+        EXPECT_EQ(v.DibujoVisible(), c.dibujo);
+        EXPECT_EQ(v.salidas, 0);
+        if (c.dibujo == Imagen::Retrato && *c.orden != '\0') Capturar(v.form, "retrato.png");
+    }
+}
+
+using Boton = void (Juego::*)();
+
+struct CasoBoton {
+    const char* nombre;
+    Boton enElJuego;
+    int sorteo;
+};
+
+const CasoBoton kBotones[] = {
+    {"Command3", &Juego::Command3_Click, 0},
+    {"Command1", &Juego::Command1_Click, 1},
+    {"Command2", &Juego::Command2_Click, 0},
+    {"Command3", &Juego::Command3_Click, 1},
+};
+
+TEST(Form1, LosBotonesDeInformacionEscribenYCambianElDibujo) {
+    for (const CasoBoton& c : kBotones) {
+        SCOPED_TRACE(c.nombre);
+        Partida referencia;
+        Ventana v;
+        v.hora = referencia.hora = HoraQueSaca(c.sorteo, 2);
+        v.Mostrar();
+        v.Escribir("coger churro");
+        referencia.frontal.orden = "coger churro";
+        v.Pulsar(c.nombre);
+        (referencia.juego.*c.enElJuego)();
+        EXPECT_EQ(v.Lista(), referencia.frontal.lista);
+        EXPECT_EQ(v.Orden(), referencia.frontal.orden);
+        EXPECT_EQ(v.DibujoVisible(), referencia.frontal.imagen);
+        EXPECT_EQ(v.form.juego().estado(), referencia.estado());
+    }
+}
+
+TEST(Form1, AyudaVaciaLaCajaYEnseñaLasInstruccionesSinTocarLaLista) {
+    Ventana v;
+    v.hora = HoraQueSaca(1, 2);
+    v.Mostrar();
+    const Lineas antes = v.Lista();
+    v.Escribir("algo a medias");
+    v.Pulsar("Acercade");
+    EXPECT_EQ(v.Orden(), "");
+    EXPECT_EQ(v.DibujoVisible(), Imagen::Ayuda);
+    EXPECT_EQ(v.Lista(), antes);
+    Capturar(v.form, "ayuda.png");
+
+    v.Pulsar("Command1");
+    EXPECT_EQ(v.DibujoVisible(), Imagen::Titulo);
+}
+
+class AcabarElPrograma : public EnCarpetaVacia {};
+
+TEST_F(AcabarElPrograma, EscapeDespideConUnAvisoYLuegoAcaba) {
+    Ventana v;
+    v.Mostrar();
+    v.Escribir("coger");
+    const Lineas antes = v.Lista();
+
+    bool habiaAviso = false;
+    QTimer::singleShot(0, &v.form, [&] {
+        auto* aviso = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        habiaAviso = aviso != nullptr;
+        if (aviso == nullptr) return;
+        EXPECT_EQ(aviso->text().toStdString(), comun::kDespedida);
+        EXPECT_EQ(aviso->windowTitle().toStdString(), comun::kTituloDespedida);
+        EXPECT_EQ(aviso->icon(), QMessageBox::Warning);
+        EXPECT_EQ(aviso->standardButtons(), QMessageBox::Ok);
+        EXPECT_TRUE(aviso->isModal());
+        EXPECT_EQ(v.salidas, 0) << "el programa no acaba hasta cerrar el aviso";
+        Capturar(*aviso, "despedida.png");
+        aviso->button(QMessageBox::Ok)->click();
+    });
+    v.Tecla(Qt::Key_Escape);
+
+    EXPECT_TRUE(habiaAviso);
+    EXPECT_EQ(v.salidas, 1);
+    EXPECT_TRUE(v.form.juego().terminado());
+    EXPECT_EQ(v.Lista(), antes);
+    EXPECT_FALSE(HayPartida());
+}
+
+struct FormaDeSalir {
+    const char* nombre;
+    void (*hacer)(Ventana&);
+};
+
+const FormaDeSalir kFormasDeSalir[] = {
+    {"boton_fin_del_juego", [](Ventana& v) { v.Pulsar("Command4"); }},
+    {"orden_fin",
+     [](Ventana& v) {
+         v.Escribir("fin");
+         v.Tecla(Qt::Key_Return);
+     }},
+    {"orden_que_contiene_fin",
+     [](Ventana& v) {
+         v.Escribir("mirar el final");
+         v.Tecla(Qt::Key_Return);
+     }},
+    {"cerrar_la_ventana", [](Ventana& v) { v.form.windowHandle()->close(); }},
+};
+
+TEST_F(AcabarElPrograma, CadaFormaDeSalirAcabaEnElActoSinGuardarNiSeguir) {
+    for (const FormaDeSalir& f : kFormasDeSalir) {
+        SCOPED_TRACE(f.nombre);
+        Ventana v;
+        v.Mostrar();
+        const Lineas antes = v.Lista();
+        f.hacer(v);
+        EXPECT_EQ(v.salidas, 1);
+        EXPECT_TRUE(v.form.juego().terminado());
+        EXPECT_EQ(v.Lista(), antes);
+        EXPECT_FALSE(v.form.isVisible());
+        // Después ya no se atiende nada.
+        v.form.Command3_Click();
+        v.form.Guardar_Click();
+        EXPECT_EQ(v.Lista(), antes);
+        EXPECT_EQ(v.salidas, 1);
+        EXPECT_FALSE(HayPartida());
+    }
+}
+
+class PartidaGuardada : public EnCarpetaVacia {};
+
+TEST_F(PartidaGuardada, GuardarYCargarConSusBotones) {
+    Partida nueva;
+    Ventana v;
+    v.Mostrar();
+
+    v.Pulsar("Cargar");
+    EXPECT_EQ(v.Lista(), Lineas{std::string(comun::kNoSePuedeCargar)});
+    EXPECT_FALSE(HayPartida());
+
+    v.Pulsar("Guardar");
+    EXPECT_EQ(v.Lista(), Lineas{std::string(comun::kPartidaGuardada)});
+    EXPECT_EQ(LeerPartida(), (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0, 0}));
+
+    v.Escribir("coger churro");
+    v.Tecla(Qt::Key_Return);
+    ASSERT_EQ(v.form.juego().estado().churro, kLoLleva);
+    const std::optional<Imagen> dibujo = v.DibujoVisible();
+
+    v.Pulsar("Cargar");
+    EXPECT_EQ(v.form.juego().estado().churro, kNoLoTiene);
+    EXPECT_EQ(v.Lista(), nueva.frontal.lista);
+    EXPECT_EQ(v.DibujoVisible(), dibujo) << "cargar no cambia el dibujo";
+
+    v.Escribir("coger churro");
+    v.Tecla(Qt::Key_Return);
+    v.Pulsar("Guardar");
+    EXPECT_EQ(LeerPartida(), (std::vector<int>{0, 0, 0, 0, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(v.DibujoVisible(), dibujo) << "guardar no cambia el dibujo";
+}
+
+}  // namespace
+}  // namespace zarpon::pruebas
