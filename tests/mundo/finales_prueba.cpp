@@ -2,22 +2,16 @@
 // que cabe en su recuadro.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "ayudas.h"
 #include "doble.h"
 #include "mundo/mundo.h"
 
 namespace zarpon::pruebas {
 namespace {
-
-// Caracteres, no bytes: las tildes y las eñes ocupan dos bytes en UTF-8.
-std::size_t Caracteres(std::string_view texto) {
-    return static_cast<std::size_t>(std::count_if(
-        texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 struct CasoFinal {
     const char* nombre;

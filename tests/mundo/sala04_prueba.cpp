@@ -3,84 +3,17 @@
 // mientras se llevan) y la bajada a la alcantarilla, sólo con la tapa abierta.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "ayudas.h"
 #include "doble.h"
-#include "motor/textos_comunes.h"
 #include "mundo/mundo.h"
 
 namespace zarpon::pruebas {
 namespace {
 
-using Lineas = std::vector<std::string>;
-
 constexpr std::size_t kAnchoMaximo = 90;
-
-// Caracteres, no bytes: las tildes y las eñes ocupan dos bytes en UTF-8.
-std::size_t Caracteres(std::string_view linea) {
-    return static_cast<std::size_t>(
-        std::count_if(linea.begin(), linea.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// Todo lo que la sala puede llegar a escribir.
-std::vector<std::string_view> TodasLasLineas(const DatosSala& sala) {
-    std::vector<std::string_view> todas;
-    for (const auto& v : sala.descripcion) todas.insert(todas.end(), v.lineas.begin(), v.lineas.end());
-    for (const auto& v : sala.salidas) todas.insert(todas.end(), v.lineas.begin(), v.lineas.end());
-    for (const auto& r : sala.reglas) todas.insert(todas.end(), r.efecto.lineas.begin(), r.efecto.lineas.end());
-    return todas;
-}
-
-// Lo que escribe DESCRIPCIÓN con ese estado.
-Lineas DescripcionDe(const Estado& estado) {
-    Partida p;
-    p.Poner(estado);
-    p.juego.Command1_Click();
-    return p.frontal.lista;
-}
-
-Lineas SalidasDe(const Estado& estado) {
-    Partida p;
-    p.Poner(estado);
-    p.juego.Command2_Click();
-    return p.frontal.lista;
-}
-
-// Quién contesta: una regla de la sala (por su número, desde 1) o la cola común.
-struct Respuesta {
-    enum class De { Sala, NoEntiendo, MirarGenerico };
-    De de;
-    int regla = 0;
-};
-constexpr Respuesta LaRegla(int n) { return {Respuesta::De::Sala, n}; }
-constexpr Respuesta kNoEntiendo{Respuesta::De::NoEntiendo};
-constexpr Respuesta kMirarGenerico{Respuesta::De::MirarGenerico};
-
-// La lista que deja esa respuesta. Con el reloj en HoraQueSaca(0, 4) el sorteo
-// sale por debajo de un cuarto, así que la cola común saca siempre su primera
-// respuesta, sea entre dos o entre cuatro.
-Lineas Esperadas(const DatosSala& sala, Respuesta r, const Estado& despues) {
-    switch (r.de) {
-        case Respuesta::De::NoEntiendo:
-            return {std::string(comun::kNoEntiendo[0])};
-        case Respuesta::De::MirarGenerico:
-            return Lineas(comun::kMirarGenerico[0].begin(), comun::kMirarGenerico[0].end());
-        case Respuesta::De::Sala:
-            break;
-    }
-    // Las propias líneas de la regla y, si lleva a otra sala, su descripción.
-    const Efecto& efecto = sala.reglas.at(static_cast<std::size_t>(r.regla - 1)).efecto;
-    Lineas lineas(efecto.lineas.begin(), efecto.lineas.end());
-    if (efecto.movimiento != Efecto::Movimiento::Ninguno) {
-        const Lineas destino = DescripcionDe(despues);
-        lineas.insert(lineas.end(), destino.begin(), destino.end());
-    }
-    return lineas;
-}
 
 // El callejón con el dinero, la tapa y los donuts como se diga; el churro ya
 // lo tiene el policía, que es lo normal al llegar aquí con dinero.
@@ -99,18 +32,7 @@ constexpr Callejon kConDinero{.dinero = kLoLleva};
 constexpr Callejon kAbierto{.dinero = kLoLleva, .tapa = kAbierta};
 constexpr Callejon kConDonuts{.donuts = kLoLleva};
 
-struct Caso {
-    const char* nombre;
-    Estado antes;
-    const char* orden;
-    Respuesta respuesta;
-    Estado despues;
-};
-
-// Para que gtest nombre el caso y no vuelque sus bytes.
-void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
-
-const Caso kCasos[] = {
+const CasoRegla kCasos[] = {
     // 1: RETRO, antes que cualquier otra regla
     {"Retro", Callejon{}, "RETRO", LaRegla(1), Callejon{.pantalla = kCalle}},
     {"Retroceder", kAbierto, "retroceder", LaRegla(1), Callejon{.dinero = kLoLleva, .tapa = kAbierta, .pantalla = kCalle}},
@@ -165,10 +87,10 @@ const Caso kCasos[] = {
     {"MirarElCallejon", Callejon{}, "mirar el callejón", kMirarGenerico, Callejon{}},
 };
 
-class Sala04Reglas : public ::testing::TestWithParam<Caso> {};
+class Sala04Reglas : public ::testing::TestWithParam<CasoRegla> {};
 
 TEST_P(Sala04Reglas, ContestaQuienTocaYDejaElEstado) {
-    const Caso& c = GetParam();
+    const CasoRegla& c = GetParam();
     Partida p;
     p.hora = HoraQueSaca(0, 4);
     p.Poner(c.antes);
@@ -202,20 +124,7 @@ TEST(Sala04, DescripcionYSalidasNoCambianConLaTapa) {
     EXPECT_EQ(SalidasDe(kAbierto), salidas);
 }
 
-// Los textos de las reglas que escriben algo: cuántas líneas, la primera si
-// es fija, y algo que tiene que decir.
-struct CasoTexto {
-    const char* nombre;
-    int regla;
-    std::size_t lineas;
-    std::string_view primera;
-    std::string_view dice;
-};
-
-// Para que gtest nombre el caso y no vuelque sus bytes.
-void PrintTo(const CasoTexto& c, std::ostream* os) { *os << c.nombre; }
-
-const CasoTexto kTextos[] = {
+const CasoLoQueDice kTextos[] = {
     {"LaRanuraSeTragaVeinteEuros", 2, 3, "", "20 €"},
     {"Panel", 3, 1, "Vaya panel más grande ... Tiene una ranura, ¿para qué servira?", ""},
     {"Ranura", 4, 1, "Una ranura larga, supongo que servirá para meter algo, pero ... ¿que?", ""},
@@ -229,20 +138,10 @@ const CasoTexto kTextos[] = {
     {"AlcantarillaCualquiera", 13, 1, "Una alcantarilla cualquiera ... ", ""},
 };
 
-class Sala04Textos : public ::testing::TestWithParam<CasoTexto> {};
+class Sala04Textos : public ::testing::TestWithParam<CasoLoQueDice> {};
 
 TEST_P(Sala04Textos, LineasYLoQueDice) {
-    const CasoTexto& c = GetParam();
-    const Texto texto = mundo::Callejon().reglas.at(static_cast<std::size_t>(c.regla - 1)).efecto.lineas;
-    const Lineas lineas(texto.begin(), texto.end());
-    ASSERT_EQ(lineas.size(), c.lineas);
-    if (!c.primera.empty()) {
-        EXPECT_EQ(lineas[0], c.primera);
-    }
-    std::string todo;
-    for (const auto& linea : lineas) todo += linea + " ";
-    EXPECT_NE(todo.find(c.dice), std::string::npos) << todo;
-    for (const auto& linea : lineas) EXPECT_FALSE(linea.empty());
+    ComprobarLoQueDice(mundo::Callejon(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Callejon, Sala04Textos, ::testing::ValuesIn(kTextos),

@@ -2,12 +2,11 @@
 // izquierda, que se puede cruzar con revista o sin ella.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ayudas.h"
 #include "doble.h"
 #include "motor/textos_comunes.h"
 #include "mundo/mundo.h"
@@ -31,49 +30,7 @@ constexpr Estado EnLaCelda(Valor revista) {
     return {.pantalla = kEncarcelado, .Dinero = kYaNoLoTiene, .Revista = revista, .Alicates = kYaNoLoTiene};
 }
 
-// Caracteres, no bytes: las tildes y las eñes ocupan dos bytes en UTF-8.
-std::size_t Caracteres(std::string_view linea) {
-    return static_cast<std::size_t>(std::count_if(
-        linea.begin(), linea.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// Todas las líneas que puede escribir la sala: descripción, salidas y reglas.
-std::vector<std::string_view> TodasLasLineas(const DatosSala& sala) {
-    std::vector<std::string_view> todas;
-    for (const auto& v : sala.descripcion) todas.insert(todas.end(), v.lineas.begin(), v.lineas.end());
-    for (const auto& v : sala.salidas) todas.insert(todas.end(), v.lineas.begin(), v.lineas.end());
-    for (const auto& r : sala.reglas) todas.insert(todas.end(), r.efecto.lineas.begin(), r.efecto.lineas.end());
-    return todas;
-}
-
-// El estado en claro, para que un fallo diga qué variable cambió.
-std::string Ver(const Estado& e) {
-    std::string s;
-    const char* nombres[] = {"Biblia", "DarRevista", "AlcantarillaAbierta", "Donuts", "pantalla",
-                             "churro", "Dinero", "Revista", "Alicates"};
-    for (std::size_t i = 0; i < kVariablesEnOrden.size(); ++i)
-        s += std::string(nombres[i]) + "=" + std::to_string(e.*kVariablesEnOrden[i]) + " ";
-    return s;
-}
-
-// Una orden escrita (o un botón pulsado) con un estado de partida: cuántas
-// líneas quedan, cuál es la primera, otra línea que mirar y el estado después.
-struct Caso {
-    const char* nombre;
-    Estado antes;
-    const char* orden = nullptr;
-    void (Juego::*boton)() = nullptr;
-    std::size_t lineas = 0;
-    std::string_view primera;
-    Estado despues;
-    std::size_t en = 0;
-    std::string_view dice = {};  // sin valor: no se mira ninguna otra línea
-};
-
-void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
-
-
-const Caso kCasos[] = {
+const CasoPantalla kCasos[] = {
     {.nombre = "MirarPuerta",
      .antes = EnElGaraje(kNoLoTiene), .orden = "MIRAR PUERTA",
      .lineas = 1, .primera = kMirarPuerta, .despues = EnElGaraje(kNoLoTiene)},
@@ -121,27 +78,10 @@ const Caso kCasos[] = {
      .en = 1, .dice = "Pero puedes utilizar la puerta que hay a tu izquierda."},
 };
 
-class Sala09 : public ::testing::TestWithParam<Caso> {};
+class Sala09 : public ::testing::TestWithParam<CasoPantalla> {};
 
 TEST_P(Sala09, ContestaYDejaElEstado) {
-    const Caso& c = GetParam();
-    Partida p;
-    p.hora = HoraQueSaca(0, 4);  // la cola común saca siempre su primera respuesta
-    p.Poner(c.antes);
-    if (c.boton != nullptr) {
-        (p.juego.*c.boton)();
-    } else {
-        p.Orden(c.orden);
-    }
-    const auto& lista = p.frontal.lista;
-    ASSERT_EQ(lista.size(), c.lineas);
-    EXPECT_EQ(lista.front(), c.primera);
-    if (c.dice.data() != nullptr) {
-        ASSERT_LT(c.en, lista.size());
-        EXPECT_EQ(lista[c.en], c.dice);
-    }
-    EXPECT_EQ(Ver(p.estado()), Ver(c.despues));
-    EXPECT_EQ(p.frontal.orden, "");
+    ComprobarPantalla(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Reglas, Sala09, ::testing::ValuesIn(kCasos),

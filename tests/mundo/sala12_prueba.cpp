@@ -1,7 +1,6 @@
 // Sala 12, el acto final: la primera orden que llega decide la partida.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -9,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ayudas.h"
 #include "doble.h"
 #include "mundo/mundo.h"
 
@@ -26,32 +26,6 @@ constexpr Estado EnElActoFinal(Valor churro = kYaNoLoTiene) {
             .pantalla = kActoFinal, .churro = churro, .Dinero = kYaNoLoTiene, .Revista = kYaNoLoTiene,
             .Alicates = kYaNoLoTiene};
 }
-
-// Caracteres, no bytes: las tildes y las eñes ocupan dos bytes en UTF-8.
-std::size_t Caracteres(std::string_view linea) {
-    return static_cast<std::size_t>(std::count_if(
-        linea.begin(), linea.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// Todas las líneas que puede escribir la sala: descripción, salidas y reglas.
-std::vector<std::string_view> TodasLasLineas(const DatosSala& sala) {
-    std::vector<std::string_view> todas;
-    for (const auto& v : sala.descripcion) todas.insert(todas.end(), v.lineas.begin(), v.lineas.end());
-    for (const auto& v : sala.salidas) todas.insert(todas.end(), v.lineas.begin(), v.lineas.end());
-    for (const auto& r : sala.reglas) todas.insert(todas.end(), r.efecto.lineas.begin(), r.efecto.lineas.end());
-    return todas;
-}
-
-// El estado en claro, para que un fallo diga qué variable cambió.
-std::string Ver(const Estado& e) {
-    std::string s;
-    const char* nombres[] = {"Biblia", "DarRevista", "AlcantarillaAbierta", "Donuts", "pantalla",
-                             "churro", "Dinero", "Revista", "Alicates"};
-    for (std::size_t i = 0; i < kVariablesEnOrden.size(); ++i)
-        s += std::string(nombres[i]) + "=" + std::to_string(e.*kVariablesEnOrden[i]) + " ";
-    return s;
-}
-
 
 // La primera orden que llega a la sala decide: qué ventana se abre (o
 // ninguna) y cuántas veces se acaba el programa.
@@ -100,7 +74,7 @@ TEST_P(Sala12, LaPrimeraOrdenDecide) {
 
     EXPECT_EQ(p.frontal.final, d.final);
     EXPECT_EQ(p.frontal.terminaciones, d.terminaciones);
-    EXPECT_EQ(Ver(p.estado()), Ver(d.antes));
+    EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(d.antes));
     if (d.final) {
         // Detrás de la ventana todo sigue como estaba: la lista y la orden.
         EXPECT_EQ(p.frontal.lista, enPantalla);
@@ -153,7 +127,7 @@ TEST_P(Sala12Botones, NoDecidenNada) {
     EXPECT_EQ(p.frontal.lista.front(), b.primera);
     EXPECT_FALSE(p.frontal.final.has_value());
     EXPECT_EQ(p.frontal.terminaciones, 0);
-    EXPECT_EQ(Ver(p.estado()), Ver(EnElActoFinal()));
+    EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(EnElActoFinal()));
 
     p.Orden("SALTAR");
     EXPECT_EQ(p.frontal.final, Final::Victoria);
@@ -190,7 +164,7 @@ TEST(Sala12Partida, DeLaCalleAlFinal) {
         ASSERT_EQ(p.estado().pantalla, paso.pantalla) << paso.orden;
         ASSERT_FALSE(p.frontal.final.has_value()) << paso.orden;
     }
-    EXPECT_EQ(Ver(p.estado()), Ver(EnElActoFinal()));
+    EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(EnElActoFinal()));
     p.Orden("SALTAR");
     EXPECT_EQ(p.frontal.final, Final::Victoria);
     EXPECT_EQ(p.frontal.terminaciones, 0);
