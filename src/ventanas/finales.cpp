@@ -30,6 +30,9 @@ void VentanaFinal::Rellenar(Final final, QPushButton* fin, QLabel* titular, QLab
     const mundo::TextoFinal& texto = mundo::TextoDelFinal(final);
     titular->setText(Cadena(texto.titular));
     parrafo->setText(Cadena(texto.parrafo));
+    // Para el lector de pantalla, cada etiqueta se llama lo que dice.
+    titular->setAccessibleName(titular->text());
+    parrafo->setAccessibleName(parrafo->text());
     connect(fin, &QPushButton::clicked, this, &VentanaFinal::Command1_Click);
     fin->setFocus();
 }

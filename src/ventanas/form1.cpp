@@ -5,10 +5,12 @@
 #include <QMessageBox>
 #include <QPainter>
 
+#include <optional>
 #include <utility>
 
 #include "motor/textos_comunes.h"
 #include "ui_Form1.h"
+#include "ventanas/accesibilidad.h"
 #include "ventanas/finales.h"
 #include "ventanas/recursos.h"
 
@@ -18,6 +20,8 @@ namespace {
 
 constexpr int kIntro = 13;
 constexpr int kEscape = 27;
+constexpr int kArriba = 38;
+constexpr int kAbajo = 40;
 
 QString Cadena(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
@@ -31,6 +35,7 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, QWidget* p
       salir_(std::move(salir)),
       juego_(*this, std::move(reloj), std::move(partida)) {
     PrepararTiposDeLetra();
+    PrepararAccesibilidad();
     ui_->setupUi(this);
     setWindowIcon(IconoDelJuego());
 
@@ -40,6 +45,9 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, QWidget* p
     ui_->Image1->setPixmap(Dibujo(QStringLiteral("retrato")));
     ui_->Image2->setPixmap(Dibujo(QStringLiteral("titulo")));
     ui_->Image3->setPixmap(Dibujo(QStringLiteral("ayuda")));
+    // Quien no ve el dibujo de la ayuda la oye entera.
+    ui_->Image3->setAccessibleDescription(TextoDeLaAyuda());
+    anuncio_ = new Anuncio(this);
 
     connect(ui_->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(ui_->Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
@@ -54,16 +62,41 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, QWidget* p
     // vista y el foco empieza en OBJETOS, el primero en el orden de tabulación.
     juego_.Form_Load();
     ui_->Command3->setFocus();
+    // La sala 1 no se anuncia: al abrirse la ventana el lector de pantalla
+    // lee la ventana y el botón con el foco, y se comería el anuncio.
+    nuevas_.clear();
 }
 
 Form1::~Form1() = default;
 
-void Form1::Command1_Click() { juego_.Command1_Click(); }
-void Form1::Command2_Click() { juego_.Command2_Click(); }
-void Form1::Command3_Click() { juego_.Command3_Click(); }
+void Form1::Command1_Click() {
+    juego_.Command1_Click();
+    AnunciarRespuesta();
+}
+
+void Form1::Command2_Click() {
+    juego_.Command2_Click();
+    AnunciarRespuesta();
+}
+
+void Form1::Command3_Click() {
+    juego_.Command3_Click();
+    AnunciarRespuesta();
+}
+
 void Form1::Command4_Click() { juego_.Command4_Click(); }
-void Form1::Guardar_Click() { juego_.Guardar_Click(); }
-void Form1::Cargar_Click() { juego_.Cargar_Click(); }
+
+void Form1::Guardar_Click() {
+    juego_.Guardar_Click();
+    AnunciarRespuesta();
+}
+
+void Form1::Cargar_Click() {
+    juego_.Cargar_Click();
+    AnunciarRespuesta();
+}
+
+// La ayuda no toca la lista: no hay nada que anunciar.
 void Form1::Acercade_Click() { juego_.Acercade_Click(); }
 
 void Form1::paintEvent(QPaintEvent*) {
@@ -87,6 +120,11 @@ bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
                 return Text1_KeyPress(kIntro);
             case Qt::Key_Escape:
                 return Text1_KeyPress(kEscape);
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                // Con Mayúsculas, Control o Alt la flecha no es del historial.
+                if ((tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) break;
+                return Text1_KeyDown(tecla->key() == Qt::Key_Up ? kArriba : kAbajo);
             default:
                 break;
         }
@@ -96,7 +134,12 @@ bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
 
 bool Form1::Text1_KeyPress(int KeyAscii) {
     if (juego_.terminado()) return true;
-    if (KeyAscii == kIntro) juego_.PulsarIntro();
+    if (KeyAscii == kIntro) {
+        // Se apunta antes del turno, que suele vaciar la caja.
+        historial_.Apuntar(Orden());
+        juego_.PulsarIntro();
+        AnunciarRespuesta();
+    }
     if (KeyAscii == kEscape) {
         QMessageBox despedida(QMessageBox::Warning, Cadena(comun::kTituloDespedida),
                               Cadena(comun::kDespedida), QMessageBox::Ok, this);
@@ -106,13 +149,36 @@ bool Form1::Text1_KeyPress(int KeyAscii) {
     return true;
 }
 
+bool Form1::Text1_KeyDown(int KeyCode) {
+    if (juego_.terminado()) return true;
+    const std::optional<std::string> texto =
+        KeyCode == kArriba ? historial_.Anterior(Orden()) : historial_.Siguiente();
+    if (texto) ui_->Text1->setText(Cadena(*texto));
+    return true;
+}
+
 std::string Form1::Orden() const { return ui_->Text1->text().toStdString(); }
 
-void Form1::VaciarOrden() { ui_->Text1->setText(QString()); }
+void Form1::VaciarOrden() {
+    ui_->Text1->setText(QString());
+    historial_.Soltar();
+}
 
-void Form1::BorrarLista() { ui_->List1->clear(); }
+void Form1::BorrarLista() {
+    ui_->List1->clear();
+    nuevas_.clear();
+}
 
-void Form1::AnadirLinea(std::string_view linea) { ui_->List1->addItem(Cadena(linea)); }
+void Form1::AnadirLinea(std::string_view linea) {
+    ui_->List1->addItem(Cadena(linea));
+    nuevas_ << Cadena(linea);
+}
+
+void Form1::AnunciarRespuesta() {
+    if (nuevas_.isEmpty()) return;
+    anuncio_->Anunciar(nuevas_.join(QLatin1Char('\n')));
+    nuevas_.clear();
+}
 
 void Form1::MostrarImagen(Imagen imagen) {
     // Primero se esconden los otros dos y luego se enseña el elegido.
@@ -130,6 +196,9 @@ void Form1::MostrarImagen(Imagen imagen) {
 void Form1::AbrirFinal(Final final) {
     // Form2 o Form3, modal y sin dueño: la ventana del juego se queda como
     // está, detrás y bloqueada, y de la del final sólo se sale acabando.
+    // Lo escrito antes de abrirla se anuncia ya: el turno no sigue hasta
+    // que se sale de ella.
+    AnunciarRespuesta();
     auto acabar = [this] { juego_.Terminar(); };
     QDialog* ventana = nullptr;
     if (final == Final::Victoria) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "motor/azar.h"
 #include "motor/frontal.h"
 #include "motor/juego.h"
+#include "ventanas/historial.h"
 
 namespace Ui {
 class Form1;
@@ -22,6 +24,7 @@ class Form1;
 
 namespace zarpon::ventanas {
 
+class Anuncio;
 class Form2;
 class Form3;
 
@@ -58,6 +61,9 @@ private:
     // Cada tecla que llega a Text1, con su código: 13 Intro, 27 Escape.
     // Devuelve si la tecla era suya.
     bool Text1_KeyPress(int KeyAscii);
+    // Las flechas en Text1, con su código de tecla: 38 arriba, 40 abajo.
+    // Recorren las órdenes ya jugadas.
+    bool Text1_KeyDown(int KeyCode);
     void Form_Unload();
 
     // Lo que el motor pide a la ventana.
@@ -69,10 +75,18 @@ private:
     void AbrirFinal(Final final) override;
     void Terminar() override;
 
+    // Al acabar cada evento del jugador: las líneas que ha escrito en la
+    // lista, todas de una vez, al lector de pantalla.
+    void AnunciarRespuesta();
+
     std::unique_ptr<Ui::Form1> ui_;
     QPixmap fondo_;
     Salir salir_;
     Juego juego_;
+    Historial historial_;
+    Anuncio* anuncio_ = nullptr;
+    // Las líneas nuevas de este evento que siguen en la lista.
+    QStringList nuevas_;
     // Las ventanas del final se crean la primera vez que hacen falta.
     std::unique_ptr<Form2> form2_;
     std::unique_ptr<Form3> form3_;

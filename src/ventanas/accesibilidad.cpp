@@ -1,0 +1,83 @@
+#include "ventanas/accesibilidad.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFrame>
+#include <QLabel>
+#include <QStringList>
+
+#include <string_view>
+
+#include "mundo/mundo.h"
+
+namespace zarpon::ventanas {
+
+namespace {
+
+QString Cadena(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+// Las líneas de los marcos son QFrame a secas con forma de línea; un QLabel
+// o una lista también son QFrame, pero de otra clase.
+bool EsLineaDeAdorno(QObject* objeto) {
+    if (objeto->metaObject() != &QFrame::staticMetaObject) return false;
+    const auto* marco = static_cast<QFrame*>(objeto);
+    return marco->frameShape() == QFrame::HLine || marco->frameShape() == QFrame::VLine;
+}
+
+QAccessibleInterface* Fabrica(const QString&, QObject* objeto) {
+    if (auto* anuncio = qobject_cast<Anuncio*>(objeto))
+        return new QAccessibleWidget(anuncio, QAccessible::Notification);
+    // Sin esto Qt las da como «marco» (el mismo papel que una ventana).
+    if (EsLineaDeAdorno(objeto)) return new QAccessibleWidget(static_cast<QWidget*>(objeto), QAccessible::Separator);
+    return nullptr;
+}
+
+}  // namespace
+
+void PrepararAccesibilidad() {
+    static const bool hecho = [] {
+        QAccessible::installFactory(Fabrica);
+        return true;
+    }();
+    (void)hecho;
+}
+
+QString TextoDeLaAyuda() {
+    const mundo::TextoAyuda& ayuda = mundo::Ayuda();
+    // Los párrafos del dibujo van partidos en renglones: se leen de corrido.
+    QStringList introduccion;
+    for (const auto linea : ayuda.introduccion) introduccion << Cadena(linea);
+    QStringList partes{introduccion.join(QLatin1Char(' ')), Cadena(ayuda.encabezado)};
+    // Los puntos empiezan con un guion, que no hace falta oír.
+    for (const auto punto : ayuda.puntos) {
+        QString texto = Cadena(punto);
+        if (texto.startsWith(QLatin1String("- "))) texto.remove(0, 2);
+        partes << texto;
+    }
+    return partes.join(QLatin1Char('\n'));
+}
+
+Anuncio::Anuncio(QWidget* parent) : QWidget(parent), etiqueta_(new QLabel(this)) {
+    setObjectName(QStringLiteral("Anuncio"));
+    setGeometry(0, 0, 0, 0);
+    etiqueta_->setGeometry(0, 0, 0, 0);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void Anuncio::Anunciar(const QString& texto) {
+    etiqueta_->setText(texto);
+    if (isHidden()) {
+        // La primera vez aparece de verdad, y Qt ya avisa de ello.
+        show();
+        return;
+    }
+    QAccessibleEvent aparece(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&aparece);
+}
+
+QString Anuncio::texto() const { return etiqueta_->text(); }
+
+}  // namespace zarpon::ventanas
