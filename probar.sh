@@ -5,3 +5,5 @@ raiz="$(cd "$(dirname "$0")" && pwd)"
 "$raiz/scripts/preparar.sh" "$raiz/build"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$raiz/build" --output-on-failure -j"$(nproc)"
+# Y otra vez la parte sin ventanas con AddressSanitizer y UndefinedBehaviorSanitizer.
+"$raiz/scripts/probar-sanitizado.sh" "$raiz/build-san"

@@ -14,6 +14,13 @@ namespace zarpon::partida {
 namespace {
 
 constexpr int kFinDeDatos = EOF;
+// Lo que se lee después de los primeros kMaximoDeBytes: ni cifra, ni blanco,
+// ni separador, así que ningún valor sigue ni empieza ahí.
+constexpr int kDemasiado = EOF - 1;
+// Una partida que escribe el juego ocupa menos de cien bytes. Si los nueve
+// valores no acaban antes de esto, la carga falla sin leer más: un fichero de
+// cien megas de ceros o de blancos no se lee entero.
+constexpr long kMaximoDeBytes = 64 * 1024;
 
 bool EsBlanco(int c) { return c == ' ' || c == '\t'; }
 bool EsSaltoDeLinea(int c) { return c == '\r' || c == '\n'; }
@@ -62,10 +69,15 @@ public:
     }
 
 private:
-    void Avanzar() { actual_ = siguiente_(); }
+    void Avanzar() {
+        if (actual_ == kDemasiado) return;
+        actual_ = siguiente_();
+        if (actual_ != kFinDeDatos && ++leidos_ > kMaximoDeBytes) actual_ = kDemasiado;
+    }
 
     Siguiente siguiente_;
     int actual_ = kFinDeDatos;
+    long leidos_ = 0;
 };
 
 template <typename Siguiente>
@@ -154,8 +166,22 @@ Lectura Leer(Estado& estado, std::string_view contenido) {
 }
 
 Lectura Cargar(Estado& estado, const std::filesystem::path& fichero) {
-    std::FILE* f = std::fopen(fichero.c_str(), "rb");
-    if (f == nullptr) return {};
+    // Sólo un fichero normal. Se abre sin esperar: una tubería con nombre sin
+    // nadie al otro lado dejaría el juego colgado en el open, y un dispositivo
+    // como /dev/urandom no se acaba nunca.
+    const int fd = ::open(fichero.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct stat datos {};
+    if (::fstat(fd, &datos) != 0 || !S_ISREG(datos.st_mode) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return {};
+    }
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (f == nullptr) {
+        ::close(fd);
+        return {};
+    }
     const Lectura lectura = LeerDe(estado, [f]() { return std::fgetc(f); });
     std::fclose(f);
     return lectura;
