@@ -7,7 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 
@@ -19,12 +19,14 @@ namespace zarpon::fuzz {
 __attribute__((used, section("__libfuzzer_extra_counters"))) static std::uint8_t g_lineasDichas[1024];
 
 inline void ApuntarLinea(std::string_view linea) {
-    static const std::map<std::string, std::size_t, std::less<>> indices = [] {
-        std::map<std::string, std::size_t, std::less<>> m;
+    // Con una tabla de dispersión y no un árbol: las comparaciones de cadenas
+    // del árbol le darían a libFuzzer textos del juego como palabras que probar.
+    static const std::unordered_map<std::string, std::size_t> indices = [] {
+        std::unordered_map<std::string, std::size_t> m;
         for (const auto& texto : referencia::TextosDelJuego()) m.emplace(texto, m.size() % sizeof g_lineasDichas);
         return m;
     }();
-    const auto it = indices.find(linea);
+    const auto it = indices.find(std::string(linea));
     if (it != indices.end() && g_lineasDichas[it->second] < 255) ++g_lineasDichas[it->second];
 }
 
