@@ -12,18 +12,7 @@ build="${1:-$raiz/build-san}"
 
 # Lo mismo que instala preparar.sh, por si se llama a este solo en una
 # máquina recién instalada. g++ ya trae libasan y libubsan.
-mapfile -t paquetes < <(grep -v -E '^\s*(#|$)' "$raiz/scripts/paquetes-debian.txt")
-faltan=()
-for p in "${paquetes[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
-done
-if ((${#faltan[@]})); then
-  echo "Instalando: ${faltan[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${faltan[@]}"
-fi
+"$raiz/scripts/instalar-paquetes.sh"
 
 sanitizadores="-fsanitize=address,undefined -fno-sanitize-recover=all"
 # -O1 para que no tarde una eternidad; _GLIBCXX_ASSERTIONS comprueba además
