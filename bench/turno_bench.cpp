@@ -2,11 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "juego/el_zarpon.h"
 #include "motor/coincide.h"
-#include "motor/juego.h"
+#include "mundo/mundo.h"
 
 namespace zarpon {
 namespace {
@@ -25,6 +27,15 @@ public:
     std::string orden;
     int lineas = 0;
 };
+
+// Ni guarda ni carga: los turnos que se miden no tocan la partida.
+class SinPartida : public Almacen {
+public:
+    bool Guardar(const Estado&) override { return false; }
+    bool Cargar(Estado&) override { return false; }
+};
+
+double HoraFija() { return 40000.0; }
 
 struct Turno {
     Valor sala;
@@ -49,13 +60,14 @@ constexpr std::array<Turno, 12> kMezcla = {{
 
 void BM_TurnoTipico(benchmark::State& state) {
     FrontalMudo frontal;
-    Juego juego(frontal, [] { return 40000.0; });
+    SinPartida almacen;
+    std::optional<ElZarpon> juego;
     std::size_t i = 0;
     for (auto _ : state) {
         const Turno& t = kMezcla[i++ % kMezcla.size()];
-        juego.estado() = Estado{.pantalla = t.sala};
+        juego.emplace(frontal, almacen, HoraFija, Estado{.pantalla = t.sala});
         frontal.orden = t.orden;
-        juego.Interpretar();
+        juego->Interpretar();
         benchmark::DoNotOptimize(frontal.lineas);
     }
 }
@@ -70,14 +82,15 @@ BENCHMARK(BM_Coincide);
 // Una orden de 64 KiB pegada de una vez, en la sala con más reglas.
 void BM_TurnoOrdenEnorme(benchmark::State& state) {
     FrontalMudo frontal;
-    Juego juego(frontal, [] { return 40000.0; });
+    SinPartida almacen;
+    std::optional<ElZarpon> juego;
     std::string orden;
     while (orden.size() < 64 * 1024) orden += "vamos a ver, conversar con el picoleto sobre el tío ";
     orden.resize(64 * 1024);
     frontal.orden = orden;
     for (auto _ : state) {
-        juego.estado() = Estado{.pantalla = kCallejon};
-        juego.Interpretar();
+        juego.emplace(frontal, almacen, HoraFija, Estado{.pantalla = kCallejon});
+        juego->Interpretar();
         benchmark::DoNotOptimize(frontal.lineas);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(orden.size()));

@@ -30,7 +30,7 @@ cmake -S "$raiz" -B "$build" -G "$(command -v ninja >/dev/null && echo Ninja || 
   -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_COMPILER="$clangxx" \
   -DCMAKE_CXX_FLAGS="$banderas" \
-  -DZARPON_LIBFUZZER=ON -DZARPON_TEXTO_ESTATICO=OFF \
+  -DZARPON_LIBFUZZER=ON -DZARPON_TEXTO_CXX_DENTRO=OFF \
   -DZARPON_VENTANAS=OFF -DZARPON_BANCO=OFF -DZARPON_PRUEBAS=ON >/dev/null
 cmake --build "$build" --target fuzz_diccionario "${objetivos[@]/#/fuzz_}"
 

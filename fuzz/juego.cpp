@@ -44,8 +44,9 @@
 #include "fuzz/comun/exigir.h"
 #include "fuzz/comun/lineas_dichas.h"
 #include "fuzz/comun/referencia.h"
-#include "motor/juego.h"
-#include "motor/textos_comunes.h"
+#include "juego/el_zarpon.h"
+#include "partida/partida.h"
+#include "mundo/comun.h"
 #include "mundo/mundo.h"
 
 namespace {
@@ -183,7 +184,7 @@ void EscribirFichero(std::string_view contenido) {
 
 class Partida {
 public:
-    Partida() : juego_(frontal_, [this] { return hora_; }, g_fichero) {}
+    Partida() : fichero_(g_fichero), juego_(frontal_, fichero_, [this] { return hora_; }) {}
 
     void Arrancar() {
         juego_.Form_Load();
@@ -360,7 +361,8 @@ private:
 
     FrontalVigilado frontal_;
     double hora_ = 0.0;
-    Juego juego_;
+    partida::Fichero fichero_;
+    ElZarpon juego_;
     std::array<std::set<Valor>, 9> cargados_;
 };
 

@@ -25,7 +25,7 @@ cmake -S "$raiz" -B "$build" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizadores" \
   -DCMAKE_SHARED_LINKER_FLAGS="$sanitizadores" \
   -DZARPON_VENTANAS=OFF -DZARPON_BANCO=OFF -DZARPON_PRUEBAS=ON \
-  -DZARPON_TEXTO_ESTATICO=OFF >/dev/null
+  -DZARPON_TEXTO_CXX_DENTRO=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:detect_invalid_pointer_pairs=1"

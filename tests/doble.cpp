@@ -2,20 +2,23 @@
 
 #include <stdexcept>
 
-#include "motor/azar.h"
-
 namespace zarpon::pruebas {
 
 double HoraQueSaca(int k, int n) {
-    for (int paso = 0; paso < 100000; ++paso) {
-        const double hora = 36000.0 + paso * 0.001;
-        if (Sortear(hora, n) == k) return hora;
-    }
-    throw std::runtime_error("ninguna hora saca ese valor");
+    constexpr double kEntreDos[] = {43200.25, 36000.0};
+    constexpr double kEntreCuatro[] = {43200.25, 36000.001, 36000.0, 36000.002};
+    if (n == 2 && k >= 0 && k < 2) return kEntreDos[k];
+    if (n == 4 && k >= 0 && k < 4) return kEntreCuatro[k];
+    throw std::invalid_argument("no hay hora apuntada para ese sorteo");
 }
 
-Partida::Partida(std::string fichero) : juego(frontal, [this] { return hora; }, std::move(fichero)) {
+Partida::Partida(std::string ruta)
+    : fichero(std::move(ruta)), juego_(std::in_place, frontal, fichero, [this] { return hora; }), juego(*juego_) {
     juego.Form_Load();
+}
+
+void Partida::Poner(const Estado& estado) {
+    juego_.emplace(frontal, fichero, [this] { return hora; }, estado);
 }
 
 const std::vector<std::string>& Partida::Orden(std::string_view orden) {

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "juego/el_zarpon.h"
 #include "motor/frontal.h"
-#include "motor/juego.h"
+#include "mundo/mundo.h"
+#include "partida/partida.h"
 
 namespace zarpon::pruebas {
 
@@ -41,7 +43,9 @@ struct RelojFijo {
     double operator()() const { return segundos; }
 };
 
-// Una hora a la que el sorteo entre n sale k.
+// Una hora a la que el sorteo entre n (2 o 4) sale k. Las horas se sacaron a
+// mano del generador (Azar.LasHorasDeLasPruebasSacanLoQueDicen lo comprueba);
+// la de sacar 0 es la misma entre dos y entre cuatro.
 double HoraQueSaca(int k, int n);
 
 // El juego con su frontal y su reloj de pruebas, ya arrancado en la sala 1.
@@ -50,13 +54,21 @@ struct Partida {
 
     // Escribe la orden y pulsa Intro.
     const std::vector<std::string>& Orden(std::string_view orden);
-    // Pone la sala y el resto del estado sin pasar por el juego.
-    void Poner(const Estado& estado) { juego.estado() = estado; }
+    // Sigue la partida con este estado, sin pasar por el juego: la lista y la
+    // caja de órdenes se quedan como estaban.
+    void Poner(const Estado& estado);
     const Estado& estado() const { return juego.estado(); }
 
     FrontalDeMentira frontal;
     double hora = 0.0;
-    Juego juego;
+    partida::Fichero fichero;
+
+private:
+    std::optional<ElZarpon> juego_;
+
+public:
+    // El juego de esta partida; Poner lo vuelve a montar en el mismo sitio.
+    ElZarpon& juego;
 };
 
 }  // namespace zarpon::pruebas

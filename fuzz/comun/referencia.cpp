@@ -4,7 +4,7 @@
 #include <sstream>
 #include <utility>
 
-#include "motor/textos_comunes.h"
+#include "mundo/comun.h"
 #include "mundo/mundo.h"
 
 namespace zarpon::referencia {

@@ -4,9 +4,6 @@
 #include <utility>
 
 #include "motor/coincide.h"
-#include "motor/textos_comunes.h"
-#include "mundo/mundo.h"
-#include "partida/partida.h"
 
 namespace zarpon {
 
@@ -24,19 +21,17 @@ void Cambio::Aplicar(Estado& estado) const {
 
 namespace {
 
-constexpr int kOpcionesNoEntiendo = static_cast<int>(comun::kNoEntiendo.size());
-constexpr int kOpcionesMirar = static_cast<int>(comun::kMirarGenerico.size());
 // CambiarImagen sortea entre el retrato (0) y el cartel del título (1).
 constexpr Imagen kImagenesAlAzar[] = {Imagen::Retrato, Imagen::Titulo};
-constexpr int kOpcionesImagen = 2;
 
 }  // namespace
 
-Juego::Juego(Frontal& frontal, Reloj reloj, std::filesystem::path partida)
-    : frontal_(frontal), reloj_(std::move(reloj)), partida_(std::move(partida)) {}
+Juego::Juego(const Aventura& aventura, Frontal& frontal, Almacen& almacen, Reloj reloj,
+             const Estado& estado)
+    : aventura_(aventura), frontal_(frontal), almacen_(almacen), reloj_(std::move(reloj)), estado_(estado) {}
 
 void Juego::Form_Load() {
-    estado_.pantalla = kPrimeraSala;
+    estado_.pantalla = aventura_.primeraSala;
     Describir();
 }
 
@@ -52,23 +47,29 @@ void Juego::Interpretar() {
     // caja acaba el turno), así que se normaliza una sola vez.
     const std::string orden = NormalizarOrden(frontal_.Orden());
 
-    if (CoincideNormalizada(comun::kPatronFin, orden)) {
+    if (CoincideNormalizada(aventura_.patronFin, orden)) {
         Terminar();
         return;
     }
-    if (Cumple(comun::ReglaPrevia(), orden)) {
-        Ejecutar(comun::ReglaPrevia().efecto);
+    if (Cumple(aventura_.reglaPrevia, orden)) {
+        Ejecutar(aventura_.reglaPrevia.efecto);
         return;
     }
-    if (const DatosSala* sala = mundo::BuscarSala(estado_.pantalla)) {
+    if (const DatosSala* sala = SalaActual()) {
         if (EvaluarCadena(sala->reglas, orden)) return;
     }
-    if (EvaluarCadena(comun::ColaComun(), orden)) return;
-    if (CoincideNormalizada(comun::kPatronMirar, orden)) {
+    if (EvaluarCadena(aventura_.colaComun, orden)) return;
+    if (CoincideNormalizada(aventura_.patronMirar, orden)) {
         MirarGenerico();
         return;
     }
     NoEntiendo();
+}
+
+const DatosSala* Juego::SalaActual() const {
+    for (const DatosSala* sala : aventura_.salas)
+        if (sala->numero == estado_.pantalla) return sala;
+    return nullptr;
 }
 
 bool Juego::Cumple(const Regla& regla, std::string_view orden) const {
@@ -139,27 +140,34 @@ void Juego::IrAPantalla(Valor n) {
 }
 
 void Juego::Describir() {
-    const DatosSala* sala = mundo::BuscarSala(estado_.pantalla);
+    const DatosSala* sala = SalaActual();
     if (sala == nullptr) return;
     EscribirVariante(sala->descripcion);
     for (const auto& cambio : sala->alDescribir) cambio.Aplicar(estado_);
 }
 
-int Juego::Sortear(int opciones) const { return zarpon::Sortear(reloj_(), opciones); }
+int Juego::Sortear(std::size_t opciones) const {
+    return zarpon::Sortear(reloj_(), static_cast<int>(opciones));
+}
 
 void Juego::NoEntiendo() {
     Limpiar();
-    frontal_.AnadirLinea(comun::kNoEntiendo[Sortear(kOpcionesNoEntiendo)]);
+    if (aventura_.noEntiendo.empty()) return;
+    frontal_.AnadirLinea(aventura_.noEntiendo[Sortear(aventura_.noEntiendo.size())]);
 }
 
 void Juego::MirarGenerico() {
-    const int k = Sortear(kOpcionesMirar);
+    if (aventura_.mirarGenerico.empty()) {
+        NoEntiendo();
+        return;
+    }
+    const int k = Sortear(aventura_.mirarGenerico.size());
     Limpiar();
-    Escribir(comun::kMirarGenerico[k]);
+    Escribir(aventura_.mirarGenerico[k]);
 }
 
 void Juego::CambiarImagen() {
-    frontal_.MostrarImagen(kImagenesAlAzar[Sortear(kOpcionesImagen)]);
+    frontal_.MostrarImagen(kImagenesAlAzar[Sortear(std::size(kImagenesAlAzar))]);
 }
 
 void Juego::Command1_Click() {
@@ -172,7 +180,7 @@ void Juego::Command1_Click() {
 void Juego::Command2_Click() {
     if (terminado_) return;
     CambiarImagen();
-    const DatosSala* sala = mundo::BuscarSala(estado_.pantalla);
+    const DatosSala* sala = SalaActual();
     if (sala == nullptr) return;
     Limpiar();
     EscribirVariante(sala->salidas);
@@ -182,8 +190,8 @@ void Juego::Command3_Click() {
     if (terminado_) return;
     Limpiar();
     CambiarImagen();
-    frontal_.AnadirLinea(comun::kLlavesDelCoche);
-    for (const auto& objeto : comun::kObjetos)
+    frontal_.AnadirLinea(aventura_.siempreEnObjetos);
+    for (const auto& objeto : aventura_.objetos)
         if (estado_.*objeto.variable == kLoLleva) frontal_.AnadirLinea(objeto.linea);
 }
 
@@ -191,20 +199,20 @@ void Juego::Command4_Click() { Terminar(); }
 
 void Juego::Guardar_Click() {
     if (terminado_) return;
-    const bool guardada = partida::Guardar(estado_, partida_);
+    const bool guardada = almacen_.Guardar(estado_);
     Limpiar();
-    frontal_.AnadirLinea(guardada ? comun::kPartidaGuardada : comun::kNoSePuedeGuardar);
+    frontal_.AnadirLinea(guardada ? aventura_.partidaGuardada : aventura_.noSePuedeGuardar);
 }
 
 void Juego::Cargar_Click() {
     if (terminado_) return;
-    const partida::Lectura lectura = partida::Cargar(estado_, partida_);
+    const bool cargada = almacen_.Cargar(estado_);
     Limpiar();
-    if (!lectura.completa) {
-        frontal_.AnadirLinea(comun::kNoSePuedeCargar);
+    if (!cargada) {
+        frontal_.AnadirLinea(aventura_.noSePuedeCargar);
         return;
     }
-    if (EsSala(estado_.pantalla)) Describir();
+    Describir();
 }
 
 void Juego::Acercade_Click() {

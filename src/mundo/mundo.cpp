@@ -1,17 +1,33 @@
 #include "mundo/mundo.h"
 
-#include <array>
+#include "mundo/comun.h"
 
 namespace zarpon::mundo {
 
-const DatosSala* BuscarSala(Valor n) {
-    using Unidad = const DatosSala& (*)();
-    static constexpr std::array<Unidad, kUltimaSala> kSalas = {
-        Churreria, Calle,       Banco,   Callejon,    Alcantarilla, CaminoAlcantarilla,
-        DeNuevoEnLaCalle, TioPenas, Garaje, Encarcelado, Cuartel,     ActoFinal,
+const Aventura& ElMundo() {
+    static const Aventura aventura{
+        .primeraSala = kPrimeraSala,
+        .salas = {&Churreria(), &Calle(), &Banco(), &Callejon(), &Alcantarilla(), &CaminoAlcantarilla(),
+                  &DeNuevoEnLaCalle(), &TioPenas(), &Garaje(), &Encarcelado(), &Cuartel(), &ActoFinal()},
+        .patronFin = comun::kPatronFin,
+        .reglaPrevia = comun::ReglaPrevia(),
+        .colaComun = comun::ColaComun(),
+        .patronMirar = comun::kPatronMirar,
+        .mirarGenerico = {comun::kMirarGenerico.begin(), comun::kMirarGenerico.end()},
+        .noEntiendo = {comun::kNoEntiendo.begin(), comun::kNoEntiendo.end()},
+        .siempreEnObjetos = comun::kLlavesDelCoche,
+        .objetos = {comun::kObjetos.begin(), comun::kObjetos.end()},
+        .partidaGuardada = comun::kPartidaGuardada,
+        .noSePuedeGuardar = comun::kNoSePuedeGuardar,
+        .noSePuedeCargar = comun::kNoSePuedeCargar,
     };
-    if (!EsSala(n)) return nullptr;
-    return &kSalas[static_cast<std::size_t>(n - kPrimeraSala)]();
+    return aventura;
+}
+
+const DatosSala* BuscarSala(Valor n) {
+    for (const DatosSala* sala : ElMundo().salas)
+        if (sala->numero == n) return sala;
+    return nullptr;
 }
 
 }  // namespace zarpon::mundo

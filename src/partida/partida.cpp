@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <random>
+#include <system_error>
 
 namespace zarpon::partida {
 
@@ -125,10 +127,42 @@ bool EscribirTodo(int fd, const std::string& datos) {
     return true;
 }
 
-mode_t PermisosDeFicheroNuevo() {
-    const mode_t mascara = ::umask(0);
-    ::umask(mascara);
-    return static_cast<mode_t>(0666) & ~mascara;
+// El fichero en el que acaba escribiéndose: si la partida es un enlace
+// simbólico, su destino (siguiendo una cadena de enlaces, con un límite para
+// los que dan la vuelta).
+std::filesystem::path Destino(std::filesystem::path fichero) {
+    constexpr int kMaximoDeEnlaces = 40;
+    for (int i = 0; i < kMaximoDeEnlaces; ++i) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(fichero, error)) return fichero;
+        const std::filesystem::path destino = std::filesystem::read_symlink(fichero, error);
+        if (error) return fichero;
+        fichero = destino.is_absolute() ? destino : fichero.parent_path() / destino;
+    }
+    return fichero;
+}
+
+// Un temporal nuevo al lado del fichero. Se crea con 0666 y el sistema le
+// quita lo que diga la umask, como a cualquier fichero nuevo, sin tener que
+// preguntar la umask (cambiarla un instante se cruzaría con los otros hilos).
+int CrearTemporal(const std::filesystem::path& fichero, std::string& temporal) {
+    constexpr int kIntentos = 100;
+    static const char kLetras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device azar;
+    for (int intento = 0; intento < kIntentos; ++intento) {
+        temporal = fichero.string() + ".";
+        for (int i = 0; i < 6; ++i) temporal += kLetras[azar() % (sizeof kLetras - 1)];
+        const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Si ya había partida, el temporal se queda con sus permisos.
+bool ConservarPermisos(int fd, const std::filesystem::path& fichero) {
+    struct stat datos {};
+    if (::stat(fichero.c_str(), &datos) != 0) return errno == ENOENT;
+    return ::fchmod(fd, datos.st_mode & 07777) == 0;
 }
 
 }  // namespace
@@ -146,13 +180,14 @@ std::string Linea(const Estado& estado) {
 }
 
 bool Guardar(const Estado& estado, const std::filesystem::path& fichero) {
-    std::string temporal = fichero.string() + ".XXXXXX";
-    Descriptor fd(::mkstemp(temporal.data()));
+    const std::filesystem::path destino = Destino(fichero);
+    std::string temporal;
+    Descriptor fd(CrearTemporal(destino, temporal));
     if (fd.get() < 0) return false;
 
-    const bool bien = ::fchmod(fd.get(), PermisosDeFicheroNuevo()) == 0 &&
-                      EscribirTodo(fd.get(), Linea(estado)) && ::fsync(fd.get()) == 0 &&
-                      fd.Cerrar() && ::rename(temporal.c_str(), fichero.c_str()) == 0;
+    const bool bien = ConservarPermisos(fd.get(), destino) && EscribirTodo(fd.get(), Linea(estado)) &&
+                      ::fsync(fd.get()) == 0 && fd.Cerrar() &&
+                      ::rename(temporal.c_str(), destino.c_str()) == 0;
     if (!bien) ::unlink(temporal.c_str());
     return bien;
 }

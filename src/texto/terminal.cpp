@@ -8,8 +8,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "motor/juego.h"
+#include "juego/el_zarpon.h"
 #include "mundo/mundo.h"
+#include "partida/partida.h"
 
 namespace zarpon::texto {
 
@@ -131,7 +132,8 @@ private:
 
 int Jugar(std::FILE* entrada, std::FILE* salida) {
     FrontalTerminal frontal;
-    Juego juego(frontal);
+    partida::Fichero partida(kFicheroPartida);
+    ElZarpon juego(frontal, partida);
     Escritor out(salida);
     Teclado teclado(entrada, salida, out);
 

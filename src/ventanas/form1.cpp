@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-#include "motor/textos_comunes.h"
+#include "mundo/comun.h"
 #include "ui_Form1.h"
 #include "ventanas/accesibilidad.h"
 #include "ventanas/finales.h"
@@ -33,7 +33,8 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, QWidget* p
     : QWidget(parent),
       ui_(std::make_unique<Ui::Form1>()),
       salir_(std::move(salir)),
-      juego_(*this, std::move(reloj), std::move(partida)) {
+      partida_(std::move(partida)),
+      juego_(*this, partida_, std::move(reloj)) {
     PrepararTiposDeLetra();
     PrepararAccesibilidad();
     ui_->setupUi(this);

@@ -15,7 +15,9 @@
 
 #include "motor/azar.h"
 #include "motor/frontal.h"
+#include "juego/el_zarpon.h"
 #include "motor/juego.h"
+#include "partida/partida.h"
 #include "ventanas/historial.h"
 
 namespace Ui {
@@ -82,7 +84,8 @@ private:
     std::unique_ptr<Ui::Form1> ui_;
     QPixmap fondo_;
     Salir salir_;
-    Juego juego_;
+    partida::Fichero partida_;
+    ElZarpon juego_;
     Historial historial_;
     Anuncio* anuncio_ = nullptr;
     // Las líneas nuevas de este evento que siguen en la lista.

@@ -16,7 +16,7 @@
 #include "doble.h"
 #include "entorno.h"
 #include "fuzz/comun/referencia.h"
-#include "motor/textos_comunes.h"
+#include "mundo/comun.h"
 #include "partida/partida.h"
 
 namespace zarpon::hostil {

@@ -12,7 +12,7 @@
 #include "entorno.h"
 #include "fuzz/comun/referencia.h"
 #include "motor/coincide.h"
-#include "motor/textos_comunes.h"
+#include "mundo/comun.h"
 
 namespace zarpon::hostil {
 namespace {

@@ -14,7 +14,7 @@
 #include "doble.h"
 #include "entorno.h"
 #include "fuzz/comun/referencia.h"
-#include "motor/textos_comunes.h"
+#include "mundo/comun.h"
 #include "mundo/mundo.h"
 
 namespace zarpon::hostil {

@@ -92,13 +92,29 @@ TEST(NormalizarOrden, AplicaLaTablaEnSuOrden) {
     for (const auto& c : casos) EXPECT_EQ(NormalizarOrden(c.orden), c.esperada) << c.orden;
 }
 
-TEST(Coincide, NoCambiaSusArgumentosYSiempreDaLoMismo) {
-    const std::string patron = "COGER CHURRO";
-    const std::string orden = "coger el churro.";
-    const bool primera = Coincide(patron, orden);
-    EXPECT_EQ(Coincide(patron, orden), primera);
-    EXPECT_EQ(patron, "COGER CHURRO");
-    EXPECT_EQ(orden, "coger el churro.");
+// El motor normaliza la orden una vez por turno y la compara con cada patrón
+// ya normalizada: tiene que dar lo mismo que comparar la orden tal cual.
+struct CasoNormalizada {
+    const char* patron;
+    const char* orden;
+    const char* normalizada;
+    bool coincide;
+};
+
+TEST(CoincideNormalizada, DaLoMismoQueCompararLaOrdenTalCual) {
+    const CasoNormalizada casos[] = {
+        {"COGER CHURRO", "coger el churro.", "COGER EL CHURRO", true},
+        {"HABLAR POLICIA", "charlar con el picoleto", "HABLAR CON EL POLICIA", true},
+        {"HABLAR POLICIA", "conversar con el guardia", "CONMIRARSAR CON EL POLICIA", false},
+        {"MIRAR", "conversar", "CONMIRARSAR", true},
+        {"VER BASURA", "ver basura", "MIRAR BASURA", false},
+    };
+    for (const auto& c : casos) {
+        const std::string normalizada = NormalizarOrden(c.orden);
+        EXPECT_EQ(normalizada, c.normalizada) << c.orden;
+        EXPECT_EQ(CoincideNormalizada(c.patron, normalizada), c.coincide) << c.patron << " / " << c.orden;
+        EXPECT_EQ(Coincide(c.patron, c.orden), c.coincide) << c.patron << " / " << c.orden;
+    }
 }
 
 }  // namespace

@@ -1,218 +1,443 @@
-// Un turno: la prueba de FIN, la pregunta por el churro, la cadena de la sala
-// y la cola común, con el reloj del azar fijado.
+// El motor con un mundo de juguete de dos salas, escrito aquí: la prueba de
+// FIN, la regla previa, la cadena de la sala, la cola común, el azar, lo que
+// hace cada efecto y cada botón, y la partida guardada a través del almacén.
+// Los textos de El Zarpón tienen sus propias pruebas en tests/mundo.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "doble.h"
-#include "motor/textos_comunes.h"
+#include "motor/aventura.h"
+#include "motor/azar.h"
+#include "motor/juego.h"
 
 namespace zarpon::pruebas {
 namespace {
 
 using Lineas = std::vector<std::string>;
 
-Lineas Copia(Texto texto) { return Lineas(texto.begin(), texto.end()); }
+// --- El mundo de juguete ----------------------------------------------------
+//
+// Sala 1, el desván: una llave en el suelo y una trampilla que baja al
+// sótano. Sala 2, el sótano: una puerta que se abre con la llave y acaba el
+// juego. Biblia hace de llave, AlcantarillaAbierta de trampilla y DarRevista
+// cuenta las veces que se llama a la puerta.
 
-constexpr int kDosRespuestas = 2;
-constexpr int kCuatroMiradas = 4;
+constexpr Valor kDesvan = 1;
+constexpr Valor kSotano = 2;
+
+constexpr std::string_view kDesvanConLlave[] = {"DESVÁN.", "Hay una llave en el suelo."};
+constexpr std::string_view kDesvanSinLlave[] = {"DESVÁN."};
+constexpr std::string_view kSalidasDesvan[] = {"Abajo, la trampilla."};
+constexpr std::string_view kCogesLaLlave[] = {"Coges la llave."};
+constexpr std::string_view kYaLaTienes[] = {"Ya la tienes."};
+constexpr std::string_view kBajas[] = {"Bajas por la trampilla.", "Cruje."};
+constexpr std::string_view kSotanoTexto[] = {"SÓTANO."};
+constexpr std::string_view kLlamas[] = {"Toc, toc."};
+
+const DatosSala kSalaDesvan{
+    .numero = kDesvan,
+    .descripcion = {{.pruebas = {{&Estado::Biblia, kNoLoTiene}}, .lineas = kDesvanConLlave},
+                    {.lineas = kDesvanSinLlave}},
+    .salidas = {{.lineas = kSalidasDesvan}},
+    .reglas =
+        {
+            // La primera que se cumple manda: con la llave ya cogida contesta la segunda.
+            {.patrones = {"COGER LLAVE"},
+             .pruebas = {{&Estado::Biblia, kNoLoTiene}},
+             .efecto = Responder(kCogesLaLlave, {Poner(&Estado::Biblia, kLoLleva)})},
+            {.patrones = {"COGER LLAVE"}, .efecto = Responder(kYaLaTienes)},
+            {.patrones = {"BAJAR", "TRAMPILLA"}, .efecto = ResponderYSeguir(kBajas, {}, kSotano)},
+        },
+};
+
+const DatosSala kSalaSotano{
+    .numero = kSotano,
+    .descripcion = {{.lineas = kSotanoTexto}},
+    // Al describir el sótano la trampilla se cierra detrás.
+    .alDescribir = {Poner(&Estado::AlcantarillaAbierta, 0)},
+    .salidas = {},
+    .reglas =
+        {
+            {.patrones = {"SUBIR"}, .efecto = IrA(kDesvan)},
+            {.patrones = {"LLAMAR"}, .efecto = Responder(kLlamas, {SumarUno(&Estado::DarRevista)})},
+            {.patrones = {"ABRIR PUERTA"},
+             .pruebas = {{&Estado::Biblia, kLoLleva}},
+             .efecto = AbrirFinal(Final::Victoria)},
+            {.patrones = {"ABRIR PUERTA"}, .efecto = AbrirFinal(Final::Derrota)},
+        },
+};
+
+constexpr std::string_view kPrevia[] = {"La llave brilla."};
+constexpr std::string_view kMirarDinero[] = {"Dinero, dinero."};
+constexpr std::string_view kMirarUno[] = {"Mirada uno."};
+constexpr std::string_view kMirarDos[] = {"Mirada dos.", "Y su segunda línea."};
+constexpr std::string_view kMirarTres[] = {"Mirada tres."};
+constexpr std::string_view kMirarCuatro[] = {"Mirada cuatro."};
+
+Aventura MundoDeJuguete() {
+    return {
+        .primeraSala = kDesvan,
+        .salas = {&kSalaDesvan, &kSalaSotano},
+        .patronFin = "FIN",
+        .reglaPrevia = {.patrones = {"MIRAR LLAVE"},
+                        .pruebas = {{&Estado::Biblia, kLoLleva}},
+                        .efecto = Responder(kPrevia)},
+        .colaComun = {{.patrones = {"MIRAR DINERO"},
+                       .pruebas = {{&Estado::Dinero, kLoLleva}},
+                       .efecto = Responder(kMirarDinero)}},
+        .patronMirar = "MIRAR",
+        .mirarGenerico = {kMirarUno, kMirarDos, kMirarTres, kMirarCuatro},
+        .noEntiendo = {"¿Qué?", "¿Cómo?"},
+        .siempreEnObjetos = "- Bolsillos",
+        .objetos = {{&Estado::Dinero, "- Dinero"}, {&Estado::Biblia, "- Llave"}},
+        .partidaGuardada = "Guardada.",
+        .noSePuedeGuardar = "No se guardó.",
+        .noSePuedeCargar = "No se cargó.",
+    };
+}
+
+// Un almacén en memoria que cuenta lo que se le pide.
+class AlmacenDeMentira : public Almacen {
+public:
+    bool Guardar(const Estado& estado) override {
+        ++guardados;
+        if (!admiteGuardar) return false;
+        guardada = estado;
+        return true;
+    }
+    bool Cargar(Estado& estado) override {
+        if (!guardada) return false;
+        // Una partida a medias: se ponen los primeros valores y falla.
+        for (int i = 0; i < leibles; ++i) estado.*kVariablesEnOrden[i] = (*guardada).*kVariablesEnOrden[i];
+        return leibles == 9;
+    }
+
+    std::optional<Estado> guardada;
+    bool admiteGuardar = true;
+    int leibles = 9;
+    int guardados = 0;
+};
+
+// El juego de juguete, con su frontal, su almacén y su reloj: recién
+// arrancado o, si se le da un estado, siguiendo una partida en ese estado
+// (con la lista vacía).
+struct Juguete {
+    Juguete() : juego(mundo, frontal, almacen, [this] { return hora; }) { juego.Form_Load(); }
+    explicit Juguete(const Estado& estado) : juego(mundo, frontal, almacen, [this] { return hora; }, estado) {}
+    const Lineas& Orden(std::string_view orden) {
+        frontal.orden = std::string(orden);
+        juego.PulsarIntro();
+        return frontal.lista;
+    }
+
+    Aventura mundo = MundoDeJuguete();
+    FrontalDeMentira frontal;
+    AlmacenDeMentira almacen;
+    double hora = HoraQueSaca(0, 4);
+    Juego juego;
+};
+
+// --- El turno -----------------------------------------------------------------
+
+TEST(Turno, ArrancaEnLaPrimeraSalaYLaDescribe) {
+    Juguete j({.pantalla = kSotano, .Dinero = kLoLleva});
+    j.juego.Form_Load();
+    EXPECT_EQ(j.juego.estado(), (Estado{.pantalla = kDesvan, .Dinero = kLoLleva}));
+    EXPECT_EQ(j.frontal.lista, (Lineas{"DESVÁN.", "Hay una llave en el suelo."}));
+}
 
 TEST(Turno, FinAcabaAntesQueNadaYNoEscribe) {
-    for (const char* orden : {"fin", "mirar el final", "afinar", "saltar al final", "Fin."}) {
-        Partida p;
-        p.Poner({.pantalla = kActoFinal, .churro = kLoLleva});
-        const Lineas antes = p.frontal.lista;
-        p.Orden(orden);
-        EXPECT_EQ(p.frontal.terminaciones, 1) << orden;
-        EXPECT_TRUE(p.juego.terminado());
-        EXPECT_FALSE(p.frontal.final.has_value()) << orden;
-        EXPECT_EQ(p.frontal.lista, antes) << orden;
+    for (const char* orden : {"fin", "coger la llave y fin", "afinar", "Fin."}) {
+        Juguete j;
+        j.frontal.orden = orden;
+        j.juego.Interpretar();
+        EXPECT_EQ(j.frontal.terminaciones, 1) << orden;
+        EXPECT_TRUE(j.juego.terminado()) << orden;
+        EXPECT_EQ(j.frontal.lista, (Lineas{"DESVÁN.", "Hay una llave en el suelo."})) << orden;
+        EXPECT_EQ(j.juego.estado().Biblia, kNoLoTiene) << orden;
     }
 }
 
 TEST(Turno, TrasTerminarNoSeAtiendeNada) {
-    Partida p;
-    p.Orden("fin");
-    p.Orden("coger churro");
-    p.juego.Command3_Click();
-    p.juego.Guardar_Click();
-    EXPECT_EQ(p.frontal.terminaciones, 1);
-    EXPECT_EQ(p.estado().churro, kNoLoTiene);
+    Juguete j;
+    j.Orden("fin");
+    j.Orden("coger llave");
+    j.juego.Command1_Click();
+    j.juego.Command2_Click();
+    j.juego.Command3_Click();
+    j.juego.Command4_Click();
+    j.juego.Guardar_Click();
+    j.juego.Cargar_Click();
+    j.juego.Acercade_Click();
+    EXPECT_EQ(j.frontal.terminaciones, 1);
+    EXPECT_EQ(j.juego.estado(), (Estado{.pantalla = kDesvan}));
+    EXPECT_EQ(j.almacen.guardados, 0);
+    EXPECT_EQ(j.frontal.imagenes.size(), 1u) << "sólo el Intro de la primera orden cambia el dibujo";
 }
 
-TEST(Turno, MirarChurroConElChurroLoContestaLaPreguntaPrevia) {
-    Partida p;
-    p.Poner({.pantalla = kChurreria, .churro = kLoLleva});
-    EXPECT_EQ(p.Orden("mirar el churro"), Lineas{"Está calentito y tiene sustansia ..."});
-    p.Poner({.pantalla = kChurreria, .churro = kNoLoTiene});
-    ASSERT_EQ(p.Orden("mirar el churro").size(), 1u);
-    EXPECT_NE(p.frontal.lista[0], "Está calentito y tiene sustansia ...");
-}
-
-struct CasoCola {
+struct CasoTurno {
     const char* nombre;
-    Estado estado;
+    Estado antes;
     const char* orden;
-    Lineas esperadas;
+    Lineas lista;
+    Estado despues;
 };
 
-TEST(Turno, ColaComun) {
-    const auto& t1 = comun::ColaComun()[0].efecto.lineas;
-    const auto& t2 = comun::ColaComun()[1].efecto.lineas;
-    const CasoCola casos[] = {
-        {"MirarDineroQueLleva", {.pantalla = kChurreria, .Dinero = kLoLleva}, "mirar dinero", Copia(t1)},
-        {"VerDineroQueLleva", {.pantalla = kTioPenas, .Dinero = kLoLleva}, "ver el dinero", Copia(t1)},
-        {"LeerRevistaQueLleva", {.pantalla = kChurreria, .Revista = kLoLleva}, "leer la revista", Copia(t2)},
-        {"MirarRevistaQueLleva", {.pantalla = kChurreria, .Revista = kLoLleva}, "mirar revista", Copia(t2)},
-        {"MirarDineroRequisadoEsMirarSinMas", {.pantalla = kChurreria, .Dinero = kYaNoLoTiene},
-         "mirar dinero", Copia(comun::kMirarGenerico[0])},
-        {"LeerRevistaSinRevista", {.pantalla = kChurreria}, "leer revista", Lineas{std::string(comun::kNoEntiendo[0])}},
-        {"OrdenVacia", {.pantalla = kChurreria}, "", Lineas{std::string(comun::kNoEntiendo[0])}},
-        {"SalirSinNombrarLaPuerta", {.pantalla = kChurreria}, "salir", Lineas{std::string(comun::kNoEntiendo[0])}},
+TEST(Turno, QuienContesta) {
+    const CasoTurno casos[] = {
+        {"LaPrimeraReglaQueSeCumple", {.pantalla = kDesvan}, "coger la llave",
+         {"Coges la llave."}, {.Biblia = kLoLleva, .pantalla = kDesvan}},
+        {"SiLaPrimeraNoSeCumpleLaSiguiente", {.Biblia = kLoLleva, .pantalla = kDesvan}, "coger la llave",
+         {"Ya la tienes."}, {.Biblia = kLoLleva, .pantalla = kDesvan}},
+        {"LaReglaPreviaAntesQueLaSala", {.Biblia = kLoLleva, .pantalla = kDesvan}, "mirar la llave",
+         {"La llave brilla."}, {.Biblia = kLoLleva, .pantalla = kDesvan}},
+        {"SinLlaveLaPreviaNoCuentaYEsMirarSinMas", {.pantalla = kDesvan}, "mirar la llave",
+         {"Mirada uno."}, {.pantalla = kDesvan}},
+        {"LaColaComunTrasLaSala", {.pantalla = kSotano, .Dinero = kLoLleva}, "mirar el dinero",
+         {"Dinero, dinero."}, {.pantalla = kSotano, .Dinero = kLoLleva}},
+        {"LaColaComunPideSusPruebas", {.pantalla = kSotano, .Dinero = kYaNoLoTiene}, "mirar el dinero",
+         {"Mirada uno."}, {.pantalla = kSotano, .Dinero = kYaNoLoTiene}},
+        {"NadaContesta", {.pantalla = kDesvan}, "bailar", {"¿Qué?"}, {.pantalla = kDesvan}},
+        {"OrdenVacia", {.pantalla = kDesvan}, "", {"¿Qué?"}, {.pantalla = kDesvan}},
+        {"LasReglasDeOtraSalaNoCuentan", {.pantalla = kDesvan}, "llamar", {"¿Qué?"}, {.pantalla = kDesvan}},
+        {"SumarUnoCuenta", {.DarRevista = 4, .pantalla = kSotano}, "llamar a la puerta",
+         {"Toc, toc."}, {.DarRevista = 5, .pantalla = kSotano}},
+        {"SumarUnoNoPasaDelMaximo", {.DarRevista = 32767, .pantalla = kSotano}, "llamar",
+         {"Toc, toc."}, {.DarRevista = 32767, .pantalla = kSotano}},
+        {"IrALimpiaCambiaDeSalaYDescribe", {.AlcantarillaAbierta = 1, .pantalla = kSotano}, "subir",
+         {"DESVÁN.", "Hay una llave en el suelo."}, {.AlcantarillaAbierta = 1, .pantalla = kDesvan}},
+        {"ResponderYSeguirDescribeDebajoYAplicaAlDescribir", {.AlcantarillaAbierta = 1, .pantalla = kDesvan},
+         "bajar", {"Bajas por la trampilla.", "Cruje.", "SÓTANO."}, {.pantalla = kSotano}},
+        {"FueraDeSalaSoloQuedanPreviaYCola", {.Biblia = kLoLleva, .pantalla = 13}, "coger llave",
+         {"¿Qué?"}, {.Biblia = kLoLleva, .pantalla = 13}},
     };
     for (const auto& c : casos) {
-        Partida p;
-        p.hora = HoraQueSaca(0, kCuatroMiradas);
-        // La misma hora saca 0 también entre dos si hace falta: se busca una que valga para ambas.
-        for (double h = p.hora;; h += 0.001) {
-            if (Sortear(h, kCuatroMiradas) == 0 && Sortear(h, kDosRespuestas) == 0) {
-                p.hora = h;
-                break;
-            }
-        }
-        p.Poner(c.estado);
-        EXPECT_EQ(p.Orden(c.orden), c.esperadas) << c.nombre;
-        EXPECT_EQ(p.estado(), c.estado) << c.nombre;
+        Juguete k(c.antes);
+        k.frontal.lista = {"lo de antes"};
+        k.frontal.orden = c.orden;
+        k.juego.Interpretar();
+        EXPECT_EQ(k.frontal.lista, c.lista) << c.nombre;
+        EXPECT_EQ(k.juego.estado(), c.despues) << c.nombre;
+        EXPECT_EQ(k.frontal.orden, "") << c.nombre << ": la caja se vacía";
+        EXPECT_FALSE(k.juego.terminado()) << c.nombre;
     }
 }
 
-TEST(Turno, NoEntiendoSaleDeLasDosRespuestasSegunElReloj) {
-    for (int k = 0; k < kDosRespuestas; ++k) {
-        Partida p;
-        p.hora = HoraQueSaca(k, kDosRespuestas);
-        p.frontal.orden = "bailar";
-        p.juego.Interpretar();
-        EXPECT_EQ(p.frontal.lista, Lineas{std::string(comun::kNoEntiendo[k])}) << k;
-        EXPECT_EQ(p.frontal.orden, "") << "la caja de órdenes se vacía";
+TEST(Turno, ElAzarEligeLaRespuestaSegunElReloj) {
+    // Entre dos: ⌊r × 2⌋; entre cuatro: ⌊r × 4⌋, con r sacado de la hora.
+    const struct {
+        double hora;
+        Lineas mirar;
+        Lineas noEntiendo;
+    } casos[] = {
+        {43200.25, {"Mirada uno."}, {"¿Qué?"}},
+        {36000.001, {"Mirada dos.", "Y su segunda línea."}, {"¿Qué?"}},
+        {36000.0, {"Mirada tres."}, {"¿Cómo?"}},
+        {36000.002, {"Mirada cuatro."}, {"¿Cómo?"}},
+    };
+    for (const auto& c : casos) {
+        Juguete j({.pantalla = kDesvan});
+        j.hora = c.hora;
+        j.frontal.orden = "mirar";
+        j.juego.Interpretar();
+        EXPECT_EQ(j.frontal.lista, c.mirar) << c.hora;
+        j.frontal.orden = "bailar";
+        j.juego.Interpretar();
+        EXPECT_EQ(j.frontal.lista, c.noEntiendo) << c.hora;
     }
-}
-
-TEST(Turno, MirarGenericoSaleDeLasCuatroRespuestasSegunElReloj) {
-    const std::size_t lineas[] = {1, 1, 2, 1};
-    for (int k = 0; k < kCuatroMiradas; ++k) {
-        Partida p;
-        p.hora = HoraQueSaca(k, kCuatroMiradas);
-        p.frontal.orden = "mirar";
-        p.juego.Interpretar();
-        EXPECT_EQ(p.frontal.lista, Copia(comun::kMirarGenerico[k])) << k;
-        EXPECT_EQ(p.frontal.lista.size(), lineas[k]) << k;
-    }
-    EXPECT_EQ(comun::kMirarGenerico[0][0], "¡Guauu!, que rematadamente bonito ...");
-    EXPECT_EQ(comun::kMirarGenerico[1][0], "Me parece muy bonito, ¿¿y ahora que hago??");
 }
 
 TEST(Turno, IntroCambiaElDibujoAntesDelTurno) {
-    const Imagen esperada[] = {Imagen::Retrato, Imagen::Titulo};
-    for (int k = 0; k < 2; ++k) {
-        Partida p;
-        p.juego.Acercade_Click();
-        ASSERT_EQ(p.frontal.imagen, Imagen::Ayuda);
-        p.hora = HoraQueSaca(k, 2);
-        p.Orden("bailar");
-        EXPECT_EQ(p.frontal.imagen, esperada[k]) << k;
+    const struct {
+        double hora;
+        Imagen imagen;
+    } casos[] = {{43200.25, Imagen::Retrato}, {36000.0, Imagen::Titulo}};
+    for (const auto& c : casos) {
+        Juguete j;
+        j.juego.Acercade_Click();
+        ASSERT_EQ(j.frontal.imagen, Imagen::Ayuda);
+        j.hora = c.hora;
+        j.Orden("abrir la puerta");
+        EXPECT_EQ(j.frontal.imagenes, (std::vector<Imagen>{Imagen::Ayuda, c.imagen})) << c.hora;
     }
 }
 
-TEST(Turno, ConPantallaFueraDeSitioSoloQuedanFinPreguntaYCola) {
-    for (const Valor pantalla : {Valor{0}, Valor{13}, Valor{-1}, Valor{32767}}) {
-        Partida p;
-        p.hora = HoraQueSaca(0, kDosRespuestas);
-        p.Poner({.pantalla = pantalla, .churro = kLoLleva});
-        EXPECT_EQ(p.Orden("puerta"), Lineas{std::string(comun::kNoEntiendo[0])}) << pantalla;
-        EXPECT_EQ(p.Orden("mirar churro"), Lineas{"Está calentito y tiene sustansia ..."});
-        p.juego.Command2_Click();  // SALIDAS no toca la lista
-        EXPECT_EQ(p.frontal.lista, Lineas{"Está calentito y tiene sustansia ..."});
-        p.juego.Command1_Click();  // DESCRIPCIÓN la deja vacía
-        EXPECT_TRUE(p.frontal.lista.empty());
-        EXPECT_EQ(p.estado().pantalla, pantalla);
+TEST(Turno, AbrirFinalNiLimpiaNiEscribeYElJuegoSeAcaba) {
+    const struct {
+        const char* nombre;
+        Valor llave;
+        Final final;
+    } casos[] = {{"ConLlave", kLoLleva, Final::Victoria}, {"SinLlave", kNoLoTiene, Final::Derrota}};
+    for (const auto& c : casos) {
+        Juguete j({.Biblia = c.llave, .pantalla = kSotano});
+        j.frontal.lista = {"SÓTANO."};
+        j.Orden("abrir la puerta");
+        EXPECT_EQ(j.frontal.final, c.final) << c.nombre;
+        EXPECT_EQ(j.frontal.lista, Lineas{"SÓTANO."}) << c.nombre;
+        EXPECT_EQ(j.frontal.orden, "abrir la puerta") << c.nombre;
+        EXPECT_TRUE(j.juego.terminado()) << c.nombre;
+        EXPECT_EQ(j.frontal.terminaciones, 0) << c.nombre << ": acaba la ventana del final, no el motor";
+        j.Orden("subir");
+        EXPECT_EQ(j.juego.estado().pantalla, kSotano) << c.nombre;
     }
 }
+
+// --- Los botones ----------------------------------------------------------------
 
 TEST(Botones, DescripcionLimpiaDescribeYCambiaElDibujo) {
-    Partida p;
-    p.frontal.orden = "a medio escribir";
-    p.frontal.lista = {"basura"};
-    p.juego.Acercade_Click();
-    p.frontal.orden = "a medio escribir";
-    p.juego.Command1_Click();
-    EXPECT_EQ(p.frontal.orden, "");
-    ASSERT_EQ(p.frontal.lista.size(), 14u);
-    EXPECT_EQ(p.frontal.lista[0], "- LA CHURRERÍA.");
-    EXPECT_NE(p.frontal.imagen, Imagen::Ayuda);
+    Juguete j({.Biblia = kLoLleva, .pantalla = kDesvan});
+    j.frontal.orden = "a medio escribir";
+    j.frontal.lista = {"basura"};
+    j.juego.Command1_Click();
+    EXPECT_EQ(j.frontal.orden, "");
+    EXPECT_EQ(j.frontal.lista, Lineas{"DESVÁN."});
+    EXPECT_EQ(j.frontal.imagenes, std::vector<Imagen>{Imagen::Retrato});
 }
 
-TEST(Botones, SalidasDeLaChurreria) {
-    Partida p;
-    p.juego.Command2_Click();
-    EXPECT_EQ(p.frontal.lista, Lineas{"La única salida es la PUERTA, que da a la calle."});
+TEST(Botones, SalidasYFueraDeSala) {
+    Juguete j({.pantalla = kDesvan});
+    j.frontal.orden = "algo";
+    j.juego.Command2_Click();
+    EXPECT_EQ(j.frontal.lista, Lineas{"Abajo, la trampilla."});
+    EXPECT_EQ(j.frontal.orden, "");
+    EXPECT_EQ(j.frontal.imagenes.size(), 1u);
+
+    // Sin sala ni DESCRIPCIÓN escribe nada ni SALIDAS toca la lista.
+    Juguete fuera({.pantalla = 0});
+    fuera.frontal.lista = {"lo de antes"};
+    fuera.juego.Command2_Click();
+    EXPECT_EQ(fuera.frontal.lista, Lineas{"lo de antes"});
+    EXPECT_EQ(fuera.frontal.imagenes.size(), 1u);
+    fuera.juego.Command1_Click();
+    EXPECT_TRUE(fuera.frontal.lista.empty());
+}
+
+TEST(Botones, ObjetosEnElOrdenDeLaAventura) {
+    const struct {
+        const char* nombre;
+        Estado estado;
+        Lineas lista;
+    } casos[] = {
+        {"NadaEncima", {}, {"- Bolsillos"}},
+        {"TodoEnSuOrden", {.Biblia = kLoLleva, .Dinero = kLoLleva}, {"- Bolsillos", "- Dinero", "- Llave"}},
+        {"LoDadoNoSale", {.Biblia = kYaNoLoTiene, .Dinero = kLoLleva}, {"- Bolsillos", "- Dinero"}},
+        {"ValoresRarosNoSalen", {.Biblia = -1, .Dinero = 32767}, {"- Bolsillos"}},
+    };
+    for (const auto& c : casos) {
+        Juguete j(c.estado);
+        j.frontal.orden = "algo";
+        j.juego.Command3_Click();
+        EXPECT_EQ(j.frontal.lista, c.lista) << c.nombre;
+        EXPECT_EQ(j.frontal.orden, "") << c.nombre;
+        EXPECT_EQ(j.juego.estado(), c.estado) << c.nombre;
+        EXPECT_EQ(j.frontal.imagenes.size(), 1u) << c.nombre;
+    }
 }
 
 TEST(Botones, AyudaVaciaLaCajaYDejaLaLista) {
-    Partida p;
-    const Lineas antes = p.frontal.lista;
-    p.frontal.orden = "coger";
-    p.juego.Acercade_Click();
-    EXPECT_EQ(p.frontal.orden, "");
-    EXPECT_EQ(p.frontal.lista, antes);
-    EXPECT_EQ(p.frontal.imagen, Imagen::Ayuda);
-    EXPECT_EQ(p.estado(), (Estado{.pantalla = kChurreria}));
+    Juguete j;
+    j.frontal.orden = "coger";
+    j.juego.Acercade_Click();
+    EXPECT_EQ(j.frontal.orden, "");
+    EXPECT_EQ(j.frontal.lista, (Lineas{"DESVÁN.", "Hay una llave en el suelo."}));
+    EXPECT_EQ(j.frontal.imagen, Imagen::Ayuda);
 }
 
 TEST(Botones, FinDelJuegoTermina) {
-    Partida p;
-    p.juego.Command4_Click();
-    EXPECT_EQ(p.frontal.terminaciones, 1);
-    EXPECT_TRUE(p.juego.terminado());
+    Juguete j;
+    j.juego.Command4_Click();
+    EXPECT_EQ(j.frontal.terminaciones, 1);
+    EXPECT_TRUE(j.juego.terminado());
+    EXPECT_FALSE(j.frontal.final.has_value());
 }
 
-struct CasoObjetos {
-    const char* nombre;
-    Estado estado;
-    Lineas lista;
-};
+// --- La partida guardada, a través del almacén -----------------------------------
 
-TEST(Botones, Objetos) {
-    const CasoObjetos casos[] = {
-        {"AlEmpezar", {}, {"- Llaves del coche"}},
-        {"ChurroYDinero", {.churro = 1, .Dinero = 1}, {"- Llaves del coche", "- Churro", "- Dinero"}},
-        {"ChurroDado", {.churro = 2, .Dinero = 1}, {"- Llaves del coche", "- Dinero"}},
-        {"TodoEnSuOrden",
-         {.Biblia = 1, .Donuts = 1, .churro = 1, .Dinero = 1, .Revista = 1, .Alicates = 1},
-         {"- Llaves del coche", "- Churro", "- Dinero", "- Donuts", "- Alicates", "- Revista", "- Biblia"}},
-        {"ValoresRarosNoSalen",
-         {.Biblia = 3, .Donuts = -1, .churro = 2, .Dinero = 0, .Revista = 32767, .Alicates = -32768},
-         {"- Llaves del coche"}},
+TEST(Partida, GuardarYCargar) {
+    Juguete j;
+    j.Orden("coger la llave");
+    j.juego.Guardar_Click();
+    EXPECT_EQ(j.frontal.lista, Lineas{"Guardada."});
+    EXPECT_EQ(j.almacen.guardada, (Estado{.Biblia = kLoLleva, .pantalla = kDesvan}));
+
+    j.Orden("bajar");
+    j.juego.Cargar_Click();
+    EXPECT_EQ(j.juego.estado(), (Estado{.Biblia = kLoLleva, .pantalla = kDesvan}));
+    EXPECT_EQ(j.frontal.lista, Lineas{"DESVÁN."});
+}
+
+TEST(Partida, CargarDescribeYAplicaLoQueCambiaAlDescribir) {
+    Juguete j;
+    j.almacen.guardada = Estado{.AlcantarillaAbierta = 1, .pantalla = kSotano};
+    j.juego.Cargar_Click();
+    EXPECT_EQ(j.frontal.lista, Lineas{"SÓTANO."});
+    EXPECT_EQ(j.juego.estado(), (Estado{.pantalla = kSotano}));
+}
+
+TEST(Partida, LosFallosLoDicenYDejanLoQueSeLeyo) {
+    Juguete j;
+    j.almacen.admiteGuardar = false;
+    j.frontal.orden = "a medias";
+    j.juego.Guardar_Click();
+    EXPECT_EQ(j.frontal.lista, Lineas{"No se guardó."});
+    EXPECT_EQ(j.frontal.orden, "");
+
+    Juguete vacio;
+    vacio.juego.Cargar_Click();
+    EXPECT_EQ(vacio.frontal.lista, Lineas{"No se cargó."});
+    EXPECT_EQ(vacio.juego.estado(), (Estado{.pantalla = kDesvan}));
+
+    // Se leen Biblia y DarRevista y falla: se quedan puestos y no se describe.
+    Juguete medias;
+    medias.almacen.guardada = Estado{.Biblia = kLoLleva, .DarRevista = 3, .pantalla = kSotano};
+    medias.almacen.leibles = 2;
+    medias.juego.Cargar_Click();
+    EXPECT_EQ(medias.frontal.lista, Lineas{"No se cargó."});
+    EXPECT_EQ(medias.juego.estado(), (Estado{.Biblia = kLoLleva, .DarRevista = 3, .pantalla = kDesvan}));
+}
+
+TEST(Partida, UnaSalaQueNoExisteDejaLaListaVacia) {
+    Juguete j;
+    j.almacen.guardada = Estado{.pantalla = 13};
+    j.juego.Cargar_Click();
+    EXPECT_TRUE(j.frontal.lista.empty());
+    EXPECT_EQ(j.juego.estado().pantalla, 13);
+}
+
+// --- El azar --------------------------------------------------------------------
+
+TEST(Azar, ElGeneradorDaLosValoresSacadosAMano) {
+    // r = los 53 bits altos de splitmix64(microsegundos de la hora dentro del día) / 2^53,
+    // y k = ⌊r × n⌋. Sacados a mano, fuera del juego.
+    const struct {
+        double hora;
+        double r;
+        int entreDos;
+        int entreCuatro;
+    } casos[] = {
+        {0.0, 0.8833108082136426, 1, 3},
+        {1.5, 0.5795888931668094, 1, 2},
+        {36000.0, 0.613985476187232, 1, 2},
+        {36000.001, 0.49931965689399516, 0, 1},
+        {36000.002, 0.8897001929575213, 1, 3},
+        {43200.25, 0.1540199482967075, 0, 0},
+        {86399.999, 0.6873896409492166, 1, 2},
+        {86400.0, 0.8833108082136426, 1, 3},  // la medianoche siguiente es la de hoy
+        {-1.5, 0.5795888931668094, 1, 2},
     };
     for (const auto& c : casos) {
-        Partida p;
-        p.Poner(c.estado);
-        p.frontal.orden = "algo";
-        p.juego.Command3_Click();
-        EXPECT_EQ(p.frontal.lista, c.lista) << c.nombre;
-        EXPECT_EQ(p.frontal.orden, "") << c.nombre;
-        EXPECT_EQ(p.estado(), c.estado) << c.nombre;
-        EXPECT_EQ(p.frontal.imagenes.size(), 1u) << "OBJETOS cambia el dibujo una vez";
+        EXPECT_DOUBLE_EQ(Aleatorio(c.hora), c.r) << c.hora;
+        EXPECT_EQ(Sortear(c.hora, 2), c.entreDos) << c.hora;
+        EXPECT_EQ(Sortear(c.hora, 4), c.entreCuatro) << c.hora;
     }
 }
 
-TEST(Azar, CadaSorteoVuelveASembrarConLaHora) {
-    for (double hora : {0.0, 1.5, 43200.25, 86399.999}) {
-        EXPECT_EQ(Sortear(hora, 4), Sortear(hora, 4));
-        const double r = Aleatorio(hora);
-        EXPECT_GE(r, 0.0);
-        EXPECT_LT(r, 1.0);
-    }
+TEST(Azar, LasHorasDeLasPruebasSacanLoQueDicen) {
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(Sortear(HoraQueSaca(k, 2), 2), k) << k;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(Sortear(HoraQueSaca(k, 4), 4), k) << k;
 }
 
 TEST(Azar, LasOpcionesSalenMasOMenosPorIgual) {

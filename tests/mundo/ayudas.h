@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "doble.h"
-#include "motor/textos_comunes.h"
+#include "mundo/comun.h"
 #include "mundo/mundo.h"
 
 namespace zarpon::pruebas {

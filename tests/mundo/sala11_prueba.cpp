@@ -8,7 +8,7 @@
 
 #include "ayudas.h"
 #include "doble.h"
-#include "motor/textos_comunes.h"
+#include "mundo/comun.h"
 #include "mundo/mundo.h"
 
 namespace zarpon::pruebas {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "carpeta.h"
 #include "doble.h"
 
 namespace zarpon::pruebas {
@@ -22,9 +23,7 @@ constexpr const char* kCamino[] = {
 };
 
 TEST(PartidaGuardada, EnCadaSalaDelCaminoVuelveLoGuardado) {
-    const fs::path carpeta = fs::path(testing::TempDir()) / "zarpon-cada-sala";
-    fs::remove_all(carpeta);
-    fs::create_directories(carpeta);
+    const CarpetaTemporal carpeta;
     Partida p((carpeta / "partida.dat").string());
 
     std::set<Valor> probadas;
@@ -51,20 +50,16 @@ TEST(PartidaGuardada, EnCadaSalaDelCaminoVuelveLoGuardado) {
         probarAqui();
     }
     EXPECT_EQ(probadas.size(), 12u);
-    fs::remove_all(carpeta);
 }
 
 TEST(PartidaGuardada, CargarEnLaCeldaQuitaAlicatesYDinero) {
-    const fs::path carpeta = fs::path(testing::TempDir()) / "zarpon-celda";
-    fs::remove_all(carpeta);
-    fs::create_directories(carpeta);
+    const CarpetaTemporal carpeta;
     Partida p((carpeta / "partida.dat").string());
     p.Poner({.pantalla = kEncarcelado, .Dinero = kLoLleva, .Revista = kLoLleva, .Alicates = kLoLleva});
     p.juego.Guardar_Click();
     p.juego.Cargar_Click();
     EXPECT_EQ(p.estado(), (Estado{.pantalla = kEncarcelado, .Dinero = kYaNoLoTiene, .Revista = kLoLleva,
                                   .Alicates = kYaNoLoTiene}));
-    fs::remove_all(carpeta);
 }
 
 }  // namespace

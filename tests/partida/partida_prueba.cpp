@@ -8,8 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "carpeta.h"
 #include "doble.h"
-#include "motor/textos_comunes.h"
+#include "mundo/comun.h"
 #include "partida/partida.h"
 
 namespace zarpon::pruebas {
@@ -23,15 +24,11 @@ const std::string kNoSePuedeCargar(comun::kNoSePuedeCargar);
 // Una carpeta vacía para cada prueba.
 class ConCarpeta : public testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        carpeta_ = fs::path(testing::TempDir()) / "zarpon-partida" / info->name();
-        fs::remove_all(carpeta_);
-        fs::create_directories(carpeta_);
-    }
     void TearDown() override {
-        fs::permissions(carpeta_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(carpeta_);
+        // Lo que una prueba dejó sin permisos se puede borrar al acabar.
+        for (const auto& entrada : fs::recursive_directory_iterator(carpeta_.ruta()))
+            if (fs::is_directory(fs::symlink_status(entrada.path())))
+                fs::permissions(entrada.path(), fs::perms::owner_all, fs::perm_options::add);
     }
     fs::path Fichero() const { return carpeta_ / "partida.dat"; }
     void EscribirFichero(const std::string& contenido) const {
@@ -44,7 +41,7 @@ protected:
         return s.str();
     }
 
-    fs::path carpeta_;
+    CarpetaTemporal carpeta_;
 };
 
 TEST(LineaDePartida, NueveValoresConSuSignoYCrLf) {
@@ -127,7 +124,7 @@ TEST_F(ConCarpeta, GuardarNoTocaElEstadoNiElDibujo) {
     EXPECT_EQ(p.frontal.orden, "");
     EXPECT_EQ(LeerFichero(), " 0  5  0  0  11  0  0  2  0\r\n");
     // No quedan temporales en la carpeta.
-    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_.ruta()), fs::directory_iterator()), 1);
 }
 
 TEST_F(ConCarpeta, CargarSinFicheroSoloDiceQueNoPuede) {
@@ -191,6 +188,74 @@ TEST_F(ConCarpeta, SiNoSePuedeGuardarLaPartidaAnteriorSigueIntacta) {
     perdida.juego.Guardar_Click();
     EXPECT_EQ(perdida.frontal.lista, Lineas{std::string(comun::kNoSePuedeGuardar)});
     EXPECT_EQ(LeerFichero(), anterior);
+}
+
+// Los permisos de partida.dat: 0 quiere decir que no había fichero.
+struct CasoPermisos {
+    const char* nombre;
+    mode_t umask;
+    fs::perms antes;
+    fs::perms despues;
+};
+
+TEST_F(ConCarpeta, GuardarConservaLosPermisosDeLaPartidaQueHabia) {
+    using fs::perms;
+    const CasoPermisos casos[] = {
+        {"NuevaConUmask022", 022, perms::none, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read},
+        {"NuevaConUmask077", 077, perms::none, perms::owner_read | perms::owner_write},
+        {"SoloDelDueno", 022, perms::owner_read | perms::owner_write, perms::owner_read | perms::owner_write},
+        {"DelGrupo", 077, perms::owner_read | perms::owner_write | perms::group_read | perms::group_write,
+         perms::owner_read | perms::owner_write | perms::group_read | perms::group_write},
+    };
+    for (const auto& c : casos) {
+        fs::remove(Fichero());
+        if (c.antes != perms::none) {
+            EscribirFichero("1 1 1 1 1 1 1 1 1\r\n");
+            fs::permissions(Fichero(), c.antes);
+        }
+        const mode_t anterior = ::umask(c.umask);
+        Partida p(Fichero().string());
+        p.juego.Guardar_Click();
+        ::umask(anterior);
+        EXPECT_EQ(p.frontal.lista, Lineas{"Partida guardada"}) << c.nombre;
+        EXPECT_EQ(fs::status(Fichero()).permissions(), c.despues) << c.nombre;
+        EXPECT_EQ(LeerFichero(), " 0  0  0  0  1  0  0  0  0\r\n") << c.nombre;
+    }
+}
+
+TEST_F(ConCarpeta, GuardarEnUnEnlaceEscribeEnSuDestinoYElEnlaceSigue) {
+    // partida.dat -> guardadas/la-buena.dat, que aún no existe (un enlace roto).
+    fs::create_directories(carpeta_ / "guardadas");
+    const fs::path destino = carpeta_ / "guardadas" / "la-buena.dat";
+    fs::create_symlink(fs::path("guardadas") / "la-buena.dat", Fichero());
+
+    Partida p(Fichero().string());
+    p.Orden("coger churro");
+    p.juego.Guardar_Click();
+    EXPECT_EQ(p.frontal.lista, Lineas{"Partida guardada"});
+    EXPECT_TRUE(fs::is_symlink(Fichero()));
+    EXPECT_EQ(LeerFichero(), " 0  0  0  0  1  1  0  0  0\r\n");
+
+    // Otra vez, con el destino ya escrito: se reemplaza el destino, no el enlace.
+    p.Orden("mirar");
+    p.juego.Guardar_Click();
+    EXPECT_TRUE(fs::is_symlink(Fichero()));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(destino)));
+    // Ni temporales junto al enlace ni junto al destino.
+    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_.ruta()), fs::directory_iterator()), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_ / "guardadas"), fs::directory_iterator()), 1);
+
+    p.Poner({.pantalla = kBanco});
+    p.juego.Cargar_Click();
+    EXPECT_EQ(p.estado(), (Estado{.pantalla = kChurreria, .churro = kLoLleva}));
+}
+
+TEST_F(ConCarpeta, UnEnlaceQueDaVueltasNoSeGuardaNiSeCuelga) {
+    fs::create_symlink("partida.dat", Fichero());
+    Partida p(Fichero().string());
+    p.juego.Guardar_Click();
+    EXPECT_EQ(p.frontal.lista, Lineas{std::string(comun::kNoSePuedeGuardar)});
+    EXPECT_TRUE(fs::is_symlink(Fichero()));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -51,6 +53,16 @@ const CasoFinal kFinales[] = {
 };
 
 void PrintTo(const CasoFinal& c, std::ostream* salida) { *salida << c.nombre; }
+
+// Al acto final por donde llegaría un jugador con una partida guardada allí:
+// Cargar Partida en la carpeta de la prueba. Después se borra, para ver que
+// el final no guarda nada.
+void LlevarAlActoFinal(Ventana& v) {
+    std::ofstream("partida.dat", std::ios::binary) << " 0  0  0  0  12  0  0  0  0\r\n";
+    v.Pulsar("Cargar");
+    ASSERT_EQ(v.form.juego().estado().pantalla, kActoFinal);
+    std::filesystem::remove("partida.dat");
+}
 
 class Finales : public EnCarpetaVacia, public ::testing::WithParamInterface<CasoFinal> {};
 
@@ -107,7 +119,7 @@ TEST_P(Finales, ModalDejaElJuegoComoEstabaYSalirAcaba) {
     const CasoFinal& c = GetParam();
     Ventana v;
     v.Mostrar();
-    v.form.juego().estado().pantalla = kActoFinal;
+    LlevarAlActoFinal(v);
     v.Pulsar("Command1");  // la descripción del acto final
     v.Escribir(c.orden);
     const Lineas antes = v.Lista();
@@ -163,7 +175,7 @@ class VentanaDelFinal : public EnCarpetaVacia {};
 TEST_F(VentanaDelFinal, EscapeNoLaCierra) {
     Ventana v;
     v.Mostrar();
-    v.form.juego().estado().pantalla = kActoFinal;
+    LlevarAlActoFinal(v);
     v.Escribir("saltar");
 
     bool seguiaAbierta = false;

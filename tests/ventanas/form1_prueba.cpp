@@ -21,7 +21,7 @@
 
 #include "disposicion.h"
 #include "doble.h"
-#include "motor/textos_comunes.h"
+#include "mundo/comun.h"
 #include "ventana.h"
 
 namespace zarpon::pruebas {

@@ -37,29 +37,4 @@ inline constexpr Valor kNoLoTiene = 0;  // aún no lo ha tenido
 inline constexpr Valor kLoLleva = 1;    // lo lleva encima (sólo entonces sale en OBJETOS)
 inline constexpr Valor kYaNoLoTiene = 2;  // dado, usado o requisado
 
-inline constexpr Valor kCerrada = 0;
-inline constexpr Valor kAbierta = 1;
-
-// Las doce pantallas del juego.
-enum Sala : Valor {
-    kChurreria = 1,
-    kCalle = 2,
-    kBanco = 3,
-    kCallejon = 4,
-    kAlcantarilla = 5,
-    kCaminoAlcantarilla = 6,
-    kDeNuevoEnLaCalle = 7,
-    kTioPenas = 8,
-    kGaraje = 9,
-    kEncarcelado = 10,
-    kCuartel = 11,
-    kActoFinal = 12,
-};
-inline constexpr Valor kPrimeraSala = kChurreria;
-inline constexpr Valor kUltimaSala = kActoFinal;
-
-inline constexpr bool EsSala(Valor pantalla) {
-    return pantalla >= kPrimeraSala && pantalla <= kUltimaSala;
-}
-
 }  // namespace zarpon

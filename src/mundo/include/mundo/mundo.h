@@ -4,9 +4,44 @@
 
 #include <string_view>
 
+#include "motor/aventura.h"
+#include "motor/estado.h"
 #include "motor/regla.h"
 
+namespace zarpon {
+
+// La tapa de la alcantarilla del callejón.
+inline constexpr Valor kCerrada = 0;
+inline constexpr Valor kAbierta = 1;
+
+// Las doce pantallas del juego.
+enum Sala : Valor {
+    kChurreria = 1,
+    kCalle = 2,
+    kBanco = 3,
+    kCallejon = 4,
+    kAlcantarilla = 5,
+    kCaminoAlcantarilla = 6,
+    kDeNuevoEnLaCalle = 7,
+    kTioPenas = 8,
+    kGaraje = 9,
+    kEncarcelado = 10,
+    kCuartel = 11,
+    kActoFinal = 12,
+};
+inline constexpr Valor kPrimeraSala = kChurreria;
+inline constexpr Valor kUltimaSala = kActoFinal;
+
+inline constexpr bool EsSala(Valor pantalla) {
+    return pantalla >= kPrimeraSala && pantalla <= kUltimaSala;
+}
+
+}  // namespace zarpon
+
 namespace zarpon::mundo {
+
+// El Zarpón entero, tal como lo juega el motor.
+const Aventura& ElMundo();
 
 // La sala número n, o nada si n no es una sala (sólo pasa al cargar una
 // partida estropeada).

@@ -1,10 +1,12 @@
-// Las respuestas que no son de ninguna sala: la pregunta por el churro, la
-// cola común, los botones y la partida guardada.
+// Las respuestas que no son de ninguna sala: la pregunta por el churro, lo
+// que se mira con el dinero o la revista en la mano, las respuestas a lo que
+// no se entiende, los botones y la partida guardada.
 #pragma once
 
 #include <array>
 #include <string_view>
 
+#include "motor/aventura.h"
 #include "motor/regla.h"
 
 namespace zarpon::comun {
@@ -15,27 +17,23 @@ const Regla& ReglaPrevia();
 // Después de la cadena: mirar el dinero o la revista que se llevan.
 const std::vector<Regla>& ColaComun();
 
-// T3: un MIRAR cualquiera.
+// Un MIRAR que nada más contesta: una de las cuatro miradas al azar.
 inline constexpr std::string_view kPatronMirar = "MIRAR";
-// F: cualquier orden que contenga FIN acaba el programa.
+// Cualquier orden que contenga FIN acaba el programa.
 inline constexpr std::string_view kPatronFin = "FIN";
 
-// NoEntiendo: se elige una al azar.
+// Lo que no contesta nada: se elige una al azar.
 inline constexpr std::array<std::string_view, 2> kNoEntiendo = {
     "No puedo hacer eso, piensa otra cosa ...",
     "No entiendo lo que me quieres decir.",
 };
 
-// MirarGenerico: se elige una de las cuatro al azar.
+// Mirar sin más: se elige una de las cuatro al azar.
 extern const std::array<Texto, 4> kMirarGenerico;
 
 // OBJETOS
 inline constexpr std::string_view kLlavesDelCoche = "- Llaves del coche";
 
-struct LineaDeObjeto {
-    Variable variable;
-    std::string_view linea;
-};
 // El orden de la lista no es el de declaración.
 inline constexpr std::array<LineaDeObjeto, 6> kObjetos = {{
     {&Estado::churro, "- Churro"},

@@ -62,13 +62,13 @@ inline Efecto Responder(Texto lineas, std::vector<Cambio> cambios = {}) {
 }
 
 // IrAPantalla(n): limpiar, pantalla := n, Describir.
-inline Efecto IrA(Sala destino) {
+inline Efecto IrA(Valor destino) {
     return {.limpiar = false, .movimiento = Efecto::Movimiento::IrAPantalla, .destino = destino};
 }
 
 // Limpiar, escribir las líneas propias, cambiar el estado, y la descripción de
 // la sala nueva debajo, sin volver a limpiar.
-inline Efecto ResponderYSeguir(Texto lineas, std::vector<Cambio> cambios, Sala destino) {
+inline Efecto ResponderYSeguir(Texto lineas, std::vector<Cambio> cambios, Valor destino) {
     return {.lineas = lineas,
             .cambios = std::move(cambios),
             .movimiento = Efecto::Movimiento::DescribirDebajo,

@@ -1,11 +1,13 @@
-// El motor: el estado, un turno, y las operaciones de salida que usan todas
-// las reglas. Cada operación pública es un evento del jugador.
+// El motor: el estado, un turno, y lo que hace cada botón. Juega la aventura
+// que le den, escribe en el frontal que le den y guarda donde le digan. Cada
+// operación pública es un evento del jugador.
 #pragma once
 
-#include <filesystem>
-#include <string>
 #include <string_view>
+#include <vector>
 
+#include "motor/almacen.h"
+#include "motor/aventura.h"
 #include "motor/azar.h"
 #include "motor/estado.h"
 #include "motor/frontal.h"
@@ -13,18 +15,22 @@
 
 namespace zarpon {
 
-inline constexpr const char* kFicheroPartida = "partida.dat";
-
 class Juego {
 public:
-    explicit Juego(Frontal& frontal, Reloj reloj = SegundosDesdeMedianoche,
-                   std::filesystem::path partida = kFicheroPartida);
+    // La partida puede empezar ya avanzada (las pruebas y las medidas lo
+    // hacen); el juego de verdad empieza con todo a cero.
+    Juego(const Aventura& aventura, Frontal& frontal, Almacen& almacen,
+          Reloj reloj = SegundosDesdeMedianoche, const Estado& estado = {});
+    Juego(const Juego&) = delete;
+    Juego& operator=(const Juego&) = delete;
 
-    // Arranque: pantalla := 1 y su descripción.
+    // Arranque: la primera sala y su descripción.
     void Form_Load();
 
     // Intro en la caja de órdenes: cambia el dibujo y juega el turno.
     void PulsarIntro();
+    // El turno con la orden que haya en la caja, sin tocar el dibujo.
+    void Interpretar();
 
     void Command1_Click();  // DESCRIPCIÓN
     void Command2_Click();  // SALIDAS
@@ -34,10 +40,21 @@ public:
     void Cargar_Click();    // Cargar Partida
     void Acercade_Click();  // Ayuda
 
-    // Un turno con la orden que haya en la caja.
-    void Interpretar();
+    // Fin de la partida: se cierra todo y no se hace nada más.
+    void Terminar();
 
-    // Las operaciones que comparten todas las salas.
+    const Estado& estado() const { return estado_; }
+    bool terminado() const { return terminado_; }
+
+private:
+    const DatosSala* SalaActual() const;
+    bool Cumple(const Regla& regla, std::string_view orden) const;
+    bool EvaluarCadena(const std::vector<Regla>& reglas, std::string_view orden);
+    void Ejecutar(const Efecto& efecto);
+    void Escribir(Texto lineas);
+    void EscribirVariante(const std::vector<Variante>& variantes);
+    int Sortear(std::size_t opciones) const;
+
     void Limpiar();
     void IrAPantalla(Valor n);
     void Describir();
@@ -45,24 +62,10 @@ public:
     void MirarGenerico();
     void CambiarImagen();
 
-    // Fin de la partida: se cierra todo y no se hace nada más.
-    void Terminar();
-
-    const Estado& estado() const { return estado_; }
-    Estado& estado() { return estado_; }
-    bool terminado() const { return terminado_; }
-
-private:
-    bool Cumple(const Regla& regla, std::string_view orden) const;
-    void Ejecutar(const Efecto& efecto);
-    bool EvaluarCadena(const std::vector<Regla>& reglas, std::string_view orden);
-    void Escribir(Texto lineas);
-    void EscribirVariante(const std::vector<Variante>& variantes);
-    int Sortear(int opciones) const;
-
+    const Aventura& aventura_;
     Frontal& frontal_;
+    Almacen& almacen_;
     Reloj reloj_;
-    std::filesystem::path partida_;
     Estado estado_;
     bool terminado_ = false;
 };

@@ -1,4 +1,4 @@
-#include "motor/textos_comunes.h"
+#include "mundo/comun.h"
 
 namespace zarpon::comun {
 
@@ -45,15 +45,15 @@ const Regla& ReglaPrevia() {
 
 const std::vector<Regla>& ColaComun() {
     static const std::vector<Regla> cola = {
-        // T1
+        // El dinero que se lleva encima.
         {.patrones = {"MIRAR DINERO"},
          .pruebas = {{&Estado::Dinero, kLoLleva}},
          .efecto = Responder(kMirarDinero)},
-        // T2
+        // La revista que se lleva encima, mirada o leída.
         {.patrones = {"MIRAR REVISTA", "LEER REVISTA"},
          .pruebas = {{&Estado::Revista, kLoLleva}},
          .efecto = Responder(kLeerRevista)},
-        // T3 (MirarGenerico) y T4 (NoEntiendo) van por azar: los lleva el motor.
+        // Lo que queda, mirar sin más o no entender, va por azar: lo sortea el motor.
     };
     return cola;
 }

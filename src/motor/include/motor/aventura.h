@@ -1,0 +1,48 @@
+// Lo que el motor juega: las salas y lo que no es de ninguna sala. Quien
+// monta el juego se lo da hecho; el motor no conoce otra aventura que ésta.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "motor/estado.h"
+#include "motor/regla.h"
+
+namespace zarpon {
+
+// Un objeto que sale en OBJETOS mientras se lleva encima.
+struct LineaDeObjeto {
+    Variable variable;
+    std::string_view linea;
+};
+
+struct Aventura {
+    // Donde empieza la partida.
+    Valor primeraSala = 0;
+    // Cada sala con su número; una pantalla que no es ninguna de ellas no
+    // tiene ni descripción, ni salidas, ni reglas propias.
+    std::vector<const DatosSala*> salas = {};
+
+    // Cualquier orden que lo contenga acaba el programa antes que nada.
+    std::string_view patronFin = {};
+    // Antes de la cadena de la sala.
+    Regla reglaPrevia = {};
+    // Después de la cadena de la sala, en orden.
+    std::vector<Regla> colaComun = {};
+    // Si nada ha contestado y la orden lo contiene, una de estas respuestas al azar.
+    std::string_view patronMirar = {};
+    std::vector<Texto> mirarGenerico = {};
+    // Y si tampoco, una de estas líneas al azar.
+    std::vector<std::string_view> noEntiendo = {};
+
+    // OBJETOS: la primera línea sale siempre; las demás, lo que se lleve, en este orden.
+    std::string_view siempreEnObjetos = {};
+    std::vector<LineaDeObjeto> objetos = {};
+
+    // Lo que contestan Guardar Partida y Cargar Partida.
+    std::string_view partidaGuardada = {};
+    std::string_view noSePuedeGuardar = {};
+    std::string_view noSePuedeCargar = {};
+};
+
+}  // namespace zarpon

@@ -1,0 +1,23 @@
+// Una carpeta nueva y vacía, sólo de quien la crea, que se borra al acabar.
+// Así dos pruebas a la vez (ctest -j) nunca pisan la partida de la otra.
+#pragma once
+
+#include <filesystem>
+
+namespace zarpon::pruebas {
+
+class CarpetaTemporal {
+public:
+    CarpetaTemporal();
+    ~CarpetaTemporal();
+    CarpetaTemporal(const CarpetaTemporal&) = delete;
+    CarpetaTemporal& operator=(const CarpetaTemporal&) = delete;
+
+    const std::filesystem::path& ruta() const { return ruta_; }
+    std::filesystem::path operator/(const std::filesystem::path& nombre) const { return ruta_ / nombre; }
+
+private:
+    std::filesystem::path ruta_;
+};
+
+}  // namespace zarpon::pruebas
