@@ -23,7 +23,7 @@ constexpr std::string_view kPrimeraOferta = "ZARPÓN: Toma, échale un vistazo a
 constexpr std::string_view kSegundaOferta = "ZARPÓN: Mira qué revista tengo, llenita de tías en pelotas.";
 constexpr std::string_view kTerceraOferta =
     "ZARPÓN: Venga, hombre, no te hagas de rogar, que estás deseando verla.";
-constexpr std::string_view kHablarVigilante = "ZARPÓN: Oiga, vigilante, quería comentarle una cosa...";
+constexpr std::string_view kHablarVigilante = "ZARPÓN: Oye, vigilante, quería comentarte una cosa ...";
 constexpr std::string_view kVigilante = "El vigilante me está mirando fijamente con cara de muy mala leche.";
 
 // En la celda, ya sin alicates ni dinero.
