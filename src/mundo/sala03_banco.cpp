@@ -30,7 +30,7 @@ constexpr std::string_view kCogerDinero[] = {
 };
 constexpr std::string_view kMirarDinero[] = {
     "Aquí hay una cantidad de dinero enorme.",
-    "Supongo que a los ladrones no les dio tiempo a llevárselo todo.",
+    "Supongo que a los ladrones no les ha dado tiempo a llevárselo todo.",
 };
 constexpr std::string_view kCajaFuerte[] = {
     "¡Hostia! La caja fuerte está completamente abierta, y dentro hay MUCHO dinero.",
