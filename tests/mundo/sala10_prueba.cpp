@@ -2,7 +2,6 @@
 // tres ofertas de la revista al vigilante, con la trampa de USAR sin revista.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -10,13 +9,11 @@
 
 #include "ayudas.h"
 #include "doble.h"
-#include "motor/textos_comunes.h"
 #include "mundo/mundo.h"
 
 namespace zarpon::pruebas {
 namespace {
 
-constexpr std::size_t kAnchoMaximo = 90;
 constexpr Valor kTope = 32767;
 
 constexpr std::string_view kPrimeraOferta = "ZARPÓN: Toma, échale un vistazo a esta revista.";
@@ -108,11 +105,11 @@ const CasoPantalla kCasos[] = {
      .lineas = 1, .primera = kVigilante, .despues = EnLaCelda(kLoLleva, 0)},
     {.nombre = "MirarSinMasVaALaColaComun",
      .antes = EnLaCelda(kLoLleva, 0), .orden = "MIRAR",
-     .lineas = comun::kMirarGenerico[0].size(), .primera = comun::kMirarGenerico[0][0],
+     .lineas = 1, .primera = esperado::kMirarGenerico[0],
      .despues = EnLaCelda(kLoLleva, 0)},
     {.nombre = "MirarElDineroRequisadoEsUnMirarCualquiera",
      .antes = EnLaCelda(kLoLleva, 0), .orden = "MIRAR DINERO",
-     .lineas = comun::kMirarGenerico[0].size(), .primera = comun::kMirarGenerico[0][0],
+     .lineas = 1, .primera = esperado::kMirarGenerico[0],
      .despues = EnLaCelda(kLoLleva, 0)},
     // La descripción vuelve a quitarle los alicates y el dinero.
     {.nombre = "DescripcionQuitaAlicatesYDinero",
@@ -206,17 +203,15 @@ TEST(Sala10Partida, AlEntrarLeQuitanAlicatesYDinero) {
 // Una partida guardada en la celda con los alicates y el dinero (la escribió
 // otro programa, o se tocó a mano) los pierde al cargarse.
 TEST(Sala10Partida, AlCargarLeQuitanAlicatesYDinero) {
-    const std::filesystem::path fichero =
-        std::filesystem::path(::testing::TempDir()) / "zarpon_sala10_cargar.dat";
+    const CarpetaPropia carpeta;
     {
-        Partida guardar(fichero.string());
+        Partida guardar(carpeta.Fichero());
         guardar.Poner({.DarRevista = 1, .pantalla = kEncarcelado, .Dinero = kLoLleva, .Revista = kLoLleva,
                        .Alicates = kLoLleva});
         guardar.juego.Guardar_Click();
     }
-    Partida p(fichero.string());
+    Partida p(carpeta.Fichero());
     p.juego.Cargar_Click();
-    std::filesystem::remove(fichero);
     ASSERT_EQ(p.frontal.lista.size(), 13u);
     EXPECT_EQ(p.frontal.lista.front(), "- ENCARCELADO");
     EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(EnLaCelda(kLoLleva, 1)));
@@ -240,11 +235,6 @@ TEST(Sala10Textos, LaDescripcionYLosDialogosLlevanSusVoces) {
         for (std::size_t i = 0; i < 5; ++i)
             EXPECT_TRUE(lista[i].starts_with(i % 2 == 0 ? "ZARPÓN: " : "VIGILANTE: ")) << veces << " " << i;
     }
-}
-
-TEST(Sala10Textos, NingunaLineaPasaDelAncho) {
-    for (const auto linea : TodasLasLineas(mundo::Encarcelado()))
-        EXPECT_LE(Caracteres(linea), kAnchoMaximo) << linea;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "doble.h"
+#include "textos_esperados.h"
 
 namespace zarpon::pruebas {
 namespace {
@@ -31,10 +32,11 @@ TEST(PartidaGuardada, EnCadaSalaDelCaminoVuelveLoGuardado) {
     auto probarAqui = [&] {
         const Valor sala = p.estado().pantalla;
         if (!probadas.insert(sala).second) return;
-        // Lo que enseña DESCRIPCIÓN aquí es lo que debe enseñar la carga.
+        // DESCRIPCIÓN primero, para que la celda haga ya lo suyo con el estado.
         p.juego.Command1_Click();
-        const auto descripcion = p.frontal.lista;
         const Estado guardado = p.estado();
+        const auto& descripcion = esperado::Descripcion(guardado);
+        ASSERT_EQ(p.frontal.lista, descripcion) << "sala " << sala;
         p.juego.Guardar_Click();
         ASSERT_EQ(p.frontal.lista, std::vector<std::string>{"Partida guardada"}) << sala;
 
