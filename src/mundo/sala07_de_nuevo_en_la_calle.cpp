@@ -27,7 +27,7 @@ constexpr std::string_view kDescripcion[] = {
     "ha dado la policía del vehículo en el que han huido los ladrones del banco.",
     "Corriendo como sólo sabe correr un superhéroe, sigues al coche y ves cómo se mete en un",
     "garaje de las afueras de la ciudad, que queda cerrado con un candado. No se ve ninguna casa",
-    "por los alrededores, sólo el garaje (o eso parece), y la calle sigue hacia el sur.",
+    "por los alrededores, sólo el garaje (o eso parece). La calle sigue hacia el sur.",
     "¿Qué vas a hacer ahora?",
 };
 
