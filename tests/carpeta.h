@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace zarpon::pruebas {
 
@@ -15,6 +17,8 @@ public:
 
     const std::filesystem::path& ruta() const { return ruta_; }
     std::filesystem::path operator/(const std::filesystem::path& nombre) const { return ruta_ / nombre; }
+    // La partida guardada de la prueba, dentro de la carpeta.
+    std::string Fichero(std::string_view nombre = "partida.dat") const { return (ruta_ / nombre).string(); }
 
 private:
     std::filesystem::path ruta_;

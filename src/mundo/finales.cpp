@@ -12,9 +12,9 @@ const TextoFinal& TextoDelFinal(Final final) {
             "eres, pegas un salto altísimo. El coche, que no tenía ni idea de tus habilidades "
             "saltarinas, sigue de largo y se estampa contra el árbol que había justo detrás de "
             "ti. Al rato llegan los picoletos, la mar de contentos porque el mérito se lo van a "
-            "llevar ellos, y detienen a los ladrones, que resultan ser los mismos que robaron "
-            "el banco. Acabas de resolver tu primer caso como superhéroe, y quien más te lo va "
-            "a agradecer es tu amada María Juana, que se está recuperando en un hospital. "
+            "llevar ellos, y detienen a los ladrones, que resultan ser los mismos que han "
+            "robado el banco. Acabas de resolver tu primer caso como superhéroe, y quien más "
+            "te lo va a agradecer es tu amada María Juana, que se está recuperando en un hospital. "
             "¡Bien hecho, Zarpón!",
     };
     static const TextoFinal kDerrota{
@@ -24,7 +24,7 @@ const TextoFinal& TextoDelFinal(Final final) {
             "la carretera, y los ladrones se han escapado sanos y salvos. La prensa te pone a "
             "parir y se ríe de ti a carcajadas, y hasta tu "
             "amada María Juana, que se recupera en un hospital, se avergüenza de que la vean "
-            "contigo. A ver si la próxima vez...",
+            "contigo. A ver si la próxima vez ...",
     };
     return final == Final::Victoria ? kVictoria : kDerrota;
 }

@@ -8,18 +8,18 @@ namespace {
 constexpr std::string_view kDescripcion[] = {
     "- LA CHURRERÍA.",
     "",
-    "Otra vez un villano tirano ha robado un banco, y te has enterado de los detalles",
-    "por la televisión. El golpe le hace mucho daño a tu imagen: los periódicos dicen",
-    "que El Zarpón está acabado, y que en tu último intento de parar a un ladrón",
-    "desaparecieron los 1.500 euros que los cacos habían robado.",
-    "Lo que no sabe la prensa es que, hoy en día,",
-    "un superhéroe también necesita dinero.",
-    "Has ido directo al banco robado y te has enterado de que justo al lado hay una",
-    "churrería. Has entrado y has pedido media docena de churros.",
-    "Ahora estás sentado tan tranquilo, con una taza de chocolate y los churros",
-    "encima de la mesa.",
-    "La churrería está casi vacía; sólo hay un hombre muy feo sentado en la mesa",
-    "de al lado.",
+    "Un malvado con aires de tirano ha vuelto a atracar un banco, y te has enterado de los",
+    "detalles por la televisión. El golpe le hace mucho daño a tu imagen: los periódicos dicen",
+    "que El Zarpón está acabado, y que en su último intento de parar a un ladrón se esfumaron",
+    "los 1500 € que habían robado los cacos.",
+    "Lo que no sabe la prensa es que, hoy en día, un superhéroe también necesita dinero:",
+    "la capa y las mallas no se pagan solas.",
+    "Has ido directo al banco robado y te has enterado de que justo al lado hay una churrería.",
+    "Has entrado y has pedido media docena de churros.",
+    "Ahora estás sentado tan tranquilo, con una taza de chocolate y los churros en la mesa.",
+    "La churrería está casi vacía: sólo hay un hombre muy feo sentado en la mesa de al lado.",
+    "A tu espalda queda la puerta que da a la calle; cuando quieras seguir investigando,",
+    "tendrás que salir por ella.",
 };
 
 constexpr std::string_view kSalidas[] = {
@@ -28,7 +28,7 @@ constexpr std::string_view kSalidas[] = {
 
 constexpr std::string_view kCogerChurro[] = {"Vale, he cogido un churro"};
 constexpr std::string_view kMirarChurro[] = {
-    "Son churros bien morenitos, y tienen pinta de poder comerse.",
+    "Son churros bien tostaditos y, a primera vista, parecen comestibles.",
 };
 constexpr std::string_view kComerChurro[] = {
     "Ahora no tengo hambre, quizá luego.",

@@ -18,9 +18,9 @@ constexpr std::string_view kDescripcionAbierta[] = {
 constexpr std::string_view kDescripcionVigilada[] = {
     "- EN LA CALLE.",
     "",
-    "Estás delante del banco. Está lleno de policías, y no te dejan pasar.",
-    "Uno de ellos no te quita ojo de encima y, con cara de estar encantado de la vida,",
-    "de vez en cuando te guiña un ojo.",
+    "Estás delante del banco, lleno de policías que no te dejan pasar. Uno de ellos te come con",
+    "la mirada y, encantado de la vida, de vez en cuando te guiña un ojo. Al lado tienes la",
+    "churrería, y la única calle que la policía no ha cortado sigue hacia el norte.",
 };
 
 constexpr std::string_view kSalidasAbierta[] = {
@@ -44,19 +44,19 @@ constexpr std::string_view kSeFueConElChurro[] = {
 
 constexpr std::string_view kDialogoConElPolicia[] = {
     "ZARPÓN: Soy El Zarpón, y he venido a resolver el robo del banco.",
-    "POLICÍA: Hola, macizo... Llegas tarde, pero si quieres te hago un favorcito en el furgón.",
+    "POLICÍA: Hola, macizo ... Llegas tarde, pero si quieres te hago un favorcito en el furgón.",
     "ZARPÓN: ¡Quita, degenerado! Lo que yo necesito es pasar.",
     "POLICÍA: Lo siento, cariño, pero mi jefe ha ordenado que no pase NADIE.",
     "ZARPÓN: Tengo que pasar para investigar y atrapar al culpable.",
-    "POLICÍA: Te dejaré pasar si me das una alegría... algo que me guste, ya me entiendes.",
-    "ZARPÓN: ¡Me cago en la mar salada!",
+    "POLICÍA: Te dejaré pasar si me das una alegría ... algo que me guste, ya me entiendes.",
+    "ZARPÓN: ¡Joder, lo que hay que aguantar!",
 };
 
 // La entrega del churro. La tercera línea sigue la frase del policía.
 constexpr std::string_view kEntregaDelChurro[] = {
     "ZARPÓN: Toma el churro, mamarracho, y métetelo por donde te quepa.",
     "POLICÍA: ¡Gracias, bombón! Ya puedes pasar. Y este churro tan largo y calentito",
-    "               me lo voy a comer despacito, a mordisquitos...",
+    "               me lo voy a comer despacito, a mordisquitos ...",
     "ZARPÓN: ¡Cerdo asqueroso!",
     "POLICÍA: Ay, tesoro, no digas esas cosas tan feas.",
     "ZARPÓN: Anda, piérdete un rato y deja de tocarme los cojones.",

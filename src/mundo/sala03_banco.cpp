@@ -9,11 +9,11 @@ namespace {
 constexpr std::string_view kDescripcion[] = {
     "- DENTRO DEL BANCO.",
     "",
-    "Estás dentro del banco. No hay ni un alma, y tampoco se ven señales de violencia.",
-    "Los policías están reunidos en una esquina del banco y pasan de ti por completo,",
-    "cosa que no te importa lo más mínimo.",
-    "Al mirar hacia arriba ves tres agujeros en el techo, hechos por tres balas.",
-    "Al fondo está la caja fuerte, abierta de par en par.",
+    "Estás dentro del banco. No hay ni clientes ni empleados, y tampoco se ven señales de",
+    "violencia. Los policías están reunidos en una esquina y pasan de ti por completo, cosa",
+    "que no te importa lo más mínimo. Al mirar hacia arriba ves tres agujeros en el techo,",
+    "hechos por tres balas. Al fondo está la caja fuerte, abierta de par en par.",
+    "La puerta por la que has entrado, a tu espalda, da otra vez a la calle.",
 };
 
 constexpr std::string_view kSalidas[] = {
@@ -24,13 +24,13 @@ constexpr std::string_view kYaHeRobado[] = {
     "Ya he robado suficiente, si cojo más se darán cuenta ...",
 };
 constexpr std::string_view kCogerDinero[] = {
-    "Nadie se dará cuenta si me llevo unos cuantos millones...",
+    "Nadie se dará cuenta si me llevo unos cuantos millones ...",
     "El banco tiene pasta de sobra, y un gran superhéroe como yo",
     "necesita un poco de dinero de vez en cuando.",
 };
 constexpr std::string_view kMirarDinero[] = {
     "Aquí hay una cantidad de dinero enorme.",
-    "Supongo que a los ladrones no les dio tiempo a llevárselo todo.",
+    "Supongo que a los ladrones no les ha dado tiempo a llevárselo todo.",
 };
 constexpr std::string_view kCajaFuerte[] = {
     "¡Hostia! La caja fuerte está completamente abierta, y dentro hay MUCHO dinero.",

@@ -11,8 +11,8 @@ constexpr std::string_view kDescripcion[] = {
     "- CALLEJÓN SIN SALIDA",
     "",
     "Te diriges hacia el norte, pero sólo hay un callejón sin salida.",
-    "En el suelo hay un cubo de basura volcado; los gatos que rebuscaban en él salieron",
-    "corriendo en cuanto llegaste. Las calles están mojadas por la lluvia de ayer y, por",
+    "En el suelo hay un cubo de basura volcado; los gatos que rebuscaban en él han salido",
+    "corriendo en cuanto has llegado. Las calles están mojadas por la lluvia de ayer y, por",
     "suerte, cerca hay una alcantarilla por la que se va el agua. Junto a ella hay un panel",
     "de hierro con una ranura larga. Te preguntas qué cojones será eso.",
 };
@@ -22,9 +22,9 @@ constexpr std::string_view kSalidas[] = {
 };
 
 constexpr std::string_view kDineroEnLaRanura[] = {
-    "¡Leches! Así que la ranura era para meter dinero...",
-    "¡Maldita sea, se ha tragado 20 €! Menos mal que no he metido más.",
-    "Un momento... ¡la alcantarilla se ha abierto! Pero mis 20 €... ¡me cago en todo!",
+    "¡Anda la leche! Así que la ranura era para meter dinero ...",
+    "¡Mierda, se ha tragado 20 €! Menos mal que no he metido más.",
+    "Un momento ... ¡la alcantarilla se ha abierto! Pero mis 20 € ... ¡maldita sea!",
 };
 constexpr std::string_view kPanel[] = {
     "Vaya panel más grande ... Tiene una ranura, ¿para qué servira?",
@@ -41,7 +41,7 @@ constexpr std::string_view kDonuts[] = {
     "es sólo que tengo hambre.",
 };
 constexpr std::string_view kAlcantarillaAbierta[] = {
-    "La alcantarilla está abierta. ¡Los 20 € que me ha costado, me cago en diez!",
+    "La alcantarilla está abierta. ¡Manda huevos, los 20 € que me ha costado!",
 };
 constexpr std::string_view kAlcantarillaCerrada[] = {
     "Una alcantarilla cualquiera ... ",

@@ -24,7 +24,7 @@ constexpr std::string_view kSalidas[] = {
 
 // Tras la última línea, un blanco; debajo va la descripción del camino.
 constexpr std::string_view kDonutsALaRata[] = {
-    "¡Leche! La rata tenía un hambre que no veas y se ha zampado los donuts.",
+    "¡Caray! La rata tenía un hambre que no veas y se ha zampado los donuts.",
     "Ahora se escapa por un agujero de la pared.",
     "No había visto antes ese agujero; la rata lo acaba de destapar y por él entra un poco",
     "de luz, así que por fin puedo ver algo.",

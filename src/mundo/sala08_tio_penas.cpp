@@ -11,12 +11,12 @@ namespace {
 constexpr std::string_view kDescripcion[] = {
     "- EL TÍO PENAS",
     "",
-    "Vas hacia el sur, pero un hombre te corta el paso.",
+    "Vas hacia el sur, pero un hombre con unos alicates enormes al cinto te corta el paso.",
     "Dice que le llaman el Tío Penas y que no puedes seguir andando por aquí, porque esto",
     "es su territorio.",
     "",
     "TÍO PENAS: ¡Por aquí no pasa nadie, esto es mi territorio!",
-    "ZARPÓN: ¡Soy el Zarpón! He venido a atrapar a un villano.",
+    "ZARPÓN: ¡Soy El Zarpón! He venido a atrapar a un villano.",
     "TÍO PENAS: Me importa un pimiento. Por aquí no pasa nadie, así que lárgate.",
     "",
     "Ves cómo se le hincha la vena de la frente al Tío Penas, así que crees que es mejor no",
@@ -46,8 +46,8 @@ constexpr std::string_view kSobornarConAlicates[] = {
 };
 constexpr std::string_view kSobornar[] = {
     "ZARPÓN: Te doy 1000 € por esos alicates de hierro que tienes.",
-    "TÍO PENAS: ¡Yo no me dejo sobornar! ... ¿Has dicho 1000 €? ¡Caramba!",
-    "ZARPÓN: Con eso tienes para vino y señoritas de compañía durante un mes.",
+    "TÍO PENAS: ¡Yo no me dejo sobornar! ... ¿Has dicho 1000 €? ¡Jodeeer!",
+    "ZARPÓN: Con eso tienes para vino y putas durante un mes, por lo menos.",
     "TÍO PENAS: Vale, trato hecho. Pero no le digas a nadie que has sobornado al Tío Penas.",
     "ZARPÓN: ¿Nos volveremos a ver algún día?",
     "TÍO PENAS: Seguro que sí, cuando estés más avanzado en este juego.",

@@ -10,10 +10,10 @@ namespace {
 constexpr std::string_view kDescripcion[] = {
     "- ENCARCELADO",
     "",
-    "Entras tranquilamente por la puerta, que resulta ser el lugar de reunión de los ladrones.",
+    "Entras tranquilamente por la puerta, que da justo al sitio donde se reúnen los ladrones.",
     "",
     "LADRONES: ¡Es El Zarpón!",
-    "ZARPÓN: ¡Alto, canallas! He venido a traer la justicia y la paz a esta ciudad, y...",
+    "ZARPÓN: ¡Alto, canallas! He venido a traer la justicia y la paz a esta ciudad, y ...",
     "",
     "En mitad de tu discurso, alguien te estampa una botella en la cabeza y caes al suelo",
     "inconsciente.",
@@ -33,26 +33,26 @@ constexpr std::string_view kTerceraOferta[] = {
     "ZARPÓN: Venga, hombre, no te hagas de rogar, que estás deseando verla.",
     "VIGILANTE: Está bien, tú ganas. Dame la revista y lárgate ahora mismo.",
     "ZARPÓN: Tienes un gusto exquisito para las guarrerías, chaval.",
-    "VIGILANTE: Pensándolo bien, podría quedarme la revista y dejarte aquí encerrado...",
+    "VIGILANTE: Pensándolo bien, podría quedarme la revista y dejarte aquí encerrado ...",
     "ZARPÓN: ¡Uy, qué tarde es! Me voy pitando.",
     "",
 };
 constexpr std::string_view kSegundaOferta[] = {
     "ZARPÓN: Mira qué revista tengo, llenita de tías en pelotas.",
-    "VIGILANTE: Mmm... ¡No! Ya te he dicho que yo no acepto sobornos.",
+    "VIGILANTE: Mmm ... ¡No! Ya te he dicho que yo no acepto sobornos.",
     "ZARPÓN: Es toda tuya si me dejas salir de aquí.",
-    "VIGILANTE: N-n-no, q-que no acepto s-sobornos...",
-    "ZARPÓN: ¡Me cago en la mar!",
+    "VIGILANTE: N-n-no, q-que no acepto s-sobornos ...",
+    "ZARPÓN: ¡Rediós, qué tío más terco!",
 };
 constexpr std::string_view kPrimeraOferta[] = {
     "ZARPÓN: Toma, échale un vistazo a esta revista.",
     "VIGILANTE: ¡Anda! ¡Si es la revista porno que perdí la semana pasada!",
     "ZARPÓN: Pues es tuya si me dejas salir de aquí.",
-    "VIGILANTE: Es tentador... pero no, yo no acepto sobornos.",
+    "VIGILANTE: Es tentador ... pero no, yo no acepto sobornos.",
     "ZARPÓN: Vale, pues entonces me la quedo yo.",
 };
 constexpr std::string_view kHablarVigilante[] = {
-    "ZARPÓN: Oiga, vigilante, quería comentarle una cosa...",
+    "ZARPÓN: Oye, vigilante, quería comentarte una cosa ...",
     "VIGILANTE: Como no te calles, te parto la cara.",
     "ZARPÓN: Vale, vale, ya me callo.",
 };

@@ -19,7 +19,7 @@ constexpr std::string_view kDescripcion[] = {
     "PICOLETOS: ¿Y por qué no se toma usted la justicia por su mano, señor superhéroe?",
     "ZARPÓN: Porque no me sale de las narices, panda de inútiles.",
     "PICOLETOS: Oiga, que insultar a la autoridad ya es motivo de sobra para encerrarle.",
-    "ZARPÓN: ¿Y qué narices tengo que hacer para poner una puñetera denuncia?",
+    "ZARPÓN: ¿Y qué cojones hay que hacer aquí para poner una denuncia?",
     "PICOLETOS: Muy fácil: primero nos lustra las botas con la lengua, luego nos lava a mano",
     "los calzoncillos de todo el cuartel y, para terminar, se pasea en pelotas por el patio",
     "cantando el himno de la Benemérita.",
@@ -28,7 +28,7 @@ constexpr std::string_view kDescripcion[] = {
     "Después de tanta sinceridad, te vuelven a detener y te meten en el calabozo.",
     "",
     "PICOLETOS: ¡Ahí te pudras, listillo!",
-    "¡Me cago en diez, encima de que te queremos ayudar, nos insultas!",
+    "¡Hay que joderse! Encima de que te queremos ayudar, nos insultas.",
     "",
     "Otra vez encarcelado. Miras a tu compañero de celda y lo reconoces: ya os habíais visto",
     "antes, es el Tío Penas. A su lado está la cama, y al fondo hay un váter atascado de",
@@ -55,7 +55,7 @@ constexpr std::string_view kHablarTioPenas[] = {
 };
 constexpr std::string_view kNombrarAlTioPenas[] = {
     "Supongo que le llaman el Tío Penas porque siempre está deprimido.",
-    "No me quita el ojo de encima.",
+    "Y no para de mirarme; me está poniendo nervioso.",
 };
 constexpr std::string_view kVater[] = {
     "No pienso acercarme a ese váter, está hecho una mierda.",

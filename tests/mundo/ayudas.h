@@ -1,20 +1,25 @@
 // Lo que comparten las pruebas de las salas: contar caracteres, reunir todo lo
 // que una sala puede escribir, lo que sacan DESCRIPCIÓN y SALIDAS, el estado en
-// claro, y las filas de las tablas que comparten varias salas.
+// claro, una carpeta propia para cada prueba que guarda, y las filas de las
+// tablas que comparten varias salas.
 #pragma once
 
 #include <gtest/gtest.h>
 
+
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "carpeta.h"
 #include "doble.h"
-#include "mundo/comun.h"
 #include "mundo/mundo.h"
+#include "textos_esperados.h"
 
 namespace zarpon::pruebas {
 
@@ -63,33 +68,50 @@ inline std::string EstadoEnClaro(const Estado& e) {
 
 // --- Filas que dicen qué regla contesta -------------------------------------
 
-// Quién contesta: una regla de la sala (por su número, desde 1) o la cola común.
+// Quién contesta: una regla de la sala (por su número, desde 1), la regla de
+// antes de la sala o la cola común.
 struct Respuesta {
-    enum class De { Sala, NoEntiendo, MirarGenerico };
+    enum class De { Sala, ReglaPrevia, NoEntiendo, MirarGenerico };
     De de;
     int regla = 0;
 };
 constexpr Respuesta LaRegla(int n) { return {Respuesta::De::Sala, n}; }
+inline constexpr Respuesta kReglaPrevia{Respuesta::De::ReglaPrevia};
 inline constexpr Respuesta kNoEntiendo{Respuesta::De::NoEntiendo};
 inline constexpr Respuesta kMirarGenerico{Respuesta::De::MirarGenerico};
+
+// Lo que escribe una regla de la sala, copiado a mano en la prueba de cada
+// sala: sus líneas y, si lleva a otra sala, la descripción de la sala nueva
+// debajo.
+struct LoQueEscribe {
+    Lineas lineas;
+    bool yLaSalaNueva = false;
+};
+inline LoQueEscribe Dice(Lineas lineas) { return {std::move(lineas)}; }
+inline LoQueEscribe DiceYPasa(Lineas lineas) { return {std::move(lineas), true}; }
+inline LoQueEscribe Pasa() { return {{}, true}; }
+
+// Lo que escriben las reglas de una sala, en su orden: la n es la LaRegla(n).
+using TextosDeLaSala = std::vector<LoQueEscribe>;
 
 // La lista que deja esa respuesta. Con el reloj en HoraQueSaca(0, 4) el sorteo
 // sale por debajo de un cuarto, así que la cola común saca siempre su primera
 // respuesta, sea entre dos o entre cuatro.
-inline Lineas Esperadas(const DatosSala& sala, Respuesta r, const Estado& despues) {
+inline Lineas Esperadas(const TextosDeLaSala& textos, Respuesta r, const Estado& despues) {
     switch (r.de) {
+        case Respuesta::De::ReglaPrevia:
+            return esperado::kMirarElChurroQueLleva;
         case Respuesta::De::NoEntiendo:
-            return {std::string(comun::kNoEntiendo[0])};
+            return esperado::kNoEntiendo;
         case Respuesta::De::MirarGenerico:
-            return Lineas(comun::kMirarGenerico[0].begin(), comun::kMirarGenerico[0].end());
+            return esperado::kMirarGenerico;
         case Respuesta::De::Sala:
             break;
     }
-    // Las propias líneas de la regla y, si lleva a otra sala, su descripción.
-    const Efecto& efecto = sala.reglas.at(static_cast<std::size_t>(r.regla - 1)).efecto;
-    Lineas lineas(efecto.lineas.begin(), efecto.lineas.end());
-    if (efecto.movimiento != Efecto::Movimiento::Ninguno) {
-        const Lineas destino = DescripcionDe(despues);
+    const LoQueEscribe& regla = textos.at(static_cast<std::size_t>(r.regla - 1));
+    Lineas lineas = regla.lineas;
+    if (regla.yLaSalaNueva) {
+        const Lineas& destino = esperado::Descripcion(despues);
         lineas.insert(lineas.end(), destino.begin(), destino.end());
     }
     return lineas;
@@ -106,36 +128,6 @@ struct CasoRegla {
 
 // Para que gtest nombre el caso y no vuelque sus bytes.
 inline void PrintTo(const CasoRegla& c, std::ostream* os) { *os << c.nombre; }
-
-// --- Filas que dicen lo que escribe una regla ------------------------------
-
-// Los textos de las reglas que escriben algo: cuántas líneas, la primera si
-// es fija, y algo que tiene que decir.
-struct CasoLoQueDice {
-    const char* nombre;
-    int regla;
-    std::size_t lineas;
-    std::string_view primera;
-    std::string_view dice;
-};
-
-// Para que gtest nombre el caso y no vuelque sus bytes.
-inline void PrintTo(const CasoLoQueDice& c, std::ostream* os) { *os << c.nombre; }
-
-// Mira las líneas de esa regla de la sala: cuántas son, la primera, que digan
-// lo que tienen que decir y que ninguna vaya en blanco.
-inline void ComprobarLoQueDice(const DatosSala& sala, const CasoLoQueDice& c) {
-    const Texto texto = sala.reglas.at(static_cast<std::size_t>(c.regla - 1)).efecto.lineas;
-    const Lineas lineas(texto.begin(), texto.end());
-    ASSERT_EQ(lineas.size(), c.lineas);
-    if (!c.primera.empty()) {
-        EXPECT_EQ(lineas[0], c.primera);
-    }
-    std::string todo;
-    for (const auto& linea : lineas) todo += linea + " ";
-    EXPECT_NE(todo.find(c.dice), std::string::npos) << todo;
-    for (const auto& linea : lineas) EXPECT_FALSE(linea.empty());
-}
 
 // --- Filas que dicen cómo queda la pantalla ---------------------------------
 

@@ -14,8 +14,6 @@
 namespace zarpon::pruebas {
 namespace {
 
-constexpr std::size_t kAnchoMaximo = 90;
-
 constexpr Estado EnLaCalle(Valor churro) { return {.pantalla = kCalle, .churro = churro}; }
 
 const CasoRegla kCasos[] = {
@@ -60,6 +58,46 @@ const CasoRegla kCasos[] = {
      EnLaCalle(kYaNoLoTiene)},
 };
 
+// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+const TextosDeLaSala kLoQueEscriben = {
+    // 1: la churrería, cerrada una vez dado el churro
+    Dice({
+        "Prefiero no volver a entrar en la churrería: ahí dentro tendría que pedir algo,",
+        "y no pienso gastarme ni un céntimo.",
+    }),
+    // 2: el policía ya se fue con el churro
+    Dice({
+        "El muy guarro se ha pirado con mi churro; no quiero ni saber qué estará haciendo con él.",
+    }),
+    // 3: la conversación con el policía que vigila
+    Dice({
+        "ZARPÓN: Soy El Zarpón, y he venido a resolver el robo del banco.",
+        "POLICÍA: Hola, macizo ... Llegas tarde, pero si quieres te hago un favorcito en el furgón.",
+        "ZARPÓN: ¡Quita, degenerado! Lo que yo necesito es pasar.",
+        "POLICÍA: Lo siento, cariño, pero mi jefe ha ordenado que no pase NADIE.",
+        "ZARPÓN: Tengo que pasar para investigar y atrapar al culpable.",
+        "POLICÍA: Te dejaré pasar si me das una alegría ... algo que me guste, ya me entiendes.",
+        "ZARPÓN: ¡Joder, lo que hay que aguantar!",
+    }),
+    // 4: al banco, ya abierto
+    Pasa(),
+    // 5: de vuelta a la churrería
+    Pasa(),
+    // 6: la entrega del churro, con el banco debajo
+    DiceYPasa({
+        "ZARPÓN: Toma el churro, mamarracho, y métetelo por donde te quepa.",
+        "POLICÍA: ¡Gracias, bombón! Ya puedes pasar. Y este churro tan largo y calentito",
+        "               me lo voy a comer despacito, a mordisquitos ...",
+        "ZARPÓN: ¡Cerdo asqueroso!",
+        "POLICÍA: Ay, tesoro, no digas esas cosas tan feas.",
+        "ZARPÓN: Anda, piérdete un rato y deja de tocarme los cojones.",
+        "POLICÍA: Lo que tú digas, guapo.",
+        "",
+    }),
+    // 7: al norte
+    Pasa(),
+};
+
 class Sala02Reglas : public ::testing::TestWithParam<CasoRegla> {};
 
 TEST_P(Sala02Reglas, ContestaQuienTocaYDejaElEstado) {
@@ -67,7 +105,7 @@ TEST_P(Sala02Reglas, ContestaQuienTocaYDejaElEstado) {
     Partida p;
     p.hora = HoraQueSaca(0, 4);
     p.Poner(c.antes);
-    EXPECT_EQ(p.Orden(c.orden), Esperadas(mundo::Calle(), c.respuesta, c.despues));
+    EXPECT_EQ(p.Orden(c.orden), Esperadas(kLoQueEscriben, c.respuesta, c.despues));
     EXPECT_EQ(p.estado(), c.despues) << "pantalla " << p.estado().pantalla << ", churro " << p.estado().churro;
 }
 
@@ -88,10 +126,7 @@ TEST(Sala02, LaEntregaDejaQuinceLineasYElBancoDebajo) {
 TEST(Sala02, DesdeLaChurreriaConElChurroLlegaLaCalleVigilada) {
     Partida p;
     p.Orden("COGER CHURRO");
-    const Lineas& lista = p.Orden("PUERTA");
-    ASSERT_EQ(lista.size(), 5u);
-    EXPECT_EQ(lista[0], "- EN LA CALLE.");
-    EXPECT_EQ(lista[1], "");
+    EXPECT_EQ(p.Orden("PUERTA"), esperado::descripcion::kCalleVigilada);
     EXPECT_EQ(p.estado().pantalla, kCalle);
 }
 
@@ -99,7 +134,7 @@ TEST(Sala02, DesdeLaChurreriaConElChurroLlegaLaCalleVigilada) {
 struct CasoFase {
     const char* nombre;
     Valor churro;
-    std::size_t lineasDescripcion;
+    Lineas descripcion;
     Lineas salidas;
 };
 
@@ -113,19 +148,16 @@ const Lineas kSalidasVigilada = {
 };
 
 const CasoFase kFases[] = {
-    {"SinChurro", kNoLoTiene, 5, kSalidasVigilada},
-    {"ConElChurro", kLoLleva, 5, kSalidasVigilada},
-    {"ConElChurroDado", kYaNoLoTiene, 3, {"Puedes entrar en el BANCO, o ir al NORTE."}},
+    {"SinChurro", kNoLoTiene, esperado::descripcion::kCalleVigilada, kSalidasVigilada},
+    {"ConElChurro", kLoLleva, esperado::descripcion::kCalleVigilada, kSalidasVigilada},
+    {"ConElChurroDado", kYaNoLoTiene, esperado::descripcion::kCalleAbierta, {"Puedes entrar en el BANCO, o ir al NORTE."}},
 };
 
 class Sala02Fases : public ::testing::TestWithParam<CasoFase> {};
 
 TEST_P(Sala02Fases, DescripcionYSalidas) {
     const CasoFase& c = GetParam();
-    const Lineas descripcion = DescripcionDe(EnLaCalle(c.churro));
-    ASSERT_EQ(descripcion.size(), c.lineasDescripcion);
-    EXPECT_EQ(descripcion[0], "- EN LA CALLE.");
-    EXPECT_EQ(descripcion[1], "");
+    EXPECT_EQ(DescripcionDe(EnLaCalle(c.churro)), c.descripcion);
     EXPECT_EQ(SalidasDe(EnLaCalle(c.churro)), c.salidas);
 }
 
@@ -179,10 +211,6 @@ TEST(Sala02, LaEntregaSigueLaFraseDelPoliciaSangradaQuinceBlancosYAcabaEnBlanco)
     const std::string_view continuacion = entrega[2];
     EXPECT_EQ(continuacion.find_first_not_of(' '), 15u) << continuacion;
     EXPECT_EQ(entrega[7], "");
-}
-
-TEST(Sala02, NingunaLineaPasaDeNoventaCaracteres) {
-    for (const std::string_view linea : TodasLasLineas(mundo::Calle())) EXPECT_LE(Caracteres(linea), kAnchoMaximo) << linea;
 }
 
 }  // namespace

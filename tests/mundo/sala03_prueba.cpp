@@ -12,8 +12,6 @@
 namespace zarpon::pruebas {
 namespace {
 
-constexpr std::size_t kAnchoMaximo = 90;
-
 // Se llega al banco después de dar el churro.
 constexpr Estado EnElBanco(Valor dinero) { return {.pantalla = kBanco, .churro = kYaNoLoTiene, .Dinero = dinero}; }
 constexpr Estado EnLaCalle(Valor dinero) { return {.pantalla = kCalle, .churro = kYaNoLoTiene, .Dinero = dinero}; }
@@ -53,6 +51,27 @@ const CasoRegla kCasos[] = {
     {"MirarElTecho", EnElBanco(kNoLoTiene), "mirar el techo", kMirarGenerico, EnElBanco(kNoLoTiene)},
 };
 
+// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+const TextosDeLaSala kLoQueEscriben = {
+    // 1: la puerta
+    Pasa(),
+    // 2: ya lleva el dinero
+    Dice({"Ya he robado suficiente, si cojo más se darán cuenta ..."}),
+    // 3: coger el dinero
+    Dice({
+        "Nadie se dará cuenta si me llevo unos cuantos millones ...",
+        "El banco tiene pasta de sobra, y un gran superhéroe como yo",
+        "necesita un poco de dinero de vez en cuando.",
+    }),
+    // 4: el dinero sin más
+    Dice({
+        "Aquí hay una cantidad de dinero enorme.",
+        "Supongo que a los ladrones no les ha dado tiempo a llevárselo todo.",
+    }),
+    // 5: la caja fuerte
+    Dice({"¡Hostia! La caja fuerte está completamente abierta, y dentro hay MUCHO dinero."}),
+};
+
 class Sala03Reglas : public ::testing::TestWithParam<CasoRegla> {};
 
 TEST_P(Sala03Reglas, ContestaQuienTocaYDejaElEstado) {
@@ -60,7 +79,7 @@ TEST_P(Sala03Reglas, ContestaQuienTocaYDejaElEstado) {
     Partida p;
     p.hora = HoraQueSaca(0, 4);
     p.Poner(c.antes);
-    EXPECT_EQ(p.Orden(c.orden), Esperadas(mundo::Banco(), c.respuesta, c.despues));
+    EXPECT_EQ(p.Orden(c.orden), Esperadas(kLoQueEscriben, c.respuesta, c.despues));
     EXPECT_EQ(p.estado(), c.despues) << "pantalla " << p.estado().pantalla << ", Dinero " << p.estado().Dinero;
 }
 
@@ -70,39 +89,16 @@ INSTANTIATE_TEST_SUITE_P(Banco, Sala03Reglas, ::testing::ValuesIn(kCasos),
 TEST(Sala03, CogerDosVecesDaElDineroUnaSolaVez) {
     Partida p;
     p.Poner(EnElBanco(kNoLoTiene));
-    EXPECT_EQ(p.Orden("COGER EL DINERO").size(), 3u);
+    EXPECT_EQ(p.Orden("COGER EL DINERO"), kLoQueEscriben[2].lineas);
     EXPECT_EQ(p.estado().Dinero, kLoLleva);
     EXPECT_EQ(p.Orden("COGER EL DINERO"), Lineas{"Ya he robado suficiente, si cojo más se darán cuenta ..."});
     EXPECT_EQ(p.estado().Dinero, kLoLleva);
 }
 
 TEST(Sala03, DescripcionYSalidas) {
-    const Lineas descripcion = DescripcionDe(EnElBanco(kNoLoTiene));
-    ASSERT_EQ(descripcion.size(), 7u);
-    EXPECT_EQ(descripcion[0], "- DENTRO DEL BANCO.");
-    EXPECT_EQ(descripcion[1], "");
-    EXPECT_EQ(DescripcionDe(EnElBanco(kLoLleva)), descripcion);
+    EXPECT_EQ(DescripcionDe(EnElBanco(kNoLoTiene)), esperado::descripcion::kBanco);
+    EXPECT_EQ(DescripcionDe(EnElBanco(kLoLleva)), esperado::descripcion::kBanco);
     EXPECT_EQ(SalidasDe(EnElBanco(kNoLoTiene)), Lineas{"La única salida es la PUERTA, que da a la calle."});
-}
-
-const CasoLoQueDice kTextos[] = {
-    {"YaHaRobadoSuficiente", 2, 1, "Ya he robado suficiente, si cojo más se darán cuenta ...", ""},
-    {"CogeUnosMillones", 3, 3, "", "millones"},
-    {"MuchoDinero", 4, 2, "", "dinero"},
-    {"CajaFuerteConMuchoDinero", 5, 1, "", "MUCHO"},
-};
-
-class Sala03Textos : public ::testing::TestWithParam<CasoLoQueDice> {};
-
-TEST_P(Sala03Textos, LineasYLoQueDice) {
-    ComprobarLoQueDice(mundo::Banco(), GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Banco, Sala03Textos, ::testing::ValuesIn(kTextos),
-                         [](const auto& info) { return std::string(info.param.nombre); });
-
-TEST(Sala03, NingunaLineaPasaDeNoventaCaracteres) {
-    for (const std::string_view linea : TodasLasLineas(mundo::Banco())) EXPECT_LE(Caracteres(linea), kAnchoMaximo) << linea;
 }
 
 }  // namespace

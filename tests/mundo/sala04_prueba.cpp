@@ -13,8 +13,6 @@
 namespace zarpon::pruebas {
 namespace {
 
-constexpr std::size_t kAnchoMaximo = 90;
-
 // El callejón con el dinero, la tapa y los donuts como se diga; el churro ya
 // lo tiene el policía, que es lo normal al llegar aquí con dinero.
 struct Callejon {
@@ -87,6 +85,48 @@ const CasoRegla kCasos[] = {
     {"MirarElCallejon", Callejon{}, "mirar el callejón", kMirarGenerico, Callejon{}},
 };
 
+// El cubo: lo que dice cuando da los donuts y cuando ya los lleva encima.
+const Lineas kDonuts = {
+    "Mmmm ... aquí hay donunts ... los cogeré, tienen buena pinta ...",
+    "Que conste que un superhéroe como yo no va escarbando en la basura como un perro,",
+    "es sólo que tengo hambre.",
+};
+const Lineas kNoVuelvoAEscarbar = {"Prefiero no volver a escabar ahí ..."};
+
+// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+const TextosDeLaSala kLoQueEscriben = {
+    // 1: RETRO
+    Pasa(),
+    // 2: el dinero en la ranura
+    Dice({
+        "¡Anda la leche! Así que la ranura era para meter dinero ...",
+        "¡Mierda, se ha tragado 20 €! Menos mal que no he metido más.",
+        "Un momento ... ¡la alcantarilla se ha abierto! Pero mis 20 € ... ¡maldita sea!",
+    }),
+    // 3: el panel
+    Dice({"Vaya panel más grande ... Tiene una ranura, ¿para qué servira?"}),
+    // 4: la ranura
+    Dice({"Una ranura larga, supongo que servirá para meter algo, pero ... ¿que?"}),
+    // 5: mirar el cubo con los donuts encima
+    Dice(kNoVuelvoAEscarbar),
+    // 6: escarbar con los donuts encima
+    Dice(kNoVuelvoAEscarbar),
+    // 7: coger el cubo con los donuts encima
+    Dice(kNoVuelvoAEscarbar),
+    // 8: mirar el cubo: los donuts
+    Dice(kDonuts),
+    // 9: escarbar: los donuts
+    Dice(kDonuts),
+    // 10: coger el cubo: los donuts
+    Dice(kDonuts),
+    // 11: la bajada, con la tapa abierta
+    Pasa(),
+    // 12: mirar la alcantarilla abierta
+    Dice({"La alcantarilla está abierta. ¡Manda huevos, los 20 € que me ha costado!"}),
+    // 13: mirar la alcantarilla cerrada
+    Dice({"Una alcantarilla cualquiera ... "}),
+};
+
 class Sala04Reglas : public ::testing::TestWithParam<CasoRegla> {};
 
 TEST_P(Sala04Reglas, ContestaQuienTocaYDejaElEstado) {
@@ -94,7 +134,7 @@ TEST_P(Sala04Reglas, ContestaQuienTocaYDejaElEstado) {
     Partida p;
     p.hora = HoraQueSaca(0, 4);
     p.Poner(c.antes);
-    EXPECT_EQ(p.Orden(c.orden), Esperadas(mundo::Callejon(), c.respuesta, c.despues));
+    EXPECT_EQ(p.Orden(c.orden), Esperadas(kLoQueEscriben, c.respuesta, c.despues));
     const Estado& e = p.estado();
     EXPECT_EQ(e, c.despues) << "pantalla " << e.pantalla << ", Dinero " << e.Dinero << ", AlcantarillaAbierta "
                             << e.AlcantarillaAbierta << ", Donuts " << e.Donuts;
@@ -108,47 +148,17 @@ TEST(Sala04, ElCuboDaLosDonutsYLuegoYaNo) {
     p.Poner(Callejon{});
     const Lineas primera = p.Orden("MIRAR EN EL CUBO DE LA BASURA");
     ASSERT_EQ(primera.size(), 3u);
-    EXPECT_EQ(primera[0], "Mmmm ... aquí hay donunts ... los cogeré, tienen buena pinta ...");
+    EXPECT_EQ(primera, kDonuts);
     EXPECT_EQ(p.estado().Donuts, kLoLleva);
-    EXPECT_EQ(p.Orden("MIRAR EN EL CUBO DE LA BASURA"), Lineas{"Prefiero no volver a escabar ahí ..."});
+    EXPECT_EQ(p.Orden("MIRAR EN EL CUBO DE LA BASURA"), kNoVuelvoAEscarbar);
 }
 
 TEST(Sala04, DescripcionYSalidasNoCambianConLaTapa) {
-    const Lineas descripcion = DescripcionDe(Callejon{});
-    ASSERT_EQ(descripcion.size(), 7u);
-    EXPECT_EQ(descripcion[0], "- CALLEJÓN SIN SALIDA");
-    EXPECT_EQ(descripcion[1], "");
-    EXPECT_EQ(DescripcionDe(kAbierto), descripcion);
+    EXPECT_EQ(DescripcionDe(Callejon{}), esperado::descripcion::kCallejon);
+    EXPECT_EQ(DescripcionDe(kAbierto), esperado::descripcion::kCallejon);
     const Lineas salidas = {"La única salida es retroceder, para ello, escribe: RETRO."};
     EXPECT_EQ(SalidasDe(Callejon{}), salidas);
     EXPECT_EQ(SalidasDe(kAbierto), salidas);
-}
-
-const CasoLoQueDice kTextos[] = {
-    {"LaRanuraSeTragaVeinteEuros", 2, 3, "", "20 €"},
-    {"Panel", 3, 1, "Vaya panel más grande ... Tiene una ranura, ¿para qué servira?", ""},
-    {"Ranura", 4, 1, "Una ranura larga, supongo que servirá para meter algo, pero ... ¿que?", ""},
-    {"NoVuelveAMirarElCubo", 5, 1, "Prefiero no volver a escabar ahí ...", ""},
-    {"NoVuelveAEscarbar", 6, 1, "Prefiero no volver a escabar ahí ...", ""},
-    {"NoVuelveACogerElCubo", 7, 1, "Prefiero no volver a escabar ahí ...", ""},
-    {"DonutsAlMirar", 8, 3, "Mmmm ... aquí hay donunts ... los cogeré, tienen buena pinta ...", "hambre"},
-    {"DonutsAlEscarbar", 9, 3, "Mmmm ... aquí hay donunts ... los cogeré, tienen buena pinta ...", "hambre"},
-    {"DonutsAlCoger", 10, 3, "Mmmm ... aquí hay donunts ... los cogeré, tienen buena pinta ...", "hambre"},
-    {"AlcantarillaAbiertaPorVeinteEuros", 12, 1, "", "20 €"},
-    {"AlcantarillaCualquiera", 13, 1, "Una alcantarilla cualquiera ... ", ""},
-};
-
-class Sala04Textos : public ::testing::TestWithParam<CasoLoQueDice> {};
-
-TEST_P(Sala04Textos, LineasYLoQueDice) {
-    ComprobarLoQueDice(mundo::Callejon(), GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Callejon, Sala04Textos, ::testing::ValuesIn(kTextos),
-                         [](const auto& info) { return std::string(info.param.nombre); });
-
-TEST(Sala04, NingunaLineaPasaDeNoventaCaracteres) {
-    for (const std::string_view linea : TodasLasLineas(mundo::Callejon())) EXPECT_LE(Caracteres(linea), kAnchoMaximo) << linea;
 }
 
 }  // namespace

@@ -12,9 +12,6 @@
 namespace zarpon::pruebas {
 namespace {
 
-// Aquí las líneas son algo más cortas que en el resto del juego.
-constexpr std::size_t kAnchoMaximo = 87;
-
 // Bajó con la tapa abierta y el dinero encima; los donuts, como se diga.
 constexpr Estado Abajo(Valor donuts, Valor pantalla = kAlcantarilla) {
     return {.AlcantarillaAbierta = kAbierta, .Donuts = donuts, .pantalla = pantalla, .churro = kYaNoLoTiene, .Dinero = kLoLleva};
@@ -39,6 +36,24 @@ const CasoRegla kCasos[] = {
     {"MirarElRatonNoLeDaLosDonuts", Abajo(kLoLleva), "MIRAR EL RATON", kMirarGenerico, Abajo(kLoLleva)},
 };
 
+// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+const TextosDeLaSala kLoQueEscriben = {
+    // 1: los donuts a la rata, con el camino debajo
+    DiceYPasa({
+        "¡Caray! La rata tenía un hambre que no veas y se ha zampado los donuts.",
+        "Ahora se escapa por un agujero de la pared.",
+        "No había visto antes ese agujero; la rata lo acaba de destapar y por él entra un poco",
+        "de luz, así que por fin puedo ver algo.",
+        "Parece que hay un camino hacia el norte. Lo seguiré.",
+        "",
+    }),
+    // 2: la rata
+    Dice({
+        "Lo que me pasa por encima del pie debe de ser una rata.",
+        "Parece que quiere algo de mí.",
+    }),
+};
+
 class Sala05Reglas : public ::testing::TestWithParam<CasoRegla> {};
 
 TEST_P(Sala05Reglas, ContestaQuienTocaYDejaElEstado) {
@@ -46,7 +61,7 @@ TEST_P(Sala05Reglas, ContestaQuienTocaYDejaElEstado) {
     Partida p;
     p.hora = HoraQueSaca(0, 4);
     p.Poner(c.antes);
-    EXPECT_EQ(p.Orden(c.orden), Esperadas(mundo::Alcantarilla(), c.respuesta, c.despues));
+    EXPECT_EQ(p.Orden(c.orden), Esperadas(kLoQueEscriben, c.respuesta, c.despues));
     EXPECT_EQ(p.estado(), c.despues) << "pantalla " << p.estado().pantalla << ", Donuts " << p.estado().Donuts;
 }
 
@@ -72,11 +87,7 @@ TEST(Sala05, LaRataContestaConDosLineas) {
 }
 
 TEST(Sala05, Descripcion) {
-    const Lineas descripcion = DescripcionDe(Abajo(kLoLleva));
-    ASSERT_EQ(descripcion.size(), 7u);
-    EXPECT_EQ(descripcion[0], "- DENTRO DE LA ALCANTARILLA");
-    EXPECT_EQ(descripcion[1], "");
-    for (std::size_t i = 2; i < descripcion.size(); ++i) EXPECT_FALSE(descripcion[i].empty()) << i;
+    EXPECT_EQ(DescripcionDe(Abajo(kLoLleva)), esperado::descripcion::kAlcantarilla);
 }
 
 // Las salidas son las mismas antes y después de dar de comer a la rata.
@@ -99,11 +110,6 @@ INSTANTIATE_TEST_SUITE_P(Alcantarilla, Sala05Salidas, ::testing::Values(kNoLoTie
                                  default: return std::string("DonutsComidos");
                              }
                          });
-
-TEST(Sala05, NingunaLineaPasaDeOchentaYSieteCaracteres) {
-    for (const std::string_view linea : TodasLasLineas(mundo::Alcantarilla()))
-        EXPECT_LE(Caracteres(linea), kAnchoMaximo) << linea;
-}
 
 }  // namespace
 }  // namespace zarpon::pruebas

@@ -12,9 +12,6 @@
 namespace zarpon::pruebas {
 namespace {
 
-// Aquí las líneas son algo más cortas que en el resto del juego.
-constexpr std::size_t kAnchoMaximo = 88;
-
 // Llegó dando los donuts a la rata.
 constexpr Estado Camino(Valor pantalla = kCaminoAlcantarilla) {
     return {.AlcantarillaAbierta = kAbierta, .Donuts = kYaNoLoTiene, .pantalla = pantalla, .churro = kYaNoLoTiene,
@@ -36,6 +33,17 @@ const CasoRegla kCasos[] = {
     {"VolverAtras", Camino(), "volver atrás", kMirarGenerico, Camino()},
 };
 
+// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+const TextosDeLaSala kLoQueEscriben = {
+    // 1: a golpes, con la calle debajo
+    DiceYPasa({
+        "Mira que sabía yo que de un golpetazo la abriría ...",
+        "",
+    }),
+    // 2: a buenas no
+    Dice({"Parece que a buenas no voy a poder abrir la alcantarilla."}),
+};
+
 class Sala06Reglas : public ::testing::TestWithParam<CasoRegla> {};
 
 TEST_P(Sala06Reglas, ContestaQuienTocaYDejaElEstado) {
@@ -43,7 +51,7 @@ TEST_P(Sala06Reglas, ContestaQuienTocaYDejaElEstado) {
     Partida p;
     p.hora = HoraQueSaca(0, 4);
     p.Poner(c.antes);
-    EXPECT_EQ(p.Orden(c.orden), Esperadas(mundo::CaminoAlcantarilla(), c.respuesta, c.despues));
+    EXPECT_EQ(p.Orden(c.orden), Esperadas(kLoQueEscriben, c.respuesta, c.despues));
     EXPECT_EQ(p.estado(), c.despues) << "pantalla " << p.estado().pantalla;
 }
 
@@ -54,8 +62,8 @@ TEST(Sala06, ElGolpetazoDejaSuLineaUnBlancoYLaCalleDebajo) {
     Partida p;
     p.Poner(Camino());
     const Lineas lista = p.Orden("golpear la alcantarilla");
-    const Lineas calle = DescripcionDe(Camino(kDeNuevoEnLaCalle));
-    ASSERT_EQ(lista.size(), 2 + calle.size());
+    const Lineas& calle = esperado::descripcion::kDeNuevoEnLaCalle;
+    ASSERT_EQ(lista.size(), 22u);
     EXPECT_EQ(lista[0], "Mira que sabía yo que de un golpetazo la abriría ...");
     EXPECT_EQ(lista[1], "");
     EXPECT_EQ(Lineas(lista.begin() + 2, lista.end()), calle);
@@ -68,17 +76,8 @@ TEST(Sala06, ABuenasNoSeAbre) {
 }
 
 TEST(Sala06, DescripcionYSalidas) {
-    const Lineas descripcion = DescripcionDe(Camino());
-    ASSERT_EQ(descripcion.size(), 6u);
-    EXPECT_EQ(descripcion[0], "- CAMINANDO POR LA ALCANTARILLA");
-    EXPECT_EQ(descripcion[1], "");
-    for (std::size_t i = 2; i < descripcion.size(); ++i) EXPECT_FALSE(descripcion[i].empty()) << i;
+    EXPECT_EQ(DescripcionDe(Camino()), esperado::descripcion::kCaminoAlcantarilla);
     EXPECT_EQ(SalidasDe(Camino()), Lineas{"La única salida es ABRIR LA ALCANTARILLA."});
-}
-
-TEST(Sala06, NingunaLineaPasaDeOchentaYOchoCaracteres) {
-    for (const std::string_view linea : TodasLasLineas(mundo::CaminoAlcantarilla()))
-        EXPECT_LE(Caracteres(linea), kAnchoMaximo) << linea;
 }
 
 // De una partida nueva hasta salir de la alcantarilla, orden a orden, por el

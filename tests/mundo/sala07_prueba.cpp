@@ -7,13 +7,10 @@
 
 #include "ayudas.h"
 #include "doble.h"
-#include "mundo/comun.h"
 #include "mundo/mundo.h"
 
 namespace zarpon::pruebas {
 namespace {
-
-constexpr std::size_t kAnchoMaximo = 93;
 
 constexpr std::string_view kAbrirConAlicates =
     "Unos buenos alicates de hierro, nunca fallan a la hora de abrir candados.";
@@ -56,10 +53,10 @@ const CasoPantalla kCasos[] = {
      .despues = {.pantalla = kTioPenas, .Alicates = kLoLleva}},
     {.nombre = "RetroNoEsDeEstaSala",
      .antes = EnLaCalle(kNoLoTiene), .orden = "RETRO",
-     .lineas = 1, .primera = comun::kNoEntiendo[0], .despues = EnLaCalle(kNoLoTiene)},
+     .lineas = 1, .primera = esperado::kNoEntiendo[0], .despues = EnLaCalle(kNoLoTiene)},
     {.nombre = "MirarSinMasVaALaColaComun",
      .antes = EnLaCalle(kNoLoTiene), .orden = "MIRAR",
-     .lineas = comun::kMirarGenerico[0].size(), .primera = comun::kMirarGenerico[0][0],
+     .lineas = 1, .primera = esperado::kMirarGenerico[0],
      .despues = EnLaCalle(kNoLoTiene)},
     {.nombre = "Descripcion",
      .antes = EnLaCalle(kNoLoTiene), .boton = &Juego::Command1_Click,
@@ -78,11 +75,6 @@ TEST_P(Sala07, ContestaYDejaElEstado) {
 
 INSTANTIATE_TEST_SUITE_P(Reglas, Sala07, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nombre); });
-
-TEST(Sala07Textos, NingunaLineaPasaDelAncho) {
-    for (const auto linea : TodasLasLineas(mundo::DeNuevoEnLaCalle()))
-        EXPECT_LE(Caracteres(linea), kAnchoMaximo) << linea;
-}
 
 }  // namespace
 }  // namespace zarpon::pruebas

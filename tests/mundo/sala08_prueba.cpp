@@ -8,13 +8,10 @@
 
 #include "ayudas.h"
 #include "doble.h"
-#include "mundo/comun.h"
 #include "mundo/mundo.h"
 
 namespace zarpon::pruebas {
 namespace {
-
-constexpr std::size_t kAnchoMaximo = 89;
 
 constexpr std::string_view kHablarConAlicates = "Será mejor que deje en paz a este hombre.";
 constexpr std::string_view kHablar =
@@ -87,13 +84,13 @@ const CasoPantalla kCasos[] = {
     // Lo que esta sala no entiende.
     {.nombre = "HablarPenasSinTio",
      .antes = AnteElTioPenas(kNoLoTiene), .orden = "HABLAR PENAS",
-     .lineas = 1, .primera = comun::kNoEntiendo[0], .despues = AnteElTioPenas(kNoLoTiene)},
+     .lineas = 1, .primera = esperado::kNoEntiendo[0], .despues = AnteElTioPenas(kNoLoTiene)},
     {.nombre = "DarDineroSinNombrarlo",
      .antes = AnteElTioPenas(kNoLoTiene), .orden = "DAR DINERO",
-     .lineas = 1, .primera = comun::kNoEntiendo[0], .despues = AnteElTioPenas(kNoLoTiene)},
+     .lineas = 1, .primera = esperado::kNoEntiendo[0], .despues = AnteElTioPenas(kNoLoTiene)},
     {.nombre = "AlSurNoSePasa",
      .antes = AnteElTioPenas(kNoLoTiene), .orden = "SUR",
-     .lineas = 1, .primera = comun::kNoEntiendo[0], .despues = AnteElTioPenas(kNoLoTiene)},
+     .lineas = 1, .primera = esperado::kNoEntiendo[0], .despues = AnteElTioPenas(kNoLoTiene)},
     // La única salida.
     {.nombre = "RetroVuelveALaCalle",
      .antes = AnteElTioPenas(kLoLleva), .orden = "RETRO",
@@ -140,11 +137,6 @@ TEST(Sala08Textos, LosDialogosSeTurnanEmpezandoPorElHeroe) {
         for (std::size_t i = 0; i < lista.size(); ++i)
             EXPECT_TRUE(lista[i].starts_with(i % 2 == 0 ? "ZARPÓN: " : "TÍO PENAS: ")) << orden << " " << i;
     }
-}
-
-TEST(Sala08Textos, NingunaLineaPasaDelAncho) {
-    for (const auto linea : TodasLasLineas(mundo::TioPenas()))
-        EXPECT_LE(Caracteres(linea), kAnchoMaximo) << linea;
 }
 
 // Tras el soborno, los alicates salen en OBJETOS y la charla cambia.

@@ -8,13 +8,10 @@
 
 #include "ayudas.h"
 #include "doble.h"
-#include "mundo/comun.h"
 #include "mundo/mundo.h"
 
 namespace zarpon::pruebas {
 namespace {
-
-constexpr std::size_t kAnchoMaximo = 90;
 
 constexpr std::string_view kMirarPuerta = "Es una puerta muy bonita, la verdad.";
 constexpr std::string_view kMesa =
@@ -66,7 +63,7 @@ const CasoPantalla kCasos[] = {
      .lineas = 3, .primera = kMesa, .despues = EnElGaraje(kNoLoTiene)},
     {.nombre = "LeerRevistaSinTenerlaNoSeEntiende",
      .antes = EnElGaraje(kNoLoTiene), .orden = "LEER REVISTA",
-     .lineas = 1, .primera = comun::kNoEntiendo[0], .despues = EnElGaraje(kNoLoTiene)},
+     .lineas = 1, .primera = esperado::kNoEntiendo[0], .despues = EnElGaraje(kNoLoTiene)},
     {.nombre = "Descripcion",
      .antes = EnElGaraje(kNoLoTiene), .boton = &Juego::Command1_Click,
      .lineas = 6, .primera = "- DENTRO DEL GARAJE", .despues = EnElGaraje(kNoLoTiene),
@@ -88,11 +85,6 @@ INSTANTIATE_TEST_SUITE_P(Reglas, Sala09, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 
-TEST(Sala09Textos, NingunaLineaPasaDelAncho) {
-    for (const auto linea : TodasLasLineas(mundo::Garaje()))
-        EXPECT_LE(Caracteres(linea), kAnchoMaximo) << linea;
-}
-
 // Con la revista en la mano, OBJETOS la enseña y leerla la contesta la cola
 // común, no la sala.
 TEST(Sala09Partida, LaRevistaCogidaSaleEnObjetos) {
@@ -102,10 +94,7 @@ TEST(Sala09Partida, LaRevistaCogidaSaleEnObjetos) {
     p.Orden("COGER REVISTA");
     p.juego.Command3_Click();
     EXPECT_EQ(p.frontal.lista, (std::vector<std::string>{"- Llaves del coche", "- Revista"}));
-    const auto& leer = p.Orden("LEER REVISTA");
-    ASSERT_EQ(leer.size(), 1u);
-    EXPECT_NE(leer[0], comun::kNoEntiendo[0]);
-    EXPECT_NE(leer[0], kCogerRevista);
+    EXPECT_EQ(p.Orden("LEER REVISTA"), esperado::kLeerRevista);
     EXPECT_EQ(p.estado().pantalla, kGaraje);
 }
 

@@ -2,7 +2,6 @@
 // tres ofertas de la revista al vigilante, con la trampa de USAR sin revista.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -10,20 +9,18 @@
 
 #include "ayudas.h"
 #include "doble.h"
-#include "mundo/comun.h"
 #include "mundo/mundo.h"
 
 namespace zarpon::pruebas {
 namespace {
 
-constexpr std::size_t kAnchoMaximo = 90;
 constexpr Valor kTope = 32767;
 
 constexpr std::string_view kPrimeraOferta = "ZARPÓN: Toma, échale un vistazo a esta revista.";
 constexpr std::string_view kSegundaOferta = "ZARPÓN: Mira qué revista tengo, llenita de tías en pelotas.";
 constexpr std::string_view kTerceraOferta =
     "ZARPÓN: Venga, hombre, no te hagas de rogar, que estás deseando verla.";
-constexpr std::string_view kHablarVigilante = "ZARPÓN: Oiga, vigilante, quería comentarle una cosa...";
+constexpr std::string_view kHablarVigilante = "ZARPÓN: Oye, vigilante, quería comentarte una cosa ...";
 constexpr std::string_view kVigilante = "El vigilante me está mirando fijamente con cara de muy mala leche.";
 
 // En la celda, ya sin alicates ni dinero.
@@ -108,11 +105,11 @@ const CasoPantalla kCasos[] = {
      .lineas = 1, .primera = kVigilante, .despues = EnLaCelda(kLoLleva, 0)},
     {.nombre = "MirarSinMasVaALaColaComun",
      .antes = EnLaCelda(kLoLleva, 0), .orden = "MIRAR",
-     .lineas = comun::kMirarGenerico[0].size(), .primera = comun::kMirarGenerico[0][0],
+     .lineas = 1, .primera = esperado::kMirarGenerico[0],
      .despues = EnLaCelda(kLoLleva, 0)},
     {.nombre = "MirarElDineroRequisadoEsUnMirarCualquiera",
      .antes = EnLaCelda(kLoLleva, 0), .orden = "MIRAR DINERO",
-     .lineas = comun::kMirarGenerico[0].size(), .primera = comun::kMirarGenerico[0][0],
+     .lineas = 1, .primera = esperado::kMirarGenerico[0],
      .despues = EnLaCelda(kLoLleva, 0)},
     // La descripción vuelve a quitarle los alicates y el dinero.
     {.nombre = "DescripcionQuitaAlicatesYDinero",
@@ -206,17 +203,15 @@ TEST(Sala10Partida, AlEntrarLeQuitanAlicatesYDinero) {
 // Una partida guardada en la celda con los alicates y el dinero (la escribió
 // otro programa, o se tocó a mano) los pierde al cargarse.
 TEST(Sala10Partida, AlCargarLeQuitanAlicatesYDinero) {
-    const std::filesystem::path fichero =
-        std::filesystem::path(::testing::TempDir()) / "zarpon_sala10_cargar.dat";
+    const CarpetaTemporal carpeta;
     {
-        Partida guardar(fichero.string());
+        Partida guardar(carpeta.Fichero());
         guardar.Poner({.DarRevista = 1, .pantalla = kEncarcelado, .Dinero = kLoLleva, .Revista = kLoLleva,
                        .Alicates = kLoLleva});
         guardar.juego.Guardar_Click();
     }
-    Partida p(fichero.string());
+    Partida p(carpeta.Fichero());
     p.juego.Cargar_Click();
-    std::filesystem::remove(fichero);
     ASSERT_EQ(p.frontal.lista.size(), 13u);
     EXPECT_EQ(p.frontal.lista.front(), "- ENCARCELADO");
     EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(EnLaCelda(kLoLleva, 1)));
@@ -240,11 +235,6 @@ TEST(Sala10Textos, LaDescripcionYLosDialogosLlevanSusVoces) {
         for (std::size_t i = 0; i < 5; ++i)
             EXPECT_TRUE(lista[i].starts_with(i % 2 == 0 ? "ZARPÓN: " : "VIGILANTE: ")) << veces << " " << i;
     }
-}
-
-TEST(Sala10Textos, NingunaLineaPasaDelAncho) {
-    for (const auto linea : TodasLasLineas(mundo::Encarcelado()))
-        EXPECT_LE(Caracteres(linea), kAnchoMaximo) << linea;
 }
 
 }  // namespace

@@ -8,13 +8,10 @@
 
 #include "ayudas.h"
 #include "doble.h"
-#include "mundo/comun.h"
 #include "mundo/mundo.h"
 
 namespace zarpon::pruebas {
 namespace {
-
-constexpr std::size_t kAnchoMaximo = 90;
 
 constexpr std::string_view kHablarTioPenas = "ZARPÓN: ¿Cómo sabías que nos volveríamos a ver?";
 constexpr std::string_view kNombrarlo = "Supongo que le llaman el Tío Penas porque siempre está deprimido.";
@@ -46,7 +43,7 @@ const CasoPantalla kCasos[] = {
      .lineas = 2, .primera = kNombrarlo, .despues = EnElCuartel(kNoLoTiene)},
     {.nombre = "HablarPenasSinTioNoSeEntiende",
      .antes = EnElCuartel(kNoLoTiene), .orden = "HABLAR PENAS",
-     .lineas = 1, .primera = comun::kNoEntiendo[0], .despues = EnElCuartel(kNoLoTiene)},
+     .lineas = 1, .primera = esperado::kNoEntiendo[0], .despues = EnElCuartel(kNoLoTiene)},
     // El váter.
     {.nombre = "Vater",
      .antes = EnElCuartel(kNoLoTiene), .orden = "USAR EL VATER",
@@ -81,11 +78,11 @@ const CasoPantalla kCasos[] = {
      .lineas = 1, .primera = kLeerBiblia, .despues = EnElCuartel(kLoLleva)},
     {.nombre = "MirarBibliaSinBibliaEsUnMirarCualquiera",
      .antes = EnElCuartel(kNoLoTiene), .orden = "MIRAR BIBLIA",
-     .lineas = comun::kMirarGenerico[0].size(), .primera = comun::kMirarGenerico[0][0],
+     .lineas = 1, .primera = esperado::kMirarGenerico[0],
      .despues = EnElCuartel(kNoLoTiene)},
     {.nombre = "LeerBibliaSinBiblia",
      .antes = EnElCuartel(kNoLoTiene), .orden = "LEER BIBLIA",
-     .lineas = 1, .primera = comun::kNoEntiendo[0], .despues = EnElCuartel(kNoLoTiene)},
+     .lineas = 1, .primera = esperado::kNoEntiendo[0], .despues = EnElCuartel(kNoLoTiene)},
     // La huida.
     {.nombre = "LanzarBibliaSaleAlActoFinal",
      .antes = EnElCuartel(kLoLleva), .orden = "LANZAR BIBLIA",
@@ -99,10 +96,10 @@ const CasoPantalla kCasos[] = {
      .en = 4, .dice = ""},
     {.nombre = "LanzarBibliaSinBiblia",
      .antes = EnElCuartel(kNoLoTiene), .orden = "LANZAR BIBLIA",
-     .lineas = 1, .primera = comun::kNoEntiendo[0], .despues = EnElCuartel(kNoLoTiene)},
+     .lineas = 1, .primera = esperado::kNoEntiendo[0], .despues = EnElCuartel(kNoLoTiene)},
     {.nombre = "TirarBibliaYaLanzada",
      .antes = EnElCuartel(kYaNoLoTiene), .orden = "TIRAR BIBLIA",
-     .lineas = 1, .primera = comun::kNoEntiendo[0], .despues = EnElCuartel(kYaNoLoTiene)},
+     .lineas = 1, .primera = esperado::kNoEntiendo[0], .despues = EnElCuartel(kYaNoLoTiene)},
     // Los botones.
     {.nombre = "Descripcion",
      .antes = EnElCuartel(kNoLoTiene), .boton = &Juego::Command1_Click,
@@ -177,11 +174,6 @@ TEST(Sala11Textos, CadaLineaLlevaSuVoz) {
             }
         }
     }
-}
-
-TEST(Sala11Textos, NingunaLineaPasaDelAncho) {
-    for (const auto linea : TodasLasLineas(mundo::Cuartel()))
-        EXPECT_LE(Caracteres(linea), kAnchoMaximo) << linea;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "carpeta.h"
 #include "doble.h"
+#include "textos_esperados.h"
 
 namespace zarpon::pruebas {
 namespace {
@@ -30,10 +31,11 @@ TEST(PartidaGuardada, EnCadaSalaDelCaminoVuelveLoGuardado) {
     auto probarAqui = [&] {
         const Valor sala = p.estado().pantalla;
         if (!probadas.insert(sala).second) return;
-        // Lo que enseña DESCRIPCIÓN aquí es lo que debe enseñar la carga.
+        // DESCRIPCIÓN primero, para que la celda haga ya lo suyo con el estado.
         p.juego.Command1_Click();
-        const auto descripcion = p.frontal.lista;
         const Estado guardado = p.estado();
+        const auto& descripcion = esperado::Descripcion(guardado);
+        ASSERT_EQ(p.frontal.lista, descripcion) << "sala " << sala;
         p.juego.Guardar_Click();
         ASSERT_EQ(p.frontal.lista, std::vector<std::string>{"Partida guardada"}) << sala;
 

@@ -10,7 +10,6 @@
 
 #include "carpeta.h"
 #include "doble.h"
-#include "mundo/comun.h"
 #include "partida/partida.h"
 
 namespace zarpon::pruebas {
@@ -19,7 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 using Lineas = std::vector<std::string>;
 
-const std::string kNoSePuedeCargar(comun::kNoSePuedeCargar);
+const std::string kNoSePuedeCargar =
+    "No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero.";
+const std::string kNoSePuedeGuardar = "No se ha podido guardar la partida: la que hubiera guardada sigue igual.";
 
 // Una carpeta vacía para cada prueba.
 class ConCarpeta : public testing::Test {
@@ -177,7 +178,7 @@ TEST_F(ConCarpeta, SiNoSePuedeGuardarLaPartidaAnteriorSigueIntacta) {
     Partida bloqueada((sinPermiso / "partida.dat").string());
     bloqueada.Poner({.pantalla = kBanco, .Dinero = 1});
     bloqueada.juego.Guardar_Click();
-    EXPECT_EQ(bloqueada.frontal.lista, Lineas{std::string(comun::kNoSePuedeGuardar)});
+    EXPECT_EQ(bloqueada.frontal.lista, Lineas{kNoSePuedeGuardar});
     EXPECT_EQ(bloqueada.estado(), (Estado{.pantalla = kBanco, .Dinero = 1}));
     EXPECT_TRUE(fs::is_directory(sinPermiso / "partida.dat"));
     EXPECT_EQ(std::distance(fs::directory_iterator(sinPermiso), fs::directory_iterator()), 1)
@@ -186,7 +187,7 @@ TEST_F(ConCarpeta, SiNoSePuedeGuardarLaPartidaAnteriorSigueIntacta) {
     // Y una carpeta que no existe.
     Partida perdida((carpeta_ / "no" / "existe" / "partida.dat").string());
     perdida.juego.Guardar_Click();
-    EXPECT_EQ(perdida.frontal.lista, Lineas{std::string(comun::kNoSePuedeGuardar)});
+    EXPECT_EQ(perdida.frontal.lista, Lineas{kNoSePuedeGuardar});
     EXPECT_EQ(LeerFichero(), anterior);
 }
 
@@ -254,7 +255,7 @@ TEST_F(ConCarpeta, UnEnlaceQueDaVueltasNoSeGuardaNiSeCuelga) {
     fs::create_symlink("partida.dat", Fichero());
     Partida p(Fichero().string());
     p.juego.Guardar_Click();
-    EXPECT_EQ(p.frontal.lista, Lineas{std::string(comun::kNoSePuedeGuardar)});
+    EXPECT_EQ(p.frontal.lista, Lineas{"No se ha podido guardar la partida: la que hubiera guardada sigue igual."});
     EXPECT_TRUE(fs::is_symlink(Fichero()));
 }
 

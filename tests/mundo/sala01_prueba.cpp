@@ -1,0 +1,115 @@
+// Sala 1, la churrería: coger el churro (una y otra vez), mirarlo, comérselo
+// no, el hombre de la mesa de al lado y la puerta; y las órdenes que nombran
+// dos cosas a la vez, que se las lleva la regla que va antes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ayudas.h"
+#include "doble.h"
+
+namespace zarpon::pruebas {
+namespace {
+
+constexpr Estado EnLaChurreria(Valor churro) { return {.pantalla = kChurreria, .churro = churro}; }
+constexpr Estado EnLaCalle(Valor churro) { return {.pantalla = kCalle, .churro = churro}; }
+
+const CasoRegla kCasos[] = {
+    // 1: coger el churro, lo tuviera o no
+    {"CogerChurro", EnLaChurreria(kNoLoTiene), "COGER CHURRO", LaRegla(1), EnLaChurreria(kLoLleva)},
+    {"CogerChurroOtraVez", EnLaChurreria(kLoLleva), "coger churro", LaRegla(1), EnLaChurreria(kLoLleva)},
+    {"CogerOtroTrasDarlo", EnLaChurreria(kYaNoLoTiene), "COGER CHURRO", LaRegla(1), EnLaChurreria(kLoLleva)},
+    {"CogerLosChurros", EnLaChurreria(kNoLoTiene), "COGER LOS CHURROS", LaRegla(1), EnLaChurreria(kLoLleva)},
+    {"RecogerElChurroConPunto", EnLaChurreria(kNoLoTiene), "recoger el churro.", LaRegla(1), EnLaChurreria(kLoLleva)},
+    // 2: mirar los churros sin llevar ninguno
+    {"MirarChurro", EnLaChurreria(kNoLoTiene), "MIRAR CHURRO", LaRegla(2), EnLaChurreria(kNoLoTiene)},
+    {"VerLosChurros", EnLaChurreria(kNoLoTiene), "ver los churros", LaRegla(2), EnLaChurreria(kNoLoTiene)},
+    {"MirarChurroYaDado", EnLaChurreria(kYaNoLoTiene), "mirar el churro", LaRegla(2), EnLaChurreria(kYaNoLoTiene)},
+    // 3: comer, que no cambia nada
+    {"ComerChurroSinChurro", EnLaChurreria(kNoLoTiene), "COMER CHURRO", LaRegla(3), EnLaChurreria(kNoLoTiene)},
+    {"ComerChurroConChurro", EnLaChurreria(kLoLleva), "comer el churro", LaRegla(3), EnLaChurreria(kLoLleva)},
+    // 4: el hombre de la mesa de al lado
+    {"HablarConElHombre", EnLaChurreria(kNoLoTiene), "HABLAR CON EL HOMBRE", LaRegla(4), EnLaChurreria(kNoLoTiene)},
+    {"MirarAlHombre", EnLaChurreria(kLoLleva), "mirar al hombre", LaRegla(4), EnLaChurreria(kLoLleva)},
+    // 5: la puerta, a la calle que toque según el churro
+    {"Puerta", EnLaChurreria(kNoLoTiene), "PUERTA", LaRegla(5), EnLaCalle(kNoLoTiene)},
+    {"MirarLaPuertaTambienSale", EnLaChurreria(kNoLoTiene), "MIRAR LA PUERTA", LaRegla(5), EnLaCalle(kNoLoTiene)},
+    {"SalirPorLaPuertaConElChurro", EnLaChurreria(kLoLleva), "salir por la puerta", LaRegla(5), EnLaCalle(kLoLleva)},
+    {"PuertaConElChurroDadoDaALaCalleAbierta", EnLaChurreria(kYaNoLoTiene), "PUERTA", LaRegla(5),
+     EnLaCalle(kYaNoLoTiene)},
+    // Órdenes que casan con dos reglas: gana la que va antes.
+    {"CogerElChurroYComerloLoCoge", EnLaChurreria(kNoLoTiene), "COGER EL CHURRO Y COMERLO", LaRegla(1),
+     EnLaChurreria(kLoLleva)},
+    {"CogerChurroYSalirPorLaPuertaNoSale", EnLaChurreria(kNoLoTiene), "COGER CHURRO Y SALIR POR LA PUERTA",
+     LaRegla(1), EnLaChurreria(kLoLleva)},
+    {"MirarElChurroDelHombreEsElChurro", EnLaChurreria(kNoLoTiene), "MIRAR EL CHURRO DEL HOMBRE", LaRegla(2),
+     EnLaChurreria(kNoLoTiene)},
+    {"ComerChurroConElHombreEsComer", EnLaChurreria(kNoLoTiene), "COMER CHURRO CON EL HOMBRE", LaRegla(3),
+     EnLaChurreria(kNoLoTiene)},
+    {"MirarAlHombreDeLaPuertaSeQueda", EnLaChurreria(kNoLoTiene), "MIRAR AL HOMBRE DE LA PUERTA", LaRegla(4),
+     EnLaChurreria(kNoLoTiene)},
+    // Antes de la sala: el churro que se lleva en la mano.
+    {"MirarElChurroQueLleva", EnLaChurreria(kLoLleva), "MIRAR CHURRO", kReglaPrevia, EnLaChurreria(kLoLleva)},
+    // La cola común
+    {"SalirSinNombrarLaPuerta", EnLaChurreria(kNoLoTiene), "SALIR", kNoEntiendo, EnLaChurreria(kNoLoTiene)},
+    {"ChurroAlRevesNoSeCoge", EnLaChurreria(kNoLoTiene), "CHURRO COGER", kNoEntiendo, EnLaChurreria(kNoLoTiene)},
+    {"OrdenVacia", EnLaChurreria(kNoLoTiene), "", kNoEntiendo, EnLaChurreria(kNoLoTiene)},
+    {"MirarSinMas", EnLaChurreria(kNoLoTiene), "mirar", kMirarGenerico, EnLaChurreria(kNoLoTiene)},
+};
+
+// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+const TextosDeLaSala kLoQueEscriben = {
+    // 1: coger el churro
+    Dice({"Vale, he cogido un churro"}),
+    // 2: mirar los churros
+    Dice({"Son churros bien tostaditos y, a primera vista, parecen comestibles."}),
+    // 3: comer, que no cambia nada
+    Dice({"Ahora no tengo hambre, quizá luego."}),
+    // 4: el hombre
+    Dice({"Me mira mientras se come una tostada. No parece peligroso, lo dejaré en paz."}),
+    // 5: la puerta
+    Pasa(),
+};
+
+class Sala01Reglas : public ::testing::TestWithParam<CasoRegla> {};
+
+TEST_P(Sala01Reglas, ContestaQuienTocaYDejaElEstado) {
+    const CasoRegla& c = GetParam();
+    Partida p;
+    p.hora = HoraQueSaca(0, 4);
+    p.Poner(c.antes);
+    EXPECT_EQ(p.Orden(c.orden), Esperadas(kLoQueEscriben, c.respuesta, c.despues));
+    EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(c.despues));
+    EXPECT_EQ(p.frontal.orden, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Churreria, Sala01Reglas, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Sala01, UnaPartidaNuevaEmpiezaAquiSinChurro) {
+    Partida p;
+    EXPECT_EQ(p.frontal.lista, esperado::descripcion::kChurreria);
+    EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(EnLaChurreria(kNoLoTiene)));
+}
+
+TEST(Sala01, DescripcionYSalidasNoCambianConElChurro) {
+    for (const Valor churro : {kNoLoTiene, kLoLleva, kYaNoLoTiene}) {
+        EXPECT_EQ(DescripcionDe(EnLaChurreria(churro)), esperado::descripcion::kChurreria) << churro;
+        EXPECT_EQ(SalidasDe(EnLaChurreria(churro)), Lineas{"La única salida es la PUERTA, que da a la calle."})
+            << churro;
+    }
+}
+
+// Coger el churro, mirarlo ya en la mano y salir con él a la calle vigilada.
+TEST(Sala01, ConElChurroEnLaManoALaCalle) {
+    Partida p;
+    EXPECT_EQ(p.Orden("COGER CHURRO"), Lineas{"Vale, he cogido un churro"});
+    EXPECT_EQ(p.Orden("MIRAR CHURRO"), esperado::kMirarElChurroQueLleva);
+    p.juego.Command3_Click();
+    EXPECT_EQ(p.frontal.lista, (Lineas{"- Llaves del coche", "- Churro"}));
+    EXPECT_EQ(p.Orden("PUERTA"), esperado::descripcion::kCalleVigilada);
+    EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(EnLaCalle(kLoLleva)));
+}
+
+}  // namespace
+}  // namespace zarpon::pruebas
