@@ -16,7 +16,6 @@
 #include "doble.h"
 #include "entorno.h"
 #include "fuzz/comun/referencia.h"
-#include "mundo/comun.h"
 #include "partida/partida.h"
 
 namespace zarpon::hostil {
@@ -58,7 +57,7 @@ std::string GuardarQueFalla(const fs::path& carpeta) {
     Partida p(fichero.string());
     p.Poner(kNueva);
     p.juego.Guardar_Click();
-    quejas.Si(p.frontal.lista != std::vector<std::string>{std::string(comun::kNoSePuedeGuardar)},
+    quejas.Si(p.frontal.lista != std::vector<std::string>{std::string("No se ha podido guardar la partida: la que hubiera guardada sigue igual.")},
               "no dice que no se ha podido guardar: " + Unir(p.frontal.lista));
     quejas.Si(p.estado() != kNueva, "guardar cambia el estado");
     quejas.Si(LeerFichero(fichero) != partida::Linea(kVieja), "la partida vieja no sigue igual");
@@ -75,7 +74,7 @@ std::string GuardarQueFunciona(const fs::path& carpeta) {
     Partida p((carpeta / "partida.dat").string());
     p.Poner(kNueva);
     p.juego.Guardar_Click();
-    quejas.Si(p.frontal.lista != std::vector<std::string>{std::string(comun::kPartidaGuardada)},
+    quejas.Si(p.frontal.lista != std::vector<std::string>{std::string("Partida guardada")},
               "no guarda aunque ya hay sitio: " + Unir(p.frontal.lista));
     p.Poner(kVieja);
     p.juego.Cargar_Click();
@@ -191,7 +190,7 @@ TEST(GuardarHostil, CuandoPartidaDatEsUnaCarpeta) {
     Partida p(fichero.string());
     p.Poner(kNueva);
     p.juego.Guardar_Click();
-    EXPECT_EQ(p.frontal.lista, std::vector<std::string>{std::string(comun::kNoSePuedeGuardar)});
+    EXPECT_EQ(p.frontal.lista, std::vector<std::string>{std::string("No se ha podido guardar la partida: la que hubiera guardada sigue igual.")});
     EXPECT_EQ(Contenido(carpeta.ruta()), std::vector<std::string>{"partida.dat"});
     EXPECT_EQ(LeerFichero(fichero / "dentro"), "algo");
 }

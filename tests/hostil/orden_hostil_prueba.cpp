@@ -12,7 +12,6 @@
 #include "entorno.h"
 #include "fuzz/comun/referencia.h"
 #include "motor/coincide.h"
-#include "mundo/comun.h"
 
 namespace zarpon::hostil {
 namespace {
@@ -220,7 +219,7 @@ TEST_P(OrdenDeBlancos, EsComoUnaOrdenVacia) {
         const Respuesta respuesta = Jugar(carpeta, caso.orden, &estado);
         EXPECT_EQ(respuesta, Jugar(carpeta, "", &estado));
         ASSERT_EQ(respuesta.lista.size(), 1u);
-        EXPECT_EQ(respuesta.lista[0], comun::kNoEntiendo[1]);
+        EXPECT_EQ(respuesta.lista[0], "No entiendo lo que me quieres decir.");
         EXPECT_EQ(respuesta.estado, estado);
     }
 }

@@ -14,7 +14,6 @@
 #include "doble.h"
 #include "entorno.h"
 #include "fuzz/comun/referencia.h"
-#include "mundo/comun.h"
 #include "mundo/mundo.h"
 
 namespace zarpon::hostil {
@@ -196,9 +195,9 @@ TEST_P(CargarPartidaHostil, FallaOCargaComoLaReferenciaSinLeerDeMas) {
     EXPECT_EQ(p.estado(), previsto) << ref::Describir(p.estado());
     if (esperada.completa) {
         ASSERT_FALSE(p.frontal.lista.empty());
-        EXPECT_NE(p.frontal.lista.front(), comun::kNoSePuedeCargar);
+        EXPECT_NE(p.frontal.lista.front(), "No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero.");
     } else {
-        EXPECT_EQ(p.frontal.lista, std::vector<std::string>{std::string(comun::kNoSePuedeCargar)});
+        EXPECT_EQ(p.frontal.lista, std::vector<std::string>{std::string("No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero.")});
     }
     if (leidosAntes && leidosDespues) {
         EXPECT_LT(*leidosDespues - *leidosAntes, kMega) << "para cargar nueve números lee demasiado";
@@ -230,7 +229,7 @@ TEST(CargarPartidaHostil, UnaTuberiaConNombreNoLoCuelga) {
             p.Poner(kAntes);
             p.juego.Cargar_Click();
             const bool bien = p.estado() == kAntes &&
-                              p.frontal.lista == std::vector<std::string>{std::string(comun::kNoSePuedeCargar)};
+                              p.frontal.lista == std::vector<std::string>{std::string("No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero.")};
             return bien ? 0 : 1;
         },
         10);

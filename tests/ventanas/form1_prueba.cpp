@@ -21,7 +21,6 @@
 
 #include "disposicion.h"
 #include "doble.h"
-#include "mundo/comun.h"
 #include "ventana.h"
 
 namespace zarpon::pruebas {
@@ -247,8 +246,8 @@ TEST_F(AcabarElPrograma, EscapeDespideConUnAvisoYLuegoAcaba) {
         auto* aviso = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         habiaAviso = aviso != nullptr;
         if (aviso == nullptr) return;
-        EXPECT_EQ(aviso->text().toStdString(), comun::kDespedida);
-        EXPECT_EQ(aviso->windowTitle().toStdString(), comun::kTituloDespedida);
+        EXPECT_EQ(aviso->text().toStdString(), "¡Gracias por jugar!, y vuelva pronto");
+        EXPECT_EQ(aviso->windowTitle().toStdString(), "Salir");
         EXPECT_EQ(aviso->icon(), QMessageBox::Warning);
         EXPECT_EQ(aviso->standardButtons(), QMessageBox::Ok);
         EXPECT_TRUE(aviso->isModal());
@@ -313,11 +312,11 @@ TEST_F(PartidaGuardada, GuardarYCargarConSusBotones) {
     v.Mostrar();
 
     v.Pulsar("Cargar");
-    EXPECT_EQ(v.Lista(), Lineas{std::string(comun::kNoSePuedeCargar)});
+    EXPECT_EQ(v.Lista(), Lineas{std::string("No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero.")});
     EXPECT_FALSE(HayPartida());
 
     v.Pulsar("Guardar");
-    EXPECT_EQ(v.Lista(), Lineas{std::string(comun::kPartidaGuardada)});
+    EXPECT_EQ(v.Lista(), Lineas{std::string("Partida guardada")});
     EXPECT_EQ(LeerPartida(), (std::vector<int>{0, 0, 0, 0, 1, 0, 0, 0, 0}));
 
     v.Escribir("coger churro");
