@@ -1,0 +1,2 @@
+// El motor no puede ver las salas.
+#include "mundo/mundo.h"

@@ -1,0 +1,2 @@
+// El motor no puede ver el fichero de la partida.
+#include "partida/partida.h"

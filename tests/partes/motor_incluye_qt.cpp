@@ -1,0 +1,2 @@
+// El motor no puede ver Qt.
+#include <QWidget>

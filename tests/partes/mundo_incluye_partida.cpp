@@ -1,0 +1,2 @@
+// El mundo no sabe dónde se guarda.
+#include "partida/partida.h"

@@ -1,0 +1,2 @@
+// La partida no sabe nada de salas.
+#include "mundo/mundo.h"
