@@ -67,9 +67,7 @@ void Juego::Interpretar() {
 }
 
 const DatosSala* Juego::SalaActual() const {
-    for (const DatosSala* sala : aventura_.salas)
-        if (sala->numero == estado_.pantalla) return sala;
-    return nullptr;
+    return aventura_.sala != nullptr ? aventura_.sala(estado_.pantalla) : nullptr;
 }
 
 bool Juego::Cumple(const Regla& regla, std::string_view orden) const {

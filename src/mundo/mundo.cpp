@@ -1,5 +1,7 @@
 #include "mundo/mundo.h"
 
+#include <iterator>
+
 #include "mundo/comun.h"
 
 namespace zarpon::mundo {
@@ -7,8 +9,7 @@ namespace zarpon::mundo {
 const Aventura& ElMundo() {
     static const Aventura aventura{
         .primeraSala = kPrimeraSala,
-        .salas = {&Churreria(), &Calle(), &Banco(), &Callejon(), &Alcantarilla(), &CaminoAlcantarilla(),
-                  &DeNuevoEnLaCalle(), &TioPenas(), &Garaje(), &Encarcelado(), &Cuartel(), &ActoFinal()},
+        .sala = BuscarSala,
         .patronFin = comun::kPatronFin,
         .reglaPrevia = comun::ReglaPrevia(),
         .colaComun = comun::ColaComun(),
@@ -25,9 +26,14 @@ const Aventura& ElMundo() {
 }
 
 const DatosSala* BuscarSala(Valor n) {
-    for (const DatosSala* sala : ElMundo().salas)
-        if (sala->numero == n) return sala;
-    return nullptr;
+    using Unidad = const DatosSala& (*)();
+    static constexpr Unidad kSalas[] = {
+        Churreria, Calle,       Banco,   Callejon,    Alcantarilla, CaminoAlcantarilla,
+        DeNuevoEnLaCalle, TioPenas, Garaje, Encarcelado, Cuartel,     ActoFinal,
+    };
+    static_assert(std::size(kSalas) == kUltimaSala - kPrimeraSala + 1);
+    if (!EsSala(n)) return nullptr;
+    return &kSalas[n - kPrimeraSala]();
 }
 
 }  // namespace zarpon::mundo

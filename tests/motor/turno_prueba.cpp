@@ -80,7 +80,11 @@ constexpr std::string_view kMirarCuatro[] = {"Mirada cuatro."};
 Aventura MundoDeJuguete() {
     return {
         .primeraSala = kDesvan,
-        .salas = {&kSalaDesvan, &kSalaSotano},
+        .sala = [](Valor n) -> const DatosSala* {
+            if (n == kDesvan) return &kSalaDesvan;
+            if (n == kSotano) return &kSalaSotano;
+            return nullptr;
+        },
         .patronFin = "FIN",
         .reglaPrevia = {.patrones = {"MIRAR LLAVE"},
                         .pruebas = {{&Estado::Biblia, kLoLleva}},

@@ -19,9 +19,10 @@ struct LineaDeObjeto {
 struct Aventura {
     // Donde empieza la partida.
     Valor primeraSala = 0;
-    // Cada sala con su número; una pantalla que no es ninguna de ellas no
-    // tiene ni descripción, ni salidas, ni reglas propias.
-    std::vector<const DatosSala*> salas = {};
+    // La sala con ese número, o nada si la pantalla no es ninguna sala (y
+    // entonces no hay ni descripción, ni salidas, ni reglas propias). Se piden
+    // de una en una: sólo se monta la sala que se juega.
+    const DatosSala* (*sala)(Valor numero) = nullptr;
 
     // Cualquier orden que lo contenga acaba el programa antes que nada.
     std::string_view patronFin = {};
