@@ -1,36 +1,99 @@
-# Instalar como cualquier programa de escritorio: los dos ejecutables, la
-# entrada del menú, el icono en el tema hicolor y la ficha AppStream. CPack
-# hace con todo ello un paquete .deb.
+# Instalar como cualquier juego de Debian: los programas en games/ (con el
+# prefijo /usr, /usr/games), la entrada del menú, el icono en el tema hicolor,
+# la ficha AppStream, las páginas de manual, el registro de cambios y la ficha
+# de derechos. CPack hace con todo ello un paquete .deb.
 include(GNUInstallDirs)
 
 set(ZARPON_ID es.elzarpon.zarpon)
 set(ZARPON_DATOS ${PROJECT_SOURCE_DIR}/datos)
 set(ZARPON_IMAGENES ${PROJECT_SOURCE_DIR}/src/ventanas/imagenes)
 
+# GNUInstallDirs no tiene carpeta para juegos; Debian los pone en games/,
+# al lado de bin/.
+set(ZARPON_INSTALL_JUEGOSDIR games CACHE PATH
+    "Carpeta de los programas del juego (relativa al prefijo de instalación)")
+set(ZARPON_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/zarpon)
+
+# Las páginas de manual y el registro de cambios van comprimidos, como los
+# quiere Debian: gzip -9, sin nombre ni fecha dentro.
+set(ZARPON_COMPRIMIDOS)
+function(zarpon_comprimir origen destino)
+  add_custom_command(
+    OUTPUT ${destino}
+    COMMAND gzip -9 -n -c ${origen} > ${destino}
+    DEPENDS ${origen}
+    COMMENT "Comprimiendo ${destino}"
+    VERBATIM)
+  set(ZARPON_COMPRIMIDOS ${ZARPON_COMPRIMIDOS} ${destino} PARENT_SCOPE)
+endfunction()
+
+set(ZARPON_PAGINAS zarpon-texto)
 if(TARGET zarpon)
-  install(TARGETS zarpon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(PROGRAMS ${ZARPON_DATOS}/zarpon-escritorio DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${ZARPON_DATOS}/${ZARPON_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  list(APPEND ZARPON_PAGINAS zarpon zarpon-escritorio)
+endif()
+foreach(pagina IN LISTS ZARPON_PAGINAS)
+  zarpon_comprimir(${PROJECT_SOURCE_DIR}/man/${pagina}.6 ${PROJECT_BINARY_DIR}/man/${pagina}.6.gz)
+endforeach()
+zarpon_comprimir(${ZARPON_DATOS}/paquete/changelog ${PROJECT_BINARY_DIR}/paquete/changelog.gz)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man ${PROJECT_BINARY_DIR}/paquete)
+add_custom_target(comprimidos ALL DEPENDS ${ZARPON_COMPRIMIDOS})
+
+# Cada programa, una vez.
+install(TARGETS zarpon-texto RUNTIME DESTINATION ${ZARPON_INSTALL_JUEGOSDIR})
+foreach(pagina IN LISTS ZARPON_PAGINAS)
+  install(FILES ${PROJECT_BINARY_DIR}/man/${pagina}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+endforeach()
+install(FILES ${PROJECT_BINARY_DIR}/paquete/changelog.gz ${ZARPON_DATOS}/paquete/copyright
+        DESTINATION ${ZARPON_INSTALL_DOCDIR})
+
+if(TARGET zarpon)
+  install(TARGETS zarpon RUNTIME DESTINATION ${ZARPON_INSTALL_JUEGOSDIR})
+  install(PROGRAMS ${ZARPON_DATOS}/zarpon-escritorio DESTINATION ${ZARPON_INSTALL_JUEGOSDIR})
+
+  # La entrada del menú lleva la ruta entera del lanzador, que se sabe al
+  # instalar (--prefix, o /usr en el paquete): games/ no está en el PATH de
+  # todas las sesiones, y ~/.local/games no está en ninguno.
+  set(escritorio ${PROJECT_BINARY_DIR}/instalar/${ZARPON_ID}.desktop)
+  install(CODE "
+    set(juegos \"${ZARPON_INSTALL_JUEGOSDIR}\")
+    if(NOT IS_ABSOLUTE \"\${juegos}\")
+      set(juegos \"\${CMAKE_INSTALL_PREFIX}/\${juegos}\")
+    endif()
+    file(READ \"${ZARPON_DATOS}/${ZARPON_ID}.desktop\" entrada)
+    string(REPLACE \"\nExec=zarpon-escritorio\n\" \"\nExec=\${juegos}/zarpon-escritorio\n\" cambiada \"\${entrada}\")
+    if(cambiada STREQUAL entrada)
+      message(FATAL_ERROR \"${ZARPON_ID}.desktop no tiene la línea Exec=zarpon-escritorio\")
+    endif()
+    file(WRITE \"${escritorio}\" \"\${cambiada}\")
+  ")
+  install(FILES ${escritorio} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
   install(FILES ${ZARPON_DATOS}/${ZARPON_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${ZARPON_IMAGENES}/icono.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME ${ZARPON_ID}.png)
   install(FILES ${ZARPON_IMAGENES}/icono-256.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME ${ZARPON_ID}.png)
-  if(EXISTS ${ZARPON_IMAGENES}/icono.svg)
-    install(FILES ${ZARPON_IMAGENES}/icono.svg
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${ZARPON_ID}.svg)
-  endif()
+  install(FILES ${ZARPON_IMAGENES}/icono.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${ZARPON_ID}.svg)
 endif()
 
 set(CPACK_PACKAGE_NAME zarpon)
 set(CPACK_PACKAGE_VENDOR "El equipo de El Zarpón")
+set(CPACK_PACKAGE_CONTACT "El equipo de El Zarpón <equipo@elzarpon.es>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Aventura conversacional con un superhéroe de pega")
-set(CPACK_PACKAGE_CONTACT "El equipo de El Zarpón <zarpon@localhost>")
+# La descripción larga; el resumen va delante como primera línea.
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${ZARPON_DATOS}/paquete/descripcion)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Arial se dibuja con Liberation Sans, que mide lo mismo.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# La ventana: Arial se dibuja con Liberation Sans, que mide lo mismo, y Qt
+# necesita sus módulos de plataforma (X11 y Wayland) para abrirla, que Debian
+# sólo recomienda.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-qpa-plugins")
 set(CPACK_STRIP_FILES ON)
+# Con DESTDIR el prefijo al instalar es el del paquete (/usr), y la entrada
+# del menú apunta a /usr/games.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
 include(CPack)
