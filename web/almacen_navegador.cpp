@@ -1,0 +1,75 @@
+#include "almacen_navegador.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <utility>
+
+#include "motor/juego.h"
+#include "partida/partida.h"
+
+namespace {
+
+// El almacenamiento del navegador puede negarse a todo: sin espacio, con los
+// datos de los sitios bloqueados, o sin localStorage siquiera. Entonces
+// guardar da 0 y leer da nulo.
+EM_JS(int, zarpon_js_guardar, (const char* clave, const char* texto, int bytes), {
+    try {
+        localStorage.setItem(UTF8ToString(clave), UTF8ToString(texto, bytes));
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+});
+
+EM_JS(char*, zarpon_js_leer, (const char* clave), {
+    var texto = null;
+    try {
+        texto = localStorage.getItem(UTF8ToString(clave));
+    } catch (e) {
+        return 0;
+    }
+    if (texto === null) return 0;
+    var bytes = lengthBytesUTF8(texto) + 1;
+    var memoria = _malloc(bytes);
+    stringToUTF8(texto, memoria, bytes);
+    return memoria;
+});
+
+}  // namespace
+
+namespace zarpon::web {
+
+bool AlmacenNavegador::Guardar(const Estado& estado) {
+    const std::string linea = partida::Linea(estado);
+    return zarpon_js_guardar(kFicheroPartida, linea.data(), static_cast<int>(linea.size())) != 0;
+}
+
+bool AlmacenNavegador::Cargar(Estado& estado) {
+    std::optional<std::string> texto = std::exchange(abierta_, std::nullopt);
+    if (!texto) texto = Texto();
+    if (!texto) return false;
+    return partida::Leer(estado, *texto).completa;
+}
+
+std::optional<std::string> AlmacenNavegador::Texto() const {
+    char* texto = zarpon_js_leer(kFicheroPartida);
+    if (texto == nullptr) return std::nullopt;
+    std::string copia(texto);
+    std::free(texto);
+    return copia;
+}
+
+bool AlmacenNavegador::Abrir(std::string_view contenido) {
+    // Se prueba en una copia: un fichero malo no toca ni la partida en juego
+    // ni la guardada.
+    Estado leido;
+    if (!partida::Leer(leido, contenido).completa) return false;
+    // Se guarda como la escribe el juego; lo que hubiera detrás del noveno
+    // valor no cuenta para nadie.
+    Guardar(leido);
+    abierta_ = partida::Linea(leido);
+    return true;
+}
+
+}  // namespace zarpon::web

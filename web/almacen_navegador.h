@@ -1,0 +1,38 @@
+// La partida guardada en el navegador: el mismo texto de partida.dat que
+// escribe el juego de escritorio, guardado en el localStorage de la página
+// con la clave «partida.dat».
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "motor/estado.h"
+
+namespace zarpon::web {
+
+class AlmacenNavegador {
+public:
+    // Escribe la línea de partida.dat. Falso si el navegador no la guarda
+    // (sin espacio, o con el almacenamiento de los sitios desactivado).
+    bool Guardar(const Estado& estado);
+
+    // Lee los nueve valores con las reglas de siempre, asignando cada uno al
+    // leerlo. Verdadero sólo si se leyeron los nueve.
+    bool Cargar(Estado& estado);
+
+    // El texto guardado tal cual, o nada si no hay partida (o no se puede
+    // leer el almacenamiento).
+    std::optional<std::string> Texto() const;
+
+    // Una partida.dat abierta desde el disco: si tiene sus nueve valores pasa
+    // a ser la partida guardada (si el navegador la deja guardar) y la
+    // próxima Cargar la lee a ella. Falso si no se puede leer como partida.
+    bool Abrir(std::string_view contenido);
+
+private:
+    // Lo que leerá la próxima Cargar en vez del almacenamiento.
+    std::optional<std::string> abierta_;
+};
+
+}  // namespace zarpon::web

@@ -1,0 +1,12 @@
+// El main de las pruebas del motor en WebAssembly, bajo Node.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+int main(int argc, char** argv) {
+    // Emscripten arranca con la máscara 0777, y los ficheros que se crean con
+    // los permisos que ella deja no se podrían leer. Un proceso de verdad
+    // arranca con 022.
+    ::umask(022);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,17 @@
+# Escribe sitio/sw.js a partir de su plantilla: la lista de ficheros del sitio
+# y una versión que cambia cuando cambia cualquiera de ellos.
+file(GLOB_RECURSE ficheros RELATIVE ${SITIO} ${SITIO}/*)
+list(REMOVE_ITEM ficheros sw.js)
+list(FILTER ficheros EXCLUDE REGEX "^capturas/")
+list(SORT ficheros)
+set(huellas "")
+set(lista "")
+foreach(f ${ficheros})
+  file(SHA256 ${SITIO}/${f} h)
+  string(APPEND huellas "${h}")
+  string(APPEND lista "  '${f}',\n")
+endforeach()
+string(SHA256 version "${huellas}")
+string(SUBSTRING ${version} 0 16 VERSION)
+set(FICHEROS "${lista}")
+configure_file(${PLANTILLA} ${SITIO}/sw.js @ONLY)
