@@ -72,11 +72,18 @@ EM_BOOL PulsarCierre(int, const EmscriptenMouseEvent*, void* datos) {
 }
 
 // Lo que html5.h no trae: el cierre de un <dialog> (Escape es el cierre de
-// las ventanas en un navegador) y el fichero que se elige para abrir.
+// las ventanas en un navegador), el foco dentro de ellos, y el fichero que se
+// elige para abrir.
 EM_JS(void, zarpon_js_escuchar, (), {
     ['Form2', 'Form3', 'Salir'].forEach(function(id, cual) {
-        document.getElementById(id).addEventListener('close', function() {
+        var dialogo = document.getElementById(id);
+        dialogo.addEventListener('close', function() {
             _zarpon_dialogo_cerrado(cual);
+        });
+        // Como en una ventana modal, un clic fuera de sus botones no le
+        // quita el foco al botón.
+        dialogo.addEventListener('mousedown', function(evento) {
+            if (!evento.target.closest('button')) evento.preventDefault();
         });
     });
     var fichero = document.getElementById('Fichero');

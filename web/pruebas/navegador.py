@@ -1,0 +1,758 @@
+#!/usr/bin/python3
+# La página del juego en un Chromium de verdad, sin pantalla, jugada como la
+# jugaría una persona: con el teclado en la caja de órdenes y el ratón en los
+# botones. Sirve ella misma la carpeta del sitio en un puerto libre y lo
+# apaga al acabar. Deja capturas de la página en la carpeta que se le diga.
+#
+# Uso: /usr/bin/python3 navegador.py --sitio build-web/sitio --capturas build-web/capturas
+import argparse
+import functools
+import http.server
+import os
+import shutil
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+ARGS = None
+
+# --- Textos que la página tiene que enseñar, tal cual -----------------------
+
+SALA1_PRINCIPIO = [
+    "- LA CHURRERÍA.",
+    "",
+    "Otra vez un villano tirano ha robado un banco, y te has enterado de los detalles",
+]
+SALA1_LINEAS = 14
+SALA2 = [
+    "- EN LA CALLE.",
+    "",
+    "Estás delante del banco. Está lleno de policías, y no te dejan pasar.",
+    "Uno de ellos no te quita ojo de encima y, con cara de estar encantado de la vida,",
+    "de vez en cuando te guiña un ojo.",
+]
+SALA3_PRINCIPIO = ["- DENTRO DEL BANCO.", ""]
+CARGA_FALLIDA = ("No se puede cargar la partida porque no hay ninguna guardada o no se ha "
+                 "podido leer el fichero.")
+GUARDADO_FALLIDO = "No se ha podido guardar la partida: la que hubiera guardada sigue igual."
+NO_ENTIENDO = {"No puedo hacer eso, piensa otra cosa ...", "No entiendo lo que me quieres decir."}
+AYUDA = (
+    "Esto es una aventura conversacional: tú escribes las órdenes que El Zarpón "
+    "tiene que llevar a cabo, y él las hará o no según lo que escribas. "
+    "Puedes usar los verbos que quieras, por ejemplo 'Usar', 'Mirar', 'Coger' ... "
+    "Los verbos se escriben siempre en infinitivo, nunca conjugados: para mirar la "
+    "ventana la orden es 'Mirar la ventana'; 'Mira la ventana' no funciona.\n"
+    "AYUDA\n"
+    "El botón OBJETOS te enseña lo que llevas encima.\n"
+    "El botón DESCRIPCIÓN te dice con más detalle en qué pantalla estás.\n"
+    "El botón SALIDAS te enseña por dónde puedes ir."
+)
+VICTORIA_TITULAR = "¡Enhorabuena, te has pasado el juego!"
+VICTORIA_PRINCIPIO = "Lo primero que se te pasa por la cabeza es saltar y, como buen superhéroe"
+DERROTA_TITULAR = "Lo siento, has fallado en la misión"
+DERROTA_PRINCIPIO = "Los nervios te han jugado una mala pasada."
+
+CAMINO_GANADOR = [
+    "COGER CHURRO", "PUERTA", "DAR CHURRO POLICIA", "COGER DINERO", "PUERTA", "NORTE",
+    "MIRAR BASURA", "DINERO RANURA", "ENTRAR ALCANTARILLA", "DONUTS RATA",
+    "GOLPEAR ALCANTARILLA", "SUR", "SOBORNAR TIO PENAS", "RETRO", "ALICATES GARAJE",
+    "COGER REVISTA", "PUERTA", "DAR REVISTA VIGILANTE", "DAR REVISTA VIGILANTE",
+    "DAR REVISTA VIGILANTE", "MIRAR CAMA", "LANZAR BIBLIA",
+]
+
+# Form1 y sus controles: izquierda, arriba, ancho y alto en píxeles, desde la
+# esquina de Form1.
+DISPOSICION = {
+    "Form1": (0, 0, 552, 514),
+    "List1": (8, 8, 537, 102),
+    "Text1": (320, 120, 225, 27),
+    "Image2": (8, 120, 304, 383),
+    "Command3": (336, 168, 193, 33),
+    "Command1": (336, 216, 193, 33),
+    "Command2": (336, 264, 193, 33),
+    "Cargar": (336, 320, 193, 33),
+    "Guardar": (336, 368, 193, 33),
+    "Acercade": (336, 416, 193, 33),
+    "Command4": (336, 464, 193, 33),
+    "Line1": (320, 160, 226, 2),
+    "Line2": (544, 160, 2, 146),
+    "Line3": (320, 304, 226, 2),
+    "Line4": (320, 160, 2, 146),
+    "Line9": (320, 208, 225, 1),
+    "Line10": (320, 256, 225, 1),
+    "Line5": (320, 312, 226, 2),
+    "Line6": (544, 312, 2, 194),
+    "Line7": (320, 504, 226, 2),
+    "Line8": (320, 312, 2, 194),
+    "Line11": (320, 360, 225, 1),
+    "Line12": (320, 408, 225, 1),
+    "Line13": (320, 456, 225, 1),
+}
+# Texto, tamaño en píxeles, grueso y estilo de la letra.
+LETRAS = {
+    "Command3": ("OBJETOS ", "18px", "700", "normal"),
+    "Command1": ("DESCRIPCIÓN", "18px", "700", "normal"),
+    "Command2": ("SALIDAS ", "18px", "700", "normal"),
+    "Command4": ("Fin del juego", "13px", "400", "italic"),
+    "Guardar": ("Guardar Partida", "13px", "400", "italic"),
+    "Cargar": ("Cargar Partida", "13px", "400", "italic"),
+    "Acercade": ("Ayuda", "13px", "400", "italic"),
+    "List1": (None, "11px", "400", "normal"),
+    "Text1": (None, "13px", "700", "normal"),
+}
+ORDEN_TABULACION = ["Command3", "Command1", "Command2", "Command4", "List1",
+                    "Guardar", "Cargar", "Acercade", "Text1"]
+# Las ventanas del final: el área de la ventana y sus controles, desde su esquina.
+VENTANAS_FINALES = {
+    "Form2": {"cliente": (403, 275), "Form2Command1": (280, 240, 113, 25),
+              "Form2Label1": (8, 8, 361, 25), "Form2Label2": (8, 40, 393, 185)},
+    "Form3": {"cliente": (404, 273), "Form3Command1": (280, 240, 113, 25),
+              "Form3Label1": (8, 8, 329, 25), "Form3Label2": (8, 48, 385, 145)},
+}
+
+
+# --- El servidor y el navegador ---------------------------------------------
+
+class Servidor:
+    """La carpeta del sitio servida en 127.0.0.1, en un puerto libre."""
+
+    def __init__(self, carpeta):
+        class Callado(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+
+            def end_headers(self):
+                # Como un servidor de páginas corriente: que el navegador
+                # pregunte antes de usar lo que tiene guardado.
+                self.send_header("Cache-Control", "no-cache")
+                super().end_headers()
+
+        self.http = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(Callado, directory=carpeta))
+        self.hilo = threading.Thread(target=self.http.serve_forever, daemon=True)
+        self.hilo.start()
+        self.url = "http://127.0.0.1:%d/" % self.http.server_port
+
+    def apagar(self):
+        if self.http:
+            self.http.shutdown()
+            self.http.server_close()
+            self.http = None
+
+
+def abrir_chromium(perfil, preferencias=None):
+    opciones = webdriver.ChromeOptions()
+    opciones.binary_location = "/usr/bin/chromium"
+    for a in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
+              "--no-first-run", "--disable-background-networking", "--disable-component-update",
+              "--disable-sync", "--user-data-dir=" + perfil, "--window-size=1000,800",
+              "--force-device-scale-factor=1", "--lang=es"]:
+        opciones.add_argument(a)
+    if preferencias:
+        opciones.add_experimental_option("prefs", preferencias)
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opciones)
+
+
+SERVIDOR = None
+NAVEGADOR = None
+PERFILES = []
+
+
+def setUpModule():
+    global SERVIDOR, NAVEGADOR
+    SERVIDOR = Servidor(ARGS.sitio)
+    PERFILES.append(tempfile.mkdtemp(prefix="zarpon-chromium-"))
+    NAVEGADOR = abrir_chromium(PERFILES[-1])
+    os.makedirs(ARGS.capturas, exist_ok=True)
+
+
+def tearDownModule():
+    if NAVEGADOR:
+        NAVEGADOR.quit()
+    if SERVIDOR:
+        SERVIDOR.apagar()
+    for p in PERFILES:
+        shutil.rmtree(p, ignore_errors=True)
+
+
+class Pagina(unittest.TestCase):
+    """Lo que hace falta para jugar en la página desde una prueba."""
+
+    navegador = None
+
+    @property
+    def d(self):
+        return self.navegador or NAVEGADOR
+
+    def js(self, codigo, *args):
+        return self.d.execute_script(codigo, *args)
+
+    def esperar(self, condicion, quePasa, segundos=10):
+        WebDriverWait(self.d, segundos).until(lambda d: condicion(), quePasa)
+
+    def cargar_pagina(self):
+        self.d.get(SERVIDOR.url)
+        self.esperar(lambda: self.js("var f = document.getElementById('Form1');"
+                                     "return f && !f.inert && f.getAttribute('aria-busy') === null"),
+                     "el juego no ha arrancado")
+
+    def nueva_partida(self, guardada=None):
+        """Una página recién abierta, con esa partida guardada (o ninguna)."""
+        self.d.get(SERVIDOR.url)
+        if guardada is None:
+            self.js("localStorage.clear()")
+        else:
+            self.js("localStorage.clear(); localStorage.setItem('partida.dat', arguments[0])", guardada)
+        self.cargar_pagina()
+
+    def el(self, id):
+        return self.d.find_element(By.ID, id)
+
+    def lista(self):
+        return self.js("return [...document.querySelectorAll('#List1 > li')].map(l => l.textContent)")
+
+    def orden(self, texto):
+        caja = self.el("Text1")
+        caja.send_keys(texto)
+        caja.send_keys(Keys.ENTER)
+
+    def pulsar(self, id):
+        self.el(id).click()
+
+    def visible(self):
+        return [i for i in ("Image1", "Image2", "Image3") if self.el(i).is_displayed()]
+
+    def acabada(self):
+        return self.js("return document.getElementById('Form1').inert && "
+                       "!document.getElementById('Otra').hidden")
+
+    def guardada(self):
+        return self.js("return localStorage.getItem('partida.dat')")
+
+    def foco(self):
+        return self.js("return document.activeElement && document.activeElement.id")
+
+    def rect(self, id, desde="Form1"):
+        return self.js("""
+            var a = document.getElementById(arguments[0]).getBoundingClientRect();
+            var b = document.getElementById(arguments[1]).getBoundingClientRect();
+            return [a.left - b.left, a.top - b.top, a.width, a.height];""", id, desde)
+
+    def capturar(self, nombre):
+        self.d.save_screenshot(os.path.join(ARGS.capturas, nombre + ".png"))
+
+    def assertCasi(self, obtenido, esperado, msg=None, margen=0.51):
+        self.assertEqual(len(obtenido), len(esperado), msg)
+        for o, e in zip(obtenido, esperado):
+            self.assertLessEqual(abs(o - e), margen, "%s: %s en vez de %s" % (msg, obtenido, esperado))
+
+
+# --- Las pruebas ------------------------------------------------------------
+
+class Ventana(Pagina):
+    def test_al_abrir(self):
+        self.nueva_partida()
+        lista = self.lista()
+        self.assertEqual(lista[:3], SALA1_PRINCIPIO)
+        self.assertEqual(len(lista), SALA1_LINEAS)
+        self.assertEqual(self.visible(), ["Image2"])
+        self.assertEqual(self.el("Text1").get_attribute("value"), "")
+        self.assertEqual(self.foco(), "Command3")
+        self.assertEqual(self.d.title, "El Zarpón")
+        # La sala 1 no se anuncia: ya está en la página.
+        self.assertEqual(self.js("return document.getElementById('Anuncio').textContent"), "")
+        self.capturar("inicio")
+
+    def test_disposicion(self):
+        self.nueva_partida()
+        for id, esperado in DISPOSICION.items():
+            with self.subTest(control=id):
+                self.assertCasi(self.rect(id), esperado, id)
+        # Los tres dibujos, uno encima de otro: 300 × 379 dentro de un borde de 2.
+        for id in ("Image1", "Image2", "Image3"):
+            with self.subTest(dibujo=id):
+                self.js("for (var i = 1; i <= 3; i++) document.getElementById('Image' + i).hidden = "
+                        "'Image' + i != arguments[0]", id)
+                self.assertCasi(self.rect(id), (8, 120, 304, 383), id)
+                self.assertEqual(self.js("var i = document.getElementById(arguments[0]);"
+                                         "return [i.naturalWidth, i.complete]", id), [300, True])
+                self.assertEqual(self.js("var s = getComputedStyle(document.getElementById(arguments[0]));"
+                                         "return [s.borderTopWidth, s.borderTopStyle]", id), ["2px", "solid"])
+
+    def test_letras_y_textos(self):
+        self.nueva_partida()
+        self.assertEqual(self.js("return document.fonts.status"), "loaded")
+        for id, (texto, tamano, grueso, estilo) in LETRAS.items():
+            with self.subTest(control=id):
+                s = self.js("var s = getComputedStyle(document.getElementById(arguments[0]));"
+                            "return [s.fontFamily, s.fontSize, s.fontWeight, s.fontStyle]", id)
+                self.assertTrue(s[0].startswith('"Liberation Sans"'), s[0])
+                self.assertEqual(s[1:], [tamano, grueso, estilo])
+                if texto is not None:
+                    self.assertEqual(self.js("return document.getElementById(arguments[0]).textContent", id), texto)
+                # La letra que se ve es la que viene con el sitio.
+                self.assertTrue(self.js("return document.fonts.check(arguments[0])",
+                                        "%s %s %s \"Liberation Sans\"" % (estilo, grueso, tamano)))
+
+    def test_orden_de_tabulacion(self):
+        self.nueva_partida()
+        vistos = [self.foco()]
+        for _ in ORDEN_TABULACION[1:]:
+            ActionChains(self.d).send_keys(Keys.TAB).perform()
+            vistos.append(self.foco())
+        self.assertEqual(vistos, ORDEN_TABULACION)
+
+    def test_nada_de_fuera(self):
+        self.nueva_partida()
+        self.pulsar("Acercade")
+        self.orden("mirar")
+        recursos = self.js("return performance.getEntriesByType('resource').map(e => e.name)")
+        self.assertTrue(recursos)
+        for r in recursos:
+            self.assertTrue(r.startswith(SERVIDOR.url), r)
+
+
+class Turnos(Pagina):
+    def test_orden_con_intro(self):
+        self.nueva_partida()
+        self.orden("coger el churro")
+        self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
+        self.assertEqual(self.el("Text1").get_attribute("value"), "")
+        self.assertIn(self.visible(), (["Image1"], ["Image2"]))
+        self.assertEqual(self.js("return document.getElementById('Anuncio').textContent"),
+                         "Vale, he cogido un churro")
+        self.orden("puerta")
+        self.assertEqual(self.lista(), SALA2)
+        self.assertEqual(self.js("return document.getElementById('Anuncio').textContent"), "\n".join(SALA2))
+
+    def test_intro_con_la_caja_vacia(self):
+        self.nueva_partida()
+        self.el("Text1").send_keys(Keys.ENTER)
+        lista = self.lista()
+        self.assertEqual(len(lista), 1)
+        self.assertIn(lista[0], NO_ENTIENDO)
+
+    def test_botones(self):
+        casos = [
+            # nombre, órdenes antes, botón, lista después
+            ("objetos al empezar", [], "Command3", ["- Llaves del coche"]),
+            ("objetos con el churro", ["coger churro"], "Command3", ["- Llaves del coche", "- Churro"]),
+            ("salidas de la churrería", [], "Command2", ["La única salida es la PUERTA, que da a la calle."]),
+            ("descripción de la calle", ["coger churro", "puerta"], "Command1", SALA2),
+        ]
+        for nombre, ordenes, boton, esperado in casos:
+            with self.subTest(nombre):
+                self.nueva_partida()
+                for o in ordenes:
+                    self.orden(o)
+                self.pulsar("Acercade")
+                self.pulsar(boton)
+                self.assertEqual(self.lista(), esperado)
+                # El dibujo cambia al azar, y la ayuda no sobrevive.
+                self.assertIn(self.visible(), (["Image1"], ["Image2"]))
+                self.assertEqual(self.foco(), boton)
+
+    def test_ayuda(self):
+        self.nueva_partida()
+        self.orden("coger churro")
+        self.el("Text1").send_keys("a medio escribir")
+        self.pulsar("Acercade")
+        self.assertEqual(self.visible(), ["Image3"])
+        self.assertEqual(self.el("Text1").get_attribute("value"), "")
+        self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
+        self.assertEqual(self.el("Image3").get_attribute("alt"), AYUDA)
+        self.capturar("ayuda")
+        self.el("Text1").send_keys(Keys.ENTER)
+        self.assertIn(self.visible(), (["Image1"], ["Image2"]))
+
+    def test_historial(self):
+        self.nueva_partida()
+        caja = self.el("Text1")
+        for o in ("coger churro", "mirar churro", "mirar churro", "   "):
+            self.orden(o)
+        caja.send_keys("pue")
+        pasos = [
+            # tecla, lo que queda en la caja
+            (Keys.ARROW_UP, "mirar churro"),
+            (Keys.ARROW_UP, "coger churro"),
+            (Keys.ARROW_UP, "coger churro"),
+            (Keys.ARROW_DOWN, "mirar churro"),
+            (Keys.ARROW_DOWN, "pue"),
+            (Keys.ARROW_DOWN, "pue"),
+        ]
+        for i, (tecla, esperado) in enumerate(pasos):
+            with self.subTest(paso=i):
+                caja.send_keys(tecla)
+                self.assertEqual(caja.get_attribute("value"), esperado)
+        # Con Mayúsculas la flecha no es del historial.
+        ActionChains(self.d).key_down(Keys.SHIFT).send_keys(Keys.ARROW_UP).key_up(Keys.SHIFT).perform()
+        self.assertEqual(caja.get_attribute("value"), "pue")
+        # Lo que se recupera se juega como lo escrito.
+        caja.send_keys(Keys.ARROW_UP)
+        caja.send_keys(Keys.ENTER)
+        self.assertEqual(self.lista(), ["Está calentito y tiene sustansia ..."])
+
+
+class Finales(Pagina):
+    def comprobar_ventana(self, id, titular, principio):
+        self.esperar(lambda: self.js("return document.getElementById(arguments[0]).open", id),
+                     "no se abre " + id)
+        self.assertEqual(self.js("return document.querySelector('#' + arguments[0] + ' .titulo').textContent.trim()", id),
+                         "El Zarpón×")
+        self.assertEqual(self.el(id + "Label1").text, titular)
+        self.assertTrue(self.el(id + "Label2").text.startswith(principio))
+        self.assertEqual(self.foco(), id + "Command1")
+        self.assertEqual(self.el(id + "Command1").text, "Fin")
+        medidas = VENTANAS_FINALES[id]
+        cliente = self.js("var r = document.querySelector('#' + arguments[0] + ' .cliente').getBoundingClientRect();"
+                          "return [r.width, r.height]", id)
+        self.assertCasi(cliente, medidas["cliente"], id)
+        for control, esperado in medidas.items():
+            if control != "cliente":
+                self.assertCasi(self.js("""
+                    var a = document.getElementById(arguments[0]).getBoundingClientRect();
+                    var b = document.querySelector('#' + arguments[1] + ' .cliente').getBoundingClientRect();
+                    return [a.left - b.left, a.top - b.top, a.width, a.height];""", control, id),
+                    esperado, control)
+
+    def comprobar_bloqueada(self, lista, caja):
+        # Detrás de la ventana modal Form1 se queda como estaba y no atiende:
+        # ni a un clic en sus botones ni a que se le dé el foco.
+        foco = self.foco()
+        ActionChains(self.d).move_to_element(self.el("Command3")).click().perform()
+        ActionChains(self.d).move_to_element(self.el("Text1")).click().send_keys("x").perform()
+        self.js("document.getElementById('Text1').focus()")
+        self.assertNotEqual(self.foco(), "Text1")
+        self.assertEqual(self.lista(), lista)
+        self.assertEqual(self.el("Text1").get_attribute("value"), caja)
+        return foco
+
+    def comprobar_acabada(self, lista):
+        self.assertTrue(self.acabada())
+        self.assertFalse(self.js("return ['Form2', 'Form3', 'Salir'].some(id => document.getElementById(id).open)"))
+        self.assertEqual(self.lista(), lista)
+        self.assertEqual(self.el("Otra").text, "El juego ha terminado. Volver a jugar")
+        # Ya no se juega ni se guarda nada.
+        self.assertIsNone(self.guardada())
+        self.comprobar_bloqueada(lista, self.el("Text1").get_attribute("value"))
+        self.js("document.getElementById('Guardar').click(); document.getElementById('Command3').click()")
+        self.assertEqual(self.lista(), lista)
+        self.assertIsNone(self.guardada())
+
+    def test_camino_ganador(self):
+        self.nueva_partida()
+        for o in CAMINO_GANADOR:
+            self.orden(o)
+        self.assertFalse(self.js("return document.getElementById('Form2').open"))
+        self.el("Text1").send_keys("SALTAR")
+        self.el("Text1").send_keys(Keys.ENTER)
+        self.comprobar_ventana("Form2", VICTORIA_TITULAR, VICTORIA_PRINCIPIO)
+        lista = self.lista()
+        caja = self.el("Text1").get_attribute("value")
+        self.capturar("final-victoria")
+        self.comprobar_bloqueada(lista, caja)
+        self.pulsar("Form2Command1")
+        self.comprobar_acabada(lista)
+        # Volver a jugar es empezar de nuevo.
+        self.d.find_element(By.CSS_SELECTOR, "#Otra a").click()
+        self.esperar(lambda: self.js("return !document.getElementById('Form1').inert"), "no vuelve a empezar")
+        self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
+
+    def derrota(self):
+        # La sala 12 con el estado de quien llega a ella por el buen camino.
+        self.nueva_partida(" 2  3  1  2  12  2  2  2  2\r\n")
+        self.pulsar("Cargar")
+        self.assertEqual(self.lista()[0], "- ACTO FINAL")
+        self.orden("correr hacia el coche")
+        self.comprobar_ventana("Form3", DERROTA_TITULAR, DERROTA_PRINCIPIO)
+        self.js("localStorage.clear()")
+        return self.lista()
+
+    def test_final_fallido_con_fin(self):
+        lista = self.derrota()
+        self.capturar("final-derrota")
+        self.pulsar("Form3Command1")
+        self.comprobar_acabada(lista)
+
+    def test_final_fallido_cerrando_la_ventana(self):
+        casos = [
+            ("el control de cerrar", lambda: self.pulsar("Form3Cerrar")),
+            ("Escape", lambda: ActionChains(self.d).send_keys(Keys.ESCAPE).perform()),
+        ]
+        for nombre, cerrar in casos:
+            with self.subTest(nombre):
+                lista = self.derrota()
+                cerrar()
+                self.esperar(self.acabada, "no acaba")
+                self.comprobar_acabada(lista)
+
+    def test_escape_y_su_despedida(self):
+        casos = [
+            ("OK", lambda: self.pulsar("SalirOK")),
+            ("Intro en OK", lambda: ActionChains(self.d).send_keys(Keys.ENTER).perform()),
+            ("Escape otra vez", lambda: ActionChains(self.d).send_keys(Keys.ESCAPE).perform()),
+        ]
+        for nombre, cerrar in casos:
+            with self.subTest(nombre):
+                self.nueva_partida()
+                self.orden("coger churro")
+                self.el("Text1").send_keys("a medias")
+                self.el("Text1").send_keys(Keys.ESCAPE)
+                self.esperar(lambda: self.js("return document.getElementById('Salir').open"), "no sale la despedida")
+                self.assertEqual(self.el("SalirTitulo").text, "Salir")
+                self.assertEqual(self.el("SalirTexto").text, "¡Gracias por jugar!, y vuelva pronto")
+                self.assertEqual(self.foco(), "SalirOK")
+                self.assertEqual(self.el("SalirOK").text, "OK")
+                self.comprobar_bloqueada(["Vale, he cogido un churro"], "a medias")
+                if nombre == "OK":
+                    self.capturar("despedida")
+                self.assertEqual(self.foco(), "SalirOK")
+                cerrar()
+                self.esperar(self.acabada, "no acaba")
+                self.comprobar_acabada(["Vale, he cogido un churro"])
+
+    def test_fin_del_juego_y_fin_en_la_orden(self):
+        casos = [
+            ("botón", lambda: self.pulsar("Command4")),
+            ("orden con FIN", lambda: self.orden("mirar el final")),
+        ]
+        for nombre, acabar in casos:
+            with self.subTest(nombre):
+                self.nueva_partida()
+                self.orden("coger churro")
+                acabar()
+                self.assertFalse(self.js("return document.getElementById('Salir').open"))
+                self.comprobar_acabada(["Vale, he cogido un churro"])
+
+
+class PartidaGuardada(Pagina):
+    def test_guardar_recargar_cargar(self):
+        self.nueva_partida()
+        self.orden("coger churro")
+        self.orden("puerta")
+        self.pulsar("Guardar")
+        self.assertEqual(self.lista(), ["Partida guardada"])
+        self.assertEqual(self.guardada(), " 0  0  0  0  2  1  0  0  0\r\n")
+        self.assertIn(self.visible(), (["Image1"], ["Image2"]))
+        # Otra página, otra partida; la guardada sigue ahí.
+        self.cargar_pagina()
+        self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
+        self.pulsar("Cargar")
+        self.assertEqual(self.lista(), SALA2)
+        self.assertEqual(self.visible(), ["Image2"])
+        self.pulsar("Command3")
+        self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro"])
+        self.orden("dar churro al policia")
+        self.assertEqual(self.lista()[0], "ZARPÓN: Toma el churro, mamarracho, y métetelo por donde te quepa.")
+
+    def test_cargar_partidas(self):
+        casos = [
+            # nombre, partida.dat, lista tras Cargar, OBJETOS después
+            ("ninguna guardada", None, [CARGA_FALLIDA], ["- Llaves del coche"]),
+            ("sólo tres valores", "1 2 3", [CARGA_FALLIDA], ["- Llaves del coche", "- Biblia"]),
+            ("una letra", " 0  0  0  0  x  0  0  0  0\r\n", [CARGA_FALLIDA], ["- Llaves del coche"]),
+            ("fuera de 16 bits", " 1  0  0  0  70000  0  0  0  0\r\n", [CARGA_FALLIDA], ["- Llaves del coche", "- Biblia"]),
+            ("vacía", "", [CARGA_FALLIDA], ["- Llaves del coche"]),
+            ("con comas", "0,0,0,0,2,1,0,0,0", SALA2, ["- Llaves del coche", "- Churro"]),
+            ("en varias líneas", "0 0 0\n0 2 1\r\n0 0 0", SALA2, ["- Llaves del coche", "- Churro"]),
+            ("sala que no existe", " 0  0  0  0  13  1  0  0  0\r\n", [], ["- Llaves del coche", "- Churro"]),
+        ]
+        for nombre, guardada, lista, objetos in casos:
+            with self.subTest(nombre):
+                self.nueva_partida(guardada)
+                self.pulsar("Cargar")
+                self.assertEqual(self.lista(), lista)
+                self.pulsar("Command3")
+                self.assertEqual(self.lista(), objetos)
+                # Cargar no cambia lo guardado.
+                self.assertEqual(self.guardada(), guardada)
+
+    def test_descargar(self):
+        carpeta = tempfile.mkdtemp(prefix="zarpon-descargas-")
+        try:
+            self.d.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                   {"behavior": "allow", "downloadPath": carpeta})
+            self.nueva_partida()
+            self.pulsar("Descargar")
+            self.assertEqual(self.el("Aviso").text, "No hay ninguna partida guardada en este navegador.")
+            self.orden("coger churro")
+            self.pulsar("Guardar")
+            self.pulsar("Descargar")
+            fichero = os.path.join(carpeta, "partida.dat")
+            self.esperar(lambda: os.path.exists(fichero), "no se descarga")
+            time.sleep(0.2)
+            with open(fichero, "rb") as f:
+                self.assertEqual(f.read(), b" 0  0  0  0  1  1  0  0  0\r\n")
+            self.assertEqual(self.el("Aviso").text, "")
+        finally:
+            shutil.rmtree(carpeta, ignore_errors=True)
+
+    def test_abrir_del_disco(self):
+        carpeta = tempfile.mkdtemp(prefix="zarpon-abrir-")
+        casos = [
+            # nombre, contenido, lista, lo que queda guardado
+            ("buena, como la escribe el juego", b" 0  0  0  0  2  1  0  0  0\r\n", SALA2,
+             " 0  0  0  0  2  1  0  0  0\r\n"),
+            ("buena, con comas y cola", b"0,0,0,0,3,2,1,0,0 y lo que sea\xff", SALA3_PRINCIPIO,
+             " 0  0  0  0  3  2  1  0  0\r\n"),
+            ("mala", b"hola", [CARGA_FALLIDA], " 0  0  0  0  1  1  0  0  0\r\n"),
+            ("demasiado larga", b" " * 70000 + b"0 0 0 0 2 1 0 0 0", [CARGA_FALLIDA],
+             " 0  0  0  0  1  1  0  0  0\r\n"),
+        ]
+        try:
+            for nombre, contenido, lista, guardada in casos:
+                with self.subTest(nombre):
+                    self.nueva_partida(" 0  0  0  0  1  1  0  0  0\r\n")
+                    ruta = os.path.join(carpeta, "partida.dat")
+                    with open(ruta, "wb") as f:
+                        f.write(contenido)
+                    self.el("Fichero").send_keys(ruta)
+                    self.esperar(lambda: self.lista()[:len(lista)] == lista, "no se abre")
+                    self.assertEqual(self.lista()[:len(lista)], lista)
+                    self.assertEqual(self.guardada(), guardada)
+                    if lista == [CARGA_FALLIDA]:
+                        # Un fichero malo no toca la partida en juego.
+                        self.pulsar("Command3")
+                        self.assertEqual(self.lista(), ["- Llaves del coche"])
+        finally:
+            shutil.rmtree(carpeta, ignore_errors=True)
+
+    def test_almacenamiento_lleno(self):
+        self.nueva_partida()
+        self.orden("coger churro")
+        lleno = self.js("""
+            var n = 0;
+            for (var tam of [1 << 20, 1 << 16, 1 << 12, 256, 16, 1]) {
+              var trozo = 'x'.repeat(tam);
+              try { for (;;) localStorage.setItem('relleno' + n++, trozo); } catch (e) {}
+            }
+            try { localStorage.setItem('partida.dat', ' 0  0  0  0  1  1  0  0  0\\r\\n'); return false; }
+            catch (e) { return true; }""")
+        try:
+            self.assertTrue(lleno, "el navegador no se ha llenado")
+            self.pulsar("Guardar")
+            self.assertEqual(self.lista(), [GUARDADO_FALLIDO])
+            self.assertIsNone(self.guardada())
+            # El juego sigue.
+            self.orden("puerta")
+            self.assertEqual(self.lista(), SALA2)
+        finally:
+            self.js("localStorage.clear()")
+
+
+class SinAlmacenamiento(Pagina):
+    """Un Chromium que no deja guardar datos a los sitios."""
+
+    @classmethod
+    def setUpClass(cls):
+        PERFILES.append(tempfile.mkdtemp(prefix="zarpon-chromium-"))
+        cls.navegador = abrir_chromium(PERFILES[-1], {"profile.default_content_setting_values.cookies": 2})
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.navegador.quit()
+
+    def test_guardar_y_cargar_rechazados(self):
+        self.d.get(SERVIDOR.url)
+        self.cargar_pagina()
+        self.assertTrue(self.js("try { localStorage.length; return false; } catch (e) { return true; }"))
+        self.orden("coger churro")
+        self.pulsar("Guardar")
+        self.assertEqual(self.lista(), [GUARDADO_FALLIDO])
+        self.pulsar("Cargar")
+        self.assertEqual(self.lista(), [CARGA_FALLIDA])
+        self.pulsar("Descargar")
+        self.assertEqual(self.el("Aviso").text, "No hay ninguna partida guardada en este navegador.")
+        self.pulsar("Command3")
+        self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro"])
+
+
+class Pantallas(Pagina):
+    def tearDown(self):
+        self.d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def test_movil(self):
+        self.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 360, "height": 740, "deviceScaleFactor": 3, "mobile": True})
+        self.nueva_partida()
+        escala = (360 - 16) / 552
+        for id, (x, y, w, h) in DISPOSICION.items():
+            with self.subTest(control=id):
+                self.assertCasi(self.rect(id), (x * escala, y * escala, w * escala, h * escala), id, margen=1.0)
+        self.assertLessEqual(self.js("return document.documentElement.scrollWidth"), 360)
+        # En una pantalla densa, los dibujos al doble.
+        self.assertTrue(self.js("return document.getElementById('Image2').currentSrc").endswith("/img/titulo@2x.webp"))
+        alto = self.js("return parseFloat(getComputedStyle(document.getElementById('Command3')).fontSize)")
+        self.assertAlmostEqual(alto, 18 * escala, delta=0.05)
+        self.orden("coger churro")
+        self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
+        self.pulsar("Command1")
+        self.capturar("movil")
+
+    def test_zoom_al_doble(self):
+        # Al 200 % una ventana de 1280 px deja 640 px de página.
+        self.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 640, "height": 400, "deviceScaleFactor": 2, "mobile": False})
+        self.nueva_partida()
+        self.assertCasi(self.rect("Form1"), (0, 0, 552, 514), "Form1")
+        self.assertLessEqual(self.js("return document.documentElement.scrollWidth"), 640)
+        self.assertTrue(self.js("return document.getElementById('Image2').currentSrc").endswith("/img/titulo@2x.webp"))
+        # Se llega a todo con el teclado: el último botón se deja ver y pulsar.
+        self.el("Command4").send_keys(Keys.NULL)
+        self.pulsar("Acercade")
+        self.assertEqual(self.visible(), ["Image3"])
+
+
+class SinRed(Pagina):
+    """La última: apaga el servidor."""
+
+    def test_juega_sin_red(self):
+        self.nueva_partida()
+        self.assertTrue(self.d.execute_async_script(
+            "var listo = arguments[0];"
+            "navigator.serviceWorker.ready.then(() => listo(true), () => listo(false));"))
+        self.cargar_pagina()
+        self.esperar(lambda: self.js("return !!navigator.serviceWorker.controller"), "sin trabajador de servicio")
+        manifiesto = self.d.execute_async_script(
+            "var listo = arguments[0]; fetch('manifest.webmanifest').then(r => r.json()).then(listo, () => listo(null));")
+        self.assertEqual(manifiesto["name"], "El Zarpón")
+        self.assertEqual([i["src"] for i in manifiesto["icons"]], ["img/icono.svg", "img/icono-256.png", "img/icono.png"])
+        SERVIDOR.apagar()
+        self.cargar_pagina()
+        self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
+        self.assertTrue(self.js("var i = document.getElementById('Image2'); return i.complete && i.naturalWidth == 300"))
+        self.orden("coger churro")
+        self.pulsar("Acercade")
+        self.assertTrue(self.js("var i = document.getElementById('Image3'); return i.complete && i.naturalWidth == 300"))
+        self.orden("puerta")
+        self.assertEqual(self.lista(), SALA2)
+
+
+def main():
+    global ARGS
+    p = argparse.ArgumentParser()
+    p.add_argument("--sitio", required=True)
+    p.add_argument("--capturas", required=True)
+    ARGS, resto = p.parse_known_args()
+    ARGS.sitio = os.path.abspath(ARGS.sitio)
+    ARGS.capturas = os.path.abspath(ARGS.capturas)
+    cargador = unittest.TestLoader()
+    suite = unittest.TestSuite()
+    for clase in (Ventana, Turnos, Finales, PartidaGuardada, SinAlmacenamiento, Pantallas, SinRed):
+        suite.addTests(cargador.loadTestsFromTestCase(clase))
+    resultado = unittest.TextTestRunner(verbosity=2).run(suite)
+    sys.exit(0 if resultado.wasSuccessful() else 1)
+
+
+if __name__ == "__main__":
+    main()
