@@ -7,3 +7,5 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$raiz/build" --output-on-failure -j"$(nproc)"
 # Y otra vez la parte sin ventanas con AddressSanitizer y UndefinedBehaviorSanitizer.
 "$raiz/scripts/probar-sanitizado.sh" "$raiz/build-san"
+# Y el juego en el navegador: el motor en WebAssembly y la página en Chromium.
+"$raiz/scripts/probar-web.sh" "$raiz/build-web"
