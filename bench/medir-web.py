@@ -142,7 +142,7 @@ def pagina_suelo(sitio, lineas):
     """La página estática: index.html sin guiones, con la sala 1 ya escrita."""
     with open(os.path.join(sitio, "index.html"), encoding="utf-8") as f:
         texto = f.read()
-    texto = re.sub(r'<script[^>]*></script>\n', "", texto)
+    texto = re.sub(r'<script[^>]*>.*?</script>\n', "", texto, flags=re.S)
     texto = re.sub(r'<link rel="preload" href="zarpon.wasm"[^>]*>\n', "", texto)
     texto = texto.replace(' inert aria-busy="true"', "")
     items = "".join("<li>%s</li>" % html.escape(l) for l in lineas)

@@ -284,8 +284,9 @@ class Ventana(Pagina):
                 self.js("for (var i = 1; i <= 3; i++) document.getElementById('Image' + i).hidden = "
                         "'Image' + i != arguments[0]", id)
                 self.assertCasi(self.rect(id), (8, 120, 304, 383), id)
-                self.assertEqual(self.js("var i = document.getElementById(arguments[0]);"
-                                         "return [i.naturalWidth, i.complete]", id), [300, True])
+                # Los escondidos se cargan al enseñarlos.
+                self.esperar(lambda: self.js("var i = document.getElementById(arguments[0]);"
+                                             "return i.complete && i.naturalWidth == 300", id), "no se carga " + id)
                 self.assertEqual(self.js("var s = getComputedStyle(document.getElementById(arguments[0]));"
                                          "return [s.borderTopWidth, s.borderTopStyle]", id), ["2px", "solid"])
 
@@ -733,7 +734,8 @@ class SinRed(Pagina):
         self.assertTrue(self.js("var i = document.getElementById('Image2'); return i.complete && i.naturalWidth == 300"))
         self.orden("coger churro")
         self.pulsar("Acercade")
-        self.assertTrue(self.js("var i = document.getElementById('Image3'); return i.complete && i.naturalWidth == 300"))
+        self.esperar(lambda: self.js("var i = document.getElementById('Image3'); return i.complete && i.naturalWidth == 300"),
+                     "la ayuda no se carga sin red")
         self.orden("puerta")
         self.assertEqual(self.lista(), SALA2)
 
