@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "motor/juego.h"
+#include "juego/el_zarpon.h"
 #include "partida/partida.h"
 
 namespace {
@@ -64,7 +64,10 @@ bool AlmacenNavegador::Abrir(std::string_view contenido) {
     // Se prueba en una copia: un fichero malo no toca ni la partida en juego
     // ni la guardada.
     Estado leido;
-    if (!partida::Leer(leido, contenido).completa) return false;
+    if (!partida::Leer(leido, contenido).completa) {
+        abierta_ = std::string();
+        return false;
+    }
     // Se guarda como la escribe el juego; lo que hubiera detrás del noveno
     // valor no cuenta para nadie.
     Guardar(leido);

@@ -7,27 +7,29 @@
 #include <string>
 #include <string_view>
 
+#include "motor/almacen.h"
 #include "motor/estado.h"
 
 namespace zarpon::web {
 
-class AlmacenNavegador {
+class AlmacenNavegador : public Almacen {
 public:
     // Escribe la línea de partida.dat. Falso si el navegador no la guarda
     // (sin espacio, o con el almacenamiento de los sitios desactivado).
-    bool Guardar(const Estado& estado);
+    bool Guardar(const Estado& estado) override;
 
     // Lee los nueve valores con las reglas de siempre, asignando cada uno al
     // leerlo. Verdadero sólo si se leyeron los nueve.
-    bool Cargar(Estado& estado);
+    bool Cargar(Estado& estado) override;
 
     // El texto guardado tal cual, o nada si no hay partida (o no se puede
     // leer el almacenamiento).
     std::optional<std::string> Texto() const;
 
-    // Una partida.dat abierta desde el disco: si tiene sus nueve valores pasa
-    // a ser la partida guardada (si el navegador la deja guardar) y la
-    // próxima Cargar la lee a ella. Falso si no se puede leer como partida.
+    // Una partida.dat abierta desde el disco, para la próxima Cargar. Si tiene
+    // sus nueve valores pasa a ser la partida guardada (si el navegador la
+    // deja guardar) y Cargar la lee a ella; si no, Cargar no lee nada y falla
+    // sin tocar el estado. Falso si no se puede leer como partida.
     bool Abrir(std::string_view contenido);
 
 private:

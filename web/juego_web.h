@@ -8,7 +8,7 @@
 #include "motor/frontal.h"
 
 namespace zarpon {
-class Juego;
+class ElZarpon;
 }
 
 namespace zarpon::web {
@@ -28,16 +28,11 @@ public:
     void CargarPartida();   // Cargar Partida
     void Ayuda();           // Ayuda
     void Terminar();        // el programa acaba (Escape, cerrar una ventana)
-    // Una partida.dat que no se puede leer: lo mismo que Cargar Partida
-    // cuando falla, sin tocar el estado.
-    void PartidaIlegible();
 
     bool terminado() const;
 
 private:
-    Frontal& frontal_;
-    AlmacenNavegador& almacen_;
-    std::unique_ptr<Juego> juego_;
+    std::unique_ptr<ElZarpon> juego_;
 };
 
 }  // namespace zarpon::web

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "motor/juego.h"
-#include "motor/textos_comunes.h"
+#include "juego/el_zarpon.h"
+#include "mundo/comun.h"
 #include "mundo/mundo.h"
 
 namespace {
@@ -233,8 +233,10 @@ void Pagina::Descargar() {
 void Pagina::Abrir(std::string_view contenido) {
     if (acabada_ || juego_.terminado()) return;
     PonerTexto("Aviso", "");
-    if (almacen_.Abrir(contenido)) juego_.CargarPartida();
-    else juego_.PartidaIlegible();
+    // Bien o mal, se carga como con Cargar Partida: el almacén le da lo
+    // abierto, o nada que leer si el fichero no vale.
+    almacen_.Abrir(contenido);
+    juego_.CargarPartida();
     AnunciarRespuesta();
 }
 
