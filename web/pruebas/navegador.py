@@ -31,15 +31,15 @@ ARGS = None
 SALA1_PRINCIPIO = [
     "- LA CHURRERÍA.",
     "",
-    "Otra vez un villano tirano ha robado un banco, y te has enterado de los detalles",
+    "Un malvado con aires de tirano ha vuelto a atracar un banco, y te has enterado de los",
 ]
 SALA1_LINEAS = 14
 SALA2 = [
     "- EN LA CALLE.",
     "",
-    "Estás delante del banco. Está lleno de policías, y no te dejan pasar.",
-    "Uno de ellos no te quita ojo de encima y, con cara de estar encantado de la vida,",
-    "de vez en cuando te guiña un ojo.",
+    "Estás delante del banco, lleno de policías que no te dejan pasar. Uno de ellos te come con",
+    "la mirada y, encantado de la vida, de vez en cuando te guiña un ojo. Al lado tienes la",
+    "churrería, y la única calle que la policía no ha cortado sigue hacia el norte.",
 ]
 SALA3_PRINCIPIO = ["- DENTRO DEL BANCO.", ""]
 CARGA_FALLIDA = ("No se puede cargar la partida porque no hay ninguna guardada o no se ha "
