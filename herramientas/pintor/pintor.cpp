@@ -1,17 +1,18 @@
 // El pintor de las imágenes de El Zarpón.
 //
 // Pinta con QPainter, sin ventanas, todas las imágenes que enseña el juego y
-// las escribe como PNG en la carpeta que se le dé:
+// las escribe en la carpeta que se le dé (el formato de cada una, en Guardar):
 //
-//   fondo.png      900 × 900  el fondo azul ondulado de la ventana principal
+//   fondo.bmp      552 × 514  el fondo azul ondulado de la ventana principal:
+//                             la esquina que se ve de un agua de 900 × 900
 //   icono.png       32 × 32   «EZ» en rojo sobre negro, 16 colores
 //   icono-256.png  256 × 256  el mismo icono, grande, para los menús
 //   icono.svg                 el mismo icono, en vectores
 //   retrato.png    300 × 379  El Zarpón en persona
-//   titulo.png     300 × 379  la portada con los créditos
+//   titulo.bmp     300 × 379  la portada con los créditos
 //   ayuda.png      300 × 379  las instrucciones, con el texto de la ayuda
 //
-// Cada PNG va también al doble de tamaño (nombre@2x.png) para pantallas de
+// Cada dibujo va también al doble de tamaño (nombre@2x) para pantallas de
 // alta densidad; se pinta otra vez al doble, no se amplía. Todo lo que parece
 // azar sale de un generador con semilla fija: pintar dos veces da los mismos
 // ficheros.
@@ -296,10 +297,16 @@ void Emblema(QPainter& p, QPointF c, double w, double h, double grosor) {
 }
 
 // ---------------------------------------------------------------------------
-// fondo.png: agua azul con ondas, más clara hacia el centro. La ventana sólo
-// enseña la esquina de arriba a la izquierda (552 × 514), donde están la lista,
-// la caja de órdenes y los botones; el centro claro cae detrás de los botones,
-// para que las líneas negras que los enmarcan se vean bien.
+// fondo.bmp: agua azul con ondas, más clara hacia el centro. El agua se piensa
+// de 900 × 900, pero la ventana sólo enseña la esquina de arriba a la izquierda
+// (552 × 514), donde están la lista, la caja de órdenes y los botones: sólo esa
+// esquina se pinta y se guarda, que es lo que el juego tiene que leer al
+// arrancar. El centro claro cae detrás de los botones, para que las líneas
+// negras que los enmarcan se vean bien.
+
+constexpr int kLadoDelAgua = 900;
+constexpr int kAnchoVisible = 552, kAltoVisible = 514;
+static_assert(kAnchoVisible <= kLadoDelAgua && kAltoVisible <= kLadoDelAgua);
 
 double AlturaDelAgua(double x, double y) {
     // Se tuerce el plano con ruido para que las ondas no salgan de compás.
@@ -319,7 +326,7 @@ double AlturaDelAgua(double x, double y) {
 }
 
 QImage PintarFondo(int escala) {
-    const int lado = 900 * escala;
+    const int ancho = kAnchoVisible * escala, alto = kAltoVisible * escala;
     // 256 tonos de azul, de la marina de los bordes al celeste del centro.
     const std::array<QColor, 5> tramos{QColor("#050f3a"), QColor("#0d2a78"), QColor("#2a5fc0"),
                                        QColor("#7fb0ee"), QColor("#dcecff")};
@@ -332,12 +339,12 @@ QImage PintarFondo(int escala) {
     // Tramado ordenado de 4 × 4 para que los 256 tonos no hagan escalones.
     static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
-    QImage imagen(lado, lado, QImage::Format_Indexed8);
+    QImage imagen(ancho, alto, QImage::Format_Indexed8);
     imagen.setColorTable(paleta);
     const double e = 0.35;  // paso para la pendiente, en píxeles del dibujo
-    for (int py = 0; py < lado; ++py) {
+    for (int py = 0; py < alto; ++py) {
         uchar* fila = imagen.scanLine(py);
-        for (int px = 0; px < lado; ++px) {
+        for (int px = 0; px < ancho; ++px) {
             const double x = (px + 0.5) / escala, y = (py + 0.5) / escala;
             const double dx = (AlturaDelAgua(x + e, y) - AlturaDelAgua(x - e, y)) / (2 * e);
             const double dy = (AlturaDelAgua(x, y + e) - AlturaDelAgua(x, y - e)) / (2 * e);
@@ -835,7 +842,7 @@ void PintarRetrato(QPainter& p) {
 }
 
 // ---------------------------------------------------------------------------
-// titulo.png: la portada, con el emblema, el título y los créditos.
+// titulo.bmp: la portada, con el emblema, el título y los créditos.
 
 void PintarPortada(QPainter& p) {
     // Fondo rojo oscuro con rayos de tebeo que salen de detrás del emblema.
@@ -1217,8 +1224,14 @@ void PintarAyuda(QPainter& p, const QImage& foto) {
 
 // ---------------------------------------------------------------------------
 
+// Cada dibujo se guarda en el formato que menos cuesta leer donde se lee. Los
+// que salen en el primer cuadro de la ventana (el fondo y el cartel) van en BMP
+// sin comprimir: leerlos es copiar filas, sin inflar ni desfiltrar, y el
+// programa arranca antes. Los demás, que se leen más tarde o se instalan (el
+// retrato, la ayuda, los iconos), en PNG, que ocupa mucho menos.
 bool Guardar(const QImage& imagen, const QString& ruta) {
-    if (!imagen.save(ruta, "PNG", 9)) {
+    const bool bmp = ruta.endsWith(QLatin1String(".bmp"));
+    if (!(bmp ? imagen.save(ruta, "BMP") : imagen.save(ruta, "PNG", 9))) {
         std::fprintf(stderr, "pintar-imagenes: no se pudo escribir %s\n", qPrintable(ruta));
         return false;
     }
@@ -1261,17 +1274,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pintar-imagenes: no existe la carpeta %s\n", argv[1]);
         return 1;
     }
-    auto ruta = [&](const char* nombre, int escala) {
+    auto ruta = [&](const char* nombre, int escala, const char* extension = ".png") {
         QString n = QString::fromLatin1(nombre);
-        return carpeta.filePath(escala == 1 ? n + ".png" : n + "@2x.png");
+        return carpeta.filePath((escala == 1 ? n : n + "@2x") + QString::fromLatin1(extension));
     };
 
     bool bien = true;
     for (int escala : {1, 2}) {
-        bien &= Guardar(PintarFondo(escala), ruta("fondo", escala));
+        bien &= Guardar(PintarFondo(escala), ruta("fondo", escala, ".bmp"));
         bien &= Guardar(PintarIconoPequeno(32 * escala), ruta("icono", escala));
         bien &= Guardar(Lienzo(300, 379, escala, PintarRetrato), ruta("retrato", escala));
-        bien &= Guardar(Lienzo(300, 379, escala, PintarPortada), ruta("titulo", escala));
+        bien &= Guardar(Lienzo(300, 379, escala, PintarPortada), ruta("titulo", escala, ".bmp"));
         const QImage foto = PintarFotoDesenfocada(escala);
         bien &= Guardar(Lienzo(300, 379, escala, [&](QPainter& p) { PintarAyuda(p, foto); }),
                         ruta("ayuda", escala));

@@ -40,12 +40,11 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, QWidget* p
     ui_->setupUi(this);
     setWindowIcon(IconoDelJuego());
 
-    // El fondo se pinta una vez, desde la esquina y a su tamaño: de sus
-    // 900 × 900 sólo se ve la parte de arriba a la izquierda.
-    fondo_ = Dibujo(QStringLiteral("fondo"));
-    ui_->Image1->setPixmap(Dibujo(QStringLiteral("retrato")));
-    ui_->Image2->setPixmap(Dibujo(QStringLiteral("titulo")));
-    ui_->Image3->setPixmap(Dibujo(QStringLiteral("ayuda")));
+    // El fondo se pinta una vez, desde la esquina y a su tamaño. Al abrirse
+    // la ventana sólo se ve el cartel del título: el retrato y la ayuda se
+    // leen la primera vez que salen (MostrarImagen), no antes de pintar.
+    fondo_ = Dibujo(QStringLiteral("fondo.bmp"));
+    PonerDibujo(Imagen::Titulo);
     // Quien no ve el dibujo de la ayuda la oye entera.
     ui_->Image3->setAccessibleDescription(TextoDeLaAyuda());
     anuncio_ = new Anuncio(this);
@@ -181,17 +180,41 @@ void Form1::AnunciarRespuesta() {
     nuevas_.clear();
 }
 
+QLabel* Form1::Etiqueta(Imagen imagen) const {
+    switch (imagen) {
+        case Imagen::Retrato:
+            return ui_->Image1;
+        case Imagen::Titulo:
+            return ui_->Image2;
+        case Imagen::Ayuda:
+            break;
+    }
+    return ui_->Image3;
+}
+
+void Form1::PonerDibujo(Imagen imagen) {
+    QLabel* etiqueta = Etiqueta(imagen);
+    if (!etiqueta->pixmap().isNull()) return;
+    switch (imagen) {
+        case Imagen::Retrato:
+            etiqueta->setPixmap(Dibujo(QStringLiteral("retrato.png")));
+            break;
+        case Imagen::Titulo:
+            etiqueta->setPixmap(Dibujo(QStringLiteral("titulo.bmp")));
+            break;
+        case Imagen::Ayuda:
+            etiqueta->setPixmap(Dibujo(QStringLiteral("ayuda.png")));
+            break;
+    }
+}
+
 void Form1::MostrarImagen(Imagen imagen) {
-    // Primero se esconden los otros dos y luego se enseña el elegido.
-    const std::pair<QLabel*, Imagen> dibujos[] = {
-        {ui_->Image1, Imagen::Retrato},
-        {ui_->Image2, Imagen::Titulo},
-        {ui_->Image3, Imagen::Ayuda},
-    };
-    for (const auto& [etiqueta, cual] : dibujos)
-        if (cual != imagen) etiqueta->hide();
-    for (const auto& [etiqueta, cual] : dibujos)
-        if (cual == imagen) etiqueta->show();
+    // Primero se esconden los otros dos y luego se enseña el elegido, ya
+    // leído: nunca sale un marco vacío.
+    for (const Imagen otra : {Imagen::Retrato, Imagen::Titulo, Imagen::Ayuda})
+        if (otra != imagen) Etiqueta(otra)->hide();
+    PonerDibujo(imagen);
+    Etiqueta(imagen)->show();
 }
 
 void Form1::AbrirFinal(Final final) {
