@@ -1,6 +1,7 @@
 #include "ventanas/form1.h"
 
 #include <QCloseEvent>
+#include <QFont>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -27,6 +28,35 @@ QString Cadena(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
+// La letra de cada control. Va puesta aquí y no en una hoja de estilo: con
+// una hoja de estilo todos los controles de la ventana pasan por
+// QStyleSheetStyle, que cuesta al abrirla y no cambia nada más de lo que se ve.
+struct LetraDeControl {
+    const char* control;
+    const char* familia;
+    double puntos;
+    bool negrita;
+    bool cursiva;
+};
+
+constexpr LetraDeControl kLetras[] = {
+    {"Command3", "MS Sans Serif", 13.5, true, false}, {"Command1", "MS Sans Serif", 13.5, true, false},
+    {"Command2", "MS Sans Serif", 13.5, true, false}, {"Command4", "Arial", 9.75, false, true},
+    {"Guardar", "Arial", 9.75, false, true},          {"Cargar", "Arial", 9.75, false, true},
+    {"Acercade", "Arial", 9.75, false, true},         {"List1", "Arial", 8.25, false, false},
+    {"Text1", "Arial", 9.75, true, false},
+};
+
+void PonerLetras(QWidget& ventana) {
+    for (const LetraDeControl& l : kLetras) {
+        QFont letra(QString::fromLatin1(l.familia));
+        letra.setPointSizeF(l.puntos);
+        letra.setBold(l.negrita);
+        letra.setItalic(l.cursiva);
+        ventana.findChild<QWidget*>(QString::fromLatin1(l.control))->setFont(letra);
+    }
+}
+
 }  // namespace
 
 Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, QWidget* parent)
@@ -38,6 +68,7 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, QWidget* p
     PrepararTiposDeLetra();
     PrepararAccesibilidad();
     ui_->setupUi(this);
+    PonerLetras(*this);
     setWindowIcon(IconoDelJuego());
 
     // El fondo se pinta una vez, desde la esquina y a su tamaño. Al abrirse
