@@ -6,7 +6,8 @@
 //   fondo.bmp      552 × 514  el fondo azul ondulado de la ventana principal:
 //                             la esquina que se ve de un agua de 900 × 900
 //   icono.png       32 × 32   «EZ» en rojo sobre negro, 16 colores
-//   icono-256.png  256 × 256  el mismo icono, grande, para los menús
+//   icono-256.png  256 × 256  el mismo icono, grande, para los menús (y en
+//   icono-256.bmp             BMP para el icono de la ventana)
 //   icono.svg                 el mismo icono, en vectores
 //   retrato.png    300 × 379  El Zarpón en persona
 //   titulo.bmp     300 × 379  la portada con los créditos
@@ -1255,7 +1256,8 @@ void PintarAyuda(QPainter& p, const QImage& foto, bool conLetras = true) {
 // que salen en el primer cuadro de la ventana (el fondo y el cartel) van en BMP
 // sin comprimir: leerlos es copiar filas, sin inflar ni desfiltrar, y el
 // programa arranca antes. Los demás, que se leen más tarde o se instalan (el
-// retrato, la ayuda, los iconos), en PNG, que ocupa mucho menos.
+// retrato, la ayuda, los iconos), en PNG, que ocupa mucho menos; el icono
+// grande, que también se lee al abrir, va en los dos.
 bool Guardar(const QImage& imagen, const QString& ruta) {
     const bool bmp = ruta.endsWith(QLatin1String(".bmp"));
     if (!(bmp ? imagen.save(ruta, "BMP") : imagen.save(ruta, "PNG", 9))) {
@@ -1330,7 +1332,11 @@ int main(int argc, char** argv) {
                             detras("titulo"));
         }
     }
-    bien &= Guardar(PintarIconoGrande(256), carpeta.filePath("icono-256.png"));
+    // El grande va en PNG para el tema de iconos del escritorio, y en BMP para
+    // el icono de la ventana, que el juego lee al arrancar.
+    const QImage grande = PintarIconoGrande(256);
+    bien &= Guardar(grande, carpeta.filePath("icono-256.png"));
+    bien &= Guardar(grande, carpeta.filePath("icono-256.bmp"));
     QFile svg(carpeta.filePath("icono.svg"));
     if (svg.open(QIODevice::WriteOnly | QIODevice::Truncate) && svg.write(IconoSvg()) >= 0) {
         std::printf("%s\n", qPrintable(QDir::current().relativeFilePath(svg.fileName())));

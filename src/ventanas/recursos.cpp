@@ -29,9 +29,10 @@ void PrepararTiposDeLetra() {
 
 QIcon IconoDelJuego() {
     QIcon icono;
-    // addFile recoge también icono@2x.png.
+    // addFile recoge también icono@2x.png. El grande se lee en BMP: en PNG
+    // costaba más que todos los demás dibujos del arranque juntos.
     icono.addFile(Ruta(QStringLiteral("icono.png"), {}));
-    icono.addFile(Ruta(QStringLiteral("icono-256.png"), {}));
+    icono.addFile(Ruta(QStringLiteral("icono-256.bmp"), {}));
     return icono;
 }
 

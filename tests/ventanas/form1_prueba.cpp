@@ -140,6 +140,10 @@ TEST(Form1, VentanaFijaConTituloIconoYFondoDesdeLaEsquina) {
     EXPECT_EQ(v.form.maximumSize(), QSize(552, 514));
     EXPECT_FALSE(v.form.windowIcon().isNull());
     EXPECT_TRUE(v.form.windowIcon().availableSizes().contains(QSize(32, 32)));
+    // El grande de la ventana es el mismo que se instala en el tema de iconos.
+    ASSERT_TRUE(v.form.windowIcon().availableSizes().contains(QSize(256, 256)));
+    EXPECT_EQ(v.form.windowIcon().pixmap(QSize(256, 256)).toImage().convertToFormat(QImage::Format_RGB32),
+              QImage(QStringLiteral(ZARPON_IMAGENES "/icono-256.png")).convertToFormat(QImage::Format_RGB32));
 
     // Donde no hay controles se ve el fondo tal cual, píxel a píxel: ni
     // estirado a la ventana ni movido. Del agua sólo se guarda la esquina que
