@@ -1,5 +1,6 @@
 #!/bin/sh
-# Vuelve a pintar todas las imágenes del juego en src/ventanas/imagenes/.
+# Vuelve a pintar todas las imágenes del juego en src/ventanas/imagenes/ (y lo
+# que las pruebas de contraste necesitan en tests/ventanas/contraste/).
 # Compila el pintor en una carpeta temporal (con la biblioteca del juego, de
 # donde saca el texto de la ayuda) y lo ejecuta sin pantalla. El pintor no
 # usa nada al azar que no tenga semilla fija: repetirlo da los mismos ficheros.
@@ -7,6 +8,8 @@ set -eu
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 destino="$raiz/src/ventanas/imagenes"
+# Lo que hay detrás de los textos, para las pruebas de contraste.
+pruebas="$raiz/tests/ventanas/contraste"
 obra=$(mktemp -d "${TMPDIR:-/tmp}/pintor.XXXXXX")
 trap 'rm -rf "$obra"' EXIT INT TERM
 
@@ -33,5 +36,5 @@ compilar() {
 compilar cmake -S "$obra" -B "$obra/build" -DCMAKE_BUILD_TYPE=Release
 compilar cmake --build "$obra/build" --target pintar-imagenes --parallel
 
-mkdir -p "$destino"
-QT_QPA_PLATFORM=offscreen "$obra/build/pintor/pintar-imagenes" "$destino"
+mkdir -p "$destino" "$pruebas"
+QT_QPA_PLATFORM=offscreen "$obra/build/pintor/pintar-imagenes" "$destino" "$pruebas"

@@ -1,23 +1,27 @@
 // El pintor de las imágenes de El Zarpón.
 //
 // Pinta con QPainter, sin ventanas, todas las imágenes que enseña el juego y
-// las escribe como PNG en la carpeta que se le dé:
+// las escribe en la carpeta que se le dé (el formato de cada una, en Guardar):
 //
-//   fondo.png      900 × 900  el fondo azul ondulado de la ventana principal
+//   fondo.bmp      552 × 514  el fondo azul ondulado de la ventana principal:
+//                             la esquina que se ve de un agua de 900 × 900
 //   icono.png       32 × 32   «EZ» en rojo sobre negro, 16 colores
-//   icono-256.png  256 × 256  el mismo icono, grande, para los menús
+//   icono-256.png  256 × 256  el mismo icono, grande, para los menús (y en
+//   icono-256.bmp             BMP para el icono de la ventana)
 //   icono.svg                 el mismo icono, en vectores
 //   retrato.png    300 × 379  El Zarpón en persona
-//   titulo.png     300 × 379  la portada con los créditos
+//   titulo.bmp     300 × 379  la portada con los créditos
 //   ayuda.png      300 × 379  las instrucciones, con el texto de la ayuda
 //
-// Cada PNG va también al doble de tamaño (nombre@2x.png) para pantallas de
+// Cada dibujo va también al doble de tamaño (nombre@2x) para pantallas de
 // alta densidad; se pinta otra vez al doble, no se amplía. Todo lo que parece
 // azar sale de un generador con semilla fija: pintar dos veces da los mismos
 // ficheros.
 //
-// Uso: pintar-imagenes CARPETA   (con QT_QPA_PLATFORM=offscreen si no hay
-// pantalla; si no está puesta, el pintor la pone).
+// Uso: pintar-imagenes CARPETA [CARPETA_DE_PRUEBAS]   (con
+// QT_QPA_PLATFORM=offscreen si no hay pantalla; si no está puesta, el pintor
+// la pone). En CARPETA_DE_PRUEBAS deja lo que hay detrás del texto de la ayuda
+// y del pie de la portada (nombre-detras.png), para medir su contraste.
 
 #include <QByteArray>
 #include <QColor>
@@ -217,6 +221,12 @@ void Desenfocar(QImage& imagen, double radio) {
 
 const QColor kTinta("#0d0b1a");
 
+// Las tintas del texto que hay que leer: el de la ayuda, su encabezado y el
+// pie de la portada. Las pruebas de contraste las buscan por su color.
+constexpr const char* kTintaDeLaAyuda = "#24120a";
+constexpr const char* kTintaDelEncabezado = "#850a11";
+constexpr const char* kTintaDeLaVersion = "#ecdcc4";
+
 void Pieza(QPainter& p, const QPainterPath& forma, const QColor& color, double grosor = 2.2,
            QPointF sombra = {5, 3}, double brillo = 0.0) {
     p.fillPath(forma, color);
@@ -296,10 +306,16 @@ void Emblema(QPainter& p, QPointF c, double w, double h, double grosor) {
 }
 
 // ---------------------------------------------------------------------------
-// fondo.png: agua azul con ondas, más clara hacia el centro. La ventana sólo
-// enseña la esquina de arriba a la izquierda (552 × 514), donde están la lista,
-// la caja de órdenes y los botones; el centro claro cae detrás de los botones,
-// para que las líneas negras que los enmarcan se vean bien.
+// fondo.bmp: agua azul con ondas, más clara hacia el centro. El agua se piensa
+// de 900 × 900, pero la ventana sólo enseña la esquina de arriba a la izquierda
+// (552 × 514), donde están la lista, la caja de órdenes y los botones: sólo esa
+// esquina se pinta y se guarda, que es lo que el juego tiene que leer al
+// arrancar. El centro claro cae detrás de los botones, para que las líneas
+// negras que los enmarcan se vean bien.
+
+constexpr int kLadoDelAgua = 900;
+constexpr int kAnchoVisible = 552, kAltoVisible = 514;
+static_assert(kAnchoVisible <= kLadoDelAgua && kAltoVisible <= kLadoDelAgua);
 
 double AlturaDelAgua(double x, double y) {
     // Se tuerce el plano con ruido para que las ondas no salgan de compás.
@@ -319,7 +335,7 @@ double AlturaDelAgua(double x, double y) {
 }
 
 QImage PintarFondo(int escala) {
-    const int lado = 900 * escala;
+    const int ancho = kAnchoVisible * escala, alto = kAltoVisible * escala;
     // 256 tonos de azul, de la marina de los bordes al celeste del centro.
     const std::array<QColor, 5> tramos{QColor("#050f3a"), QColor("#0d2a78"), QColor("#2a5fc0"),
                                        QColor("#7fb0ee"), QColor("#dcecff")};
@@ -332,12 +348,12 @@ QImage PintarFondo(int escala) {
     // Tramado ordenado de 4 × 4 para que los 256 tonos no hagan escalones.
     static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
-    QImage imagen(lado, lado, QImage::Format_Indexed8);
+    QImage imagen(ancho, alto, QImage::Format_Indexed8);
     imagen.setColorTable(paleta);
     const double e = 0.35;  // paso para la pendiente, en píxeles del dibujo
-    for (int py = 0; py < lado; ++py) {
+    for (int py = 0; py < alto; ++py) {
         uchar* fila = imagen.scanLine(py);
-        for (int px = 0; px < lado; ++px) {
+        for (int px = 0; px < ancho; ++px) {
             const double x = (px + 0.5) / escala, y = (py + 0.5) / escala;
             const double dx = (AlturaDelAgua(x + e, y) - AlturaDelAgua(x - e, y)) / (2 * e);
             const double dy = (AlturaDelAgua(x, y + e) - AlturaDelAgua(x, y - e)) / (2 * e);
@@ -835,9 +851,11 @@ void PintarRetrato(QPainter& p) {
 }
 
 // ---------------------------------------------------------------------------
-// titulo.png: la portada, con el emblema, el título y los créditos.
+// titulo.bmp: la portada, con el emblema, el título y los créditos.
 
-void PintarPortada(QPainter& p) {
+// Con «conVersion» en falso se pinta todo menos el pie «Versión 1.0»: lo que
+// queda detrás de él, para medir su contraste en las pruebas.
+void PintarPortada(QPainter& p, bool conVersion = true) {
     // Fondo rojo oscuro con rayos de tebeo que salen de detrás del emblema.
     const QPointF foco(150, 92);
     QRadialGradient fondo(foco, 360);
@@ -950,11 +968,15 @@ void PintarPortada(QPainter& p) {
             p.drawText(QPointF(150 - mq.horizontalAdvance(q) / 2, y + 15), q);
             y += 30;
         }
-        const QFont pie = Letra("Liberation Sans", 9);
-        p.setFont(pie);
-        p.setPen(QColor(255, 230, 200, 150));
-        const QString version = QString::fromUtf8("Versión 1.0");
-        p.drawText(QPointF(300 - 8 - QFontMetricsF(pie).horizontalAdvance(version), 373), version);
+        // El pie, pequeño pero de un crema opaco: sobre la banda casi negra
+        // queda muy por encima de 4,5 : 1.
+        if (conVersion) {
+            const QFont pie = Letra("Liberation Sans", 9, true);
+            p.setFont(pie);
+            p.setPen(QColor(kTintaDeLaVersion));
+            const QString version = QString::fromUtf8("Versión 1.0");
+            p.drawText(QPointF(300 - 8 - QFontMetricsF(pie).horizontalAdvance(version), 373), version);
+        }
     }
 }
 
@@ -1148,7 +1170,9 @@ double Componer(const std::vector<Parrafo>& parrafos, double x0, double y0, doub
     return y - y0;
 }
 
-void PintarAyuda(QPainter& p, const QImage& foto) {
+// Con «conLetras» en falso se pinta sólo lo que hay detrás del texto (la foto
+// y el velo): es contra lo que las pruebas miden el contraste de cada letra.
+void PintarAyuda(QPainter& p, const QImage& foto, bool conLetras = true) {
     p.drawImage(QRectF(0, 0, 300, 379), foto);
 
     const auto& ayuda = zarpon::mundo::Ayuda();
@@ -1179,46 +1203,64 @@ void PintarAyuda(QPainter& p, const QImage& foto) {
     const double yTitulo = y0 + altoIntro;
     Componer(puntos, x0, yTitulo + alturaTitulo, ancho, px, 1.3, px * 0.35, &trozos);
 
-    // Un velo claro y suave sobre la foto, más denso donde va el texto.
+    // Un velo crema sobre la foto, como un cristal esmerilado: casi opaco
+    // detrás de todo el texto, para que cada palabra pase de 4,5 : 1 contra lo
+    // que tiene detrás aunque debajo haya una mancha oscura, y más fino hacia
+    // los bordes, donde la foto se sigue viendo. Sin halos alrededor de las
+    // letras: el contraste lo da el velo.
     {
-        QRadialGradient v(QPointF(150, 190), 230);
-        v.setColorAt(0.0, QColor(255, 242, 214, 125));
-        v.setColorAt(0.7, QColor(255, 238, 204, 100));
-        v.setColorAt(1.0, QColor(255, 232, 196, 50));
-        p.fillRect(QRectF(0, 0, 300, 379), v);
+        const double escala = p.deviceTransform().m11();
+        QImage capa(p.device()->width(), p.device()->height(), QImage::Format_ARGB32_Premultiplied);
+        capa.fill(Qt::transparent);
+        {
+            QPainter v(&capa);
+            v.setRenderHint(QPainter::Antialiasing);
+            v.scale(escala, escala);
+            v.setPen(Qt::NoPen);
+            v.setBrush(QColor(255, 243, 222, 220));
+            v.drawRoundedRect(QRectF(9, 12, 282, 355), 12, 12);
+        }
+        Desenfocar(capa, 4.0 * escala);
+        p.save();
+        p.resetTransform();
+        p.drawImage(QPointF(0, 0), capa);
+        p.restore();
+        QRadialGradient bruma(QPointF(150, 190), 240);
+        bruma.setColorAt(0.6, QColor(255, 238, 204, 0));
+        bruma.setColorAt(1.0, QColor(255, 232, 196, 60));
+        p.fillRect(QRectF(0, 0, 300, 379), bruma);
     }
-    // Cada palabra con un halo claro, para que se lea sobre cualquier mancha.
-    for (const Trozo& t : trozos) {
-        QPainterPath c;
-        c.addText(t.pos, t.letra, t.texto);
-        p.strokePath(c, QPen(QColor(255, 246, 228, 200), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    }
-    p.setPen(QColor("#24120a"));
+    if (!conLetras) return;
+    p.setPen(QColor(kTintaDeLaAyuda));
     for (const Trozo& t : trozos) {
         p.setFont(t.letra);
         p.drawText(t.pos, t.texto);
     }
-    // «AYUDA», en rojo y subrayado, centrado.
+    // «AYUDA», en rojo y subrayado, centrado. Un rojo oscuro, de lacre: el rojo
+    // vivo de antes no llegaba a 4,5 : 1 ni sobre el crema.
     {
         const QFont letra = Letra("Liberation Sans", px + 5, true);
         const QFontMetricsF m(letra);
         const double a = m.horizontalAdvance(encabezado);
         const double base = yTitulo + alturaTitulo * 0.5 + m.ascent() * 0.5 - 2;
-        QPainterPath c;
-        c.addText(QPointF(150 - a / 2, base), letra, encabezado);
-        c.addRect(QRectF(150 - a / 2, base + 3, a, 1.8));
-        p.strokePath(c, QPen(QColor(255, 248, 236, 190), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setFont(letra);
-        p.setPen(QColor("#c8101a"));
+        p.setPen(QColor(kTintaDelEncabezado));
         p.drawText(QPointF(150 - a / 2, base), encabezado);
-        p.fillRect(QRectF(150 - a / 2, base + 3, a, 1.8), QColor("#c8101a"));
+        p.fillRect(QRectF(150 - a / 2, base + 3, a, 1.8), QColor(kTintaDelEncabezado));
     }
 }
 
 // ---------------------------------------------------------------------------
 
+// Cada dibujo se guarda en el formato que menos cuesta leer donde se lee. Los
+// que salen en el primer cuadro de la ventana (el fondo y el cartel) van en BMP
+// sin comprimir: leerlos es copiar filas, sin inflar ni desfiltrar, y el
+// programa arranca antes. Los demás, que se leen más tarde o se instalan (el
+// retrato, la ayuda, los iconos), en PNG, que ocupa mucho menos; el icono
+// grande, que también se lee al abrir, va en los dos.
 bool Guardar(const QImage& imagen, const QString& ruta) {
-    if (!imagen.save(ruta, "PNG", 9)) {
+    const bool bmp = ruta.endsWith(QLatin1String(".bmp"));
+    if (!(bmp ? imagen.save(ruta, "BMP") : imagen.save(ruta, "PNG", 9))) {
         std::fprintf(stderr, "pintar-imagenes: no se pudo escribir %s\n", qPrintable(ruta));
         return false;
     }
@@ -1245,8 +1287,8 @@ QImage Lienzo(int w, int h, int escala, const std::function<void(QPainter&)>& pi
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "uso: pintar-imagenes CARPETA\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "uso: pintar-imagenes CARPETA [CARPETA_DE_PRUEBAS]\n");
         return 2;
     }
     const QStringList familias = QFontDatabase::families();
@@ -1261,22 +1303,40 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pintar-imagenes: no existe la carpeta %s\n", argv[1]);
         return 1;
     }
-    auto ruta = [&](const char* nombre, int escala) {
+    auto ruta = [&](const char* nombre, int escala, const char* extension = ".png") {
         QString n = QString::fromLatin1(nombre);
-        return carpeta.filePath(escala == 1 ? n + ".png" : n + "@2x.png");
+        return carpeta.filePath((escala == 1 ? n : n + "@2x") + QString::fromLatin1(extension));
     };
 
     bool bien = true;
     for (int escala : {1, 2}) {
-        bien &= Guardar(PintarFondo(escala), ruta("fondo", escala));
+        bien &= Guardar(PintarFondo(escala), ruta("fondo", escala, ".bmp"));
         bien &= Guardar(PintarIconoPequeno(32 * escala), ruta("icono", escala));
         bien &= Guardar(Lienzo(300, 379, escala, PintarRetrato), ruta("retrato", escala));
-        bien &= Guardar(Lienzo(300, 379, escala, PintarPortada), ruta("titulo", escala));
+        bien &= Guardar(Lienzo(300, 379, escala, [](QPainter& p) { PintarPortada(p); }),
+                        ruta("titulo", escala, ".bmp"));
         const QImage foto = PintarFotoDesenfocada(escala);
         bien &= Guardar(Lienzo(300, 379, escala, [&](QPainter& p) { PintarAyuda(p, foto); }),
                         ruta("ayuda", escala));
+        // Lo que queda detrás del texto de la ayuda y del pie de la portada,
+        // para las pruebas de contraste.
+        if (argc == 3) {
+            const QDir pruebas(QString::fromLocal8Bit(argv[2]));
+            auto detras = [&](const char* nombre) {
+                const QString n = QString::fromLatin1(nombre) + "-detras";
+                return pruebas.filePath((escala == 1 ? n : n + "@2x") + ".png");
+            };
+            bien &= Guardar(Lienzo(300, 379, escala, [&](QPainter& p) { PintarAyuda(p, foto, false); }),
+                            detras("ayuda"));
+            bien &= Guardar(Lienzo(300, 379, escala, [](QPainter& p) { PintarPortada(p, false); }),
+                            detras("titulo"));
+        }
     }
-    bien &= Guardar(PintarIconoGrande(256), carpeta.filePath("icono-256.png"));
+    // El grande va en PNG para el tema de iconos del escritorio, y en BMP para
+    // el icono de la ventana, que el juego lee al arrancar.
+    const QImage grande = PintarIconoGrande(256);
+    bien &= Guardar(grande, carpeta.filePath("icono-256.png"));
+    bien &= Guardar(grande, carpeta.filePath("icono-256.bmp"));
     QFile svg(carpeta.filePath("icono.svg"));
     if (svg.open(QIODevice::WriteOnly | QIODevice::Truncate) && svg.write(IconoSvg()) >= 0) {
         std::printf("%s\n", qPrintable(QDir::current().relativeFilePath(svg.fileName())));

@@ -1,6 +1,7 @@
 #include "ventanas/form1.h"
 
 #include <QCloseEvent>
+#include <QFont>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -27,6 +28,35 @@ QString Cadena(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
+// La letra de cada control. Va puesta aquí y no en una hoja de estilo: con
+// una hoja de estilo todos los controles de la ventana pasan por
+// QStyleSheetStyle, que cuesta al abrirla y no cambia nada más de lo que se ve.
+struct LetraDeControl {
+    const char* control;
+    const char* familia;
+    double puntos;
+    bool negrita;
+    bool cursiva;
+};
+
+constexpr LetraDeControl kLetras[] = {
+    {"Command3", "MS Sans Serif", 13.5, true, false}, {"Command1", "MS Sans Serif", 13.5, true, false},
+    {"Command2", "MS Sans Serif", 13.5, true, false}, {"Command4", "Arial", 9.75, false, true},
+    {"Guardar", "Arial", 9.75, false, true},          {"Cargar", "Arial", 9.75, false, true},
+    {"Acercade", "Arial", 9.75, false, true},         {"List1", "Arial", 8.25, false, false},
+    {"Text1", "Arial", 9.75, true, false},
+};
+
+void PonerLetras(QWidget& ventana) {
+    for (const LetraDeControl& l : kLetras) {
+        QFont letra(QString::fromLatin1(l.familia));
+        letra.setPointSizeF(l.puntos);
+        letra.setBold(l.negrita);
+        letra.setItalic(l.cursiva);
+        ventana.findChild<QWidget*>(QString::fromLatin1(l.control))->setFont(letra);
+    }
+}
+
 }  // namespace
 
 Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, QWidget* parent)
@@ -38,14 +68,14 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, QWidget* p
     PrepararTiposDeLetra();
     PrepararAccesibilidad();
     ui_->setupUi(this);
+    PonerLetras(*this);
     setWindowIcon(IconoDelJuego());
 
-    // El fondo se pinta una vez, desde la esquina y a su tamaño: de sus
-    // 900 × 900 sólo se ve la parte de arriba a la izquierda.
-    fondo_ = Dibujo(QStringLiteral("fondo"));
-    ui_->Image1->setPixmap(Dibujo(QStringLiteral("retrato")));
-    ui_->Image2->setPixmap(Dibujo(QStringLiteral("titulo")));
-    ui_->Image3->setPixmap(Dibujo(QStringLiteral("ayuda")));
+    // El fondo se pinta una vez, desde la esquina y a su tamaño. Al abrirse
+    // la ventana sólo se ve el cartel del título: el retrato y la ayuda se
+    // leen la primera vez que salen (MostrarImagen), no antes de pintar.
+    fondo_ = Dibujo(QStringLiteral("fondo.bmp"));
+    PonerDibujo(Imagen::Titulo);
     // Quien no ve el dibujo de la ayuda la oye entera.
     ui_->Image3->setAccessibleDescription(TextoDeLaAyuda());
     anuncio_ = new Anuncio(this);
@@ -181,17 +211,41 @@ void Form1::AnunciarRespuesta() {
     nuevas_.clear();
 }
 
+QLabel* Form1::Etiqueta(Imagen imagen) const {
+    switch (imagen) {
+        case Imagen::Retrato:
+            return ui_->Image1;
+        case Imagen::Titulo:
+            return ui_->Image2;
+        case Imagen::Ayuda:
+            break;
+    }
+    return ui_->Image3;
+}
+
+void Form1::PonerDibujo(Imagen imagen) {
+    QLabel* etiqueta = Etiqueta(imagen);
+    if (!etiqueta->pixmap().isNull()) return;
+    switch (imagen) {
+        case Imagen::Retrato:
+            etiqueta->setPixmap(Dibujo(QStringLiteral("retrato.png")));
+            break;
+        case Imagen::Titulo:
+            etiqueta->setPixmap(Dibujo(QStringLiteral("titulo.bmp")));
+            break;
+        case Imagen::Ayuda:
+            etiqueta->setPixmap(Dibujo(QStringLiteral("ayuda.png")));
+            break;
+    }
+}
+
 void Form1::MostrarImagen(Imagen imagen) {
-    // Primero se esconden los otros dos y luego se enseña el elegido.
-    const std::pair<QLabel*, Imagen> dibujos[] = {
-        {ui_->Image1, Imagen::Retrato},
-        {ui_->Image2, Imagen::Titulo},
-        {ui_->Image3, Imagen::Ayuda},
-    };
-    for (const auto& [etiqueta, cual] : dibujos)
-        if (cual != imagen) etiqueta->hide();
-    for (const auto& [etiqueta, cual] : dibujos)
-        if (cual == imagen) etiqueta->show();
+    // Primero se esconden los otros dos y luego se enseña el elegido, ya
+    // leído: nunca sale un marco vacío.
+    for (const Imagen otra : {Imagen::Retrato, Imagen::Titulo, Imagen::Ayuda})
+        if (otra != imagen) Etiqueta(otra)->hide();
+    PonerDibujo(imagen);
+    Etiqueta(imagen)->show();
 }
 
 void Form1::AbrirFinal(Final final) {

@@ -20,6 +20,8 @@
 #include "partida/partida.h"
 #include "ventanas/historial.h"
 
+class QLabel;
+
 namespace Ui {
 class Form1;
 }
@@ -76,6 +78,11 @@ private:
     void MostrarImagen(Imagen imagen) override;
     void AbrirFinal(Final final) override;
     void Terminar() override;
+
+    // El QLabel del panel que enseña cada dibujo.
+    QLabel* Etiqueta(Imagen imagen) const;
+    // Lee el dibujo y lo pone en su QLabel, si no estaba ya.
+    void PonerDibujo(Imagen imagen);
 
     // Al acabar cada evento del jugador: las líneas que ha escrito en la
     // lista, todas de una vez, al lector de pantalla.

@@ -10,8 +10,10 @@ namespace {
 
 constexpr qreal kDensidadDoble = 2.0;
 
-QString Ruta(const QString& nombre, const QString& sufijo) {
-    return QStringLiteral(":/imagenes/") + nombre + sufijo + QStringLiteral(".png");
+// ":/imagenes/" + fichero, con el sufijo metido antes de la extensión.
+QString Ruta(const QString& fichero, const QString& sufijo) {
+    const qsizetype punto = fichero.lastIndexOf(QLatin1Char('.'));
+    return QStringLiteral(":/imagenes/") + fichero.left(punto) + sufijo + fichero.mid(punto);
 }
 
 }  // namespace
@@ -27,21 +29,22 @@ void PrepararTiposDeLetra() {
 
 QIcon IconoDelJuego() {
     QIcon icono;
-    // addFile recoge también icono@2x.png.
-    icono.addFile(Ruta(QStringLiteral("icono"), {}));
-    icono.addFile(Ruta(QStringLiteral("icono-256"), {}));
+    // addFile recoge también icono@2x.png. El grande se lee en BMP: en PNG
+    // costaba más que todos los demás dibujos del arranque juntos.
+    icono.addFile(Ruta(QStringLiteral("icono.png"), {}));
+    icono.addFile(Ruta(QStringLiteral("icono-256.bmp"), {}));
     return icono;
 }
 
-QPixmap Dibujo(const QString& nombre) {
+QPixmap Dibujo(const QString& fichero) {
     if (qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0) {
-        QPixmap doble(Ruta(nombre, QStringLiteral("@2x")));
+        QPixmap doble(Ruta(fichero, QStringLiteral("@2x")));
         if (!doble.isNull()) {
             doble.setDevicePixelRatio(kDensidadDoble);
             return doble;
         }
     }
-    return QPixmap(Ruta(nombre, {}));
+    return QPixmap(Ruta(fichero, {}));
 }
 
 }  // namespace zarpon::ventanas

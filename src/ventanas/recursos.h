@@ -17,9 +17,9 @@ void PrepararTiposDeLetra();
 // El icono de las tres ventanas: 32 × 32, con sus versiones grandes.
 QIcon IconoDelJuego();
 
-// Un dibujo de imagenes/ por su nombre sin extensión ("fondo", "retrato",
-// "titulo", "ayuda"), a su tamaño natural en píxeles lógicos. En pantallas
-// densas se toma la versión @2x, que ocupa lo mismo con el doble de detalle.
-QPixmap Dibujo(const QString& nombre);
+// Un dibujo de imagenes/ por su fichero ("fondo.bmp", "retrato.png"...), a su
+// tamaño natural en píxeles lógicos. En pantallas densas se toma la versión
+// @2x ("fondo@2x.bmp"), que ocupa lo mismo con el doble de detalle.
+QPixmap Dibujo(const QString& fichero);
 
 }  // namespace zarpon::ventanas

@@ -91,6 +91,12 @@ TEST(Accesibilidad, CadaControlYDibujoTienePapelNombreYDescripcion) {
         }
         EXPECT_NE(Texto(i, QAccessible::Description).find(r.pista), std::string::npos)
             << Texto(i, QAccessible::Description);
+        // Los dibujos son imágenes de su tamaño, también los que aún no se han
+        // leído porque no han salido.
+        if (r.rol == QAccessible::Graphic) {
+            ASSERT_NE(i->imageInterface(), nullptr);
+            EXPECT_EQ(i->imageInterface()->imageSize(), QSize(300, 379));
+        }
     }
 }
 

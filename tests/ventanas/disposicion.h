@@ -57,13 +57,14 @@ inline const Linea kLineas[] = {
 struct Dibujo {
     const char* nombre;
     const char* fichero;
+    const char* fichero2x;
     bool alEmpezar;
 };
 
 inline const Dibujo kDibujos[] = {
-    {"Image1", ":/imagenes/retrato.png", false},
-    {"Image2", ":/imagenes/titulo.png", true},
-    {"Image3", ":/imagenes/ayuda.png", false},
+    {"Image1", ":/imagenes/retrato.png", ":/imagenes/retrato@2x.png", false},
+    {"Image2", ":/imagenes/titulo.bmp", ":/imagenes/titulo@2x.bmp", true},
+    {"Image3", ":/imagenes/ayuda.png", ":/imagenes/ayuda@2x.png", false},
 };
 
 }  // namespace zarpon::pruebas

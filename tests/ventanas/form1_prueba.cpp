@@ -96,8 +96,13 @@ TEST(Form1, LineasDeLosMarcosSePintanEnSuSitio) {
     }
 }
 
+// Los tres dibujos en el mismo hueco, a su tamaño y con su marco. Antes del
+// primer cuadro sólo se ha leído el cartel, que es lo único que se ve; el
+// retrato y la ayuda se leen la primera vez que salen, y entonces son los de
+// su fichero, píxel a píxel.
 TEST(Form1, DibujosApiladosConMarcoHundidoYSinEscalar) {
     Ventana v;
+    v.hora = HoraQueSaca(0, 2);  // el primer sorteo saca el retrato
     for (const Dibujo& d : kDibujos) {
         SCOPED_TRACE(d.nombre);
         auto* dibujo = v.Control<QLabel>(d.nombre);
@@ -109,10 +114,21 @@ TEST(Form1, DibujosApiladosConMarcoHundidoYSinEscalar) {
         EXPECT_EQ(dibujo->contentsRect(), QRect(2, 2, 300, 379));
         EXPECT_FALSE(dibujo->hasScaledContents());
         EXPECT_EQ(dibujo->isVisibleTo(&v.form), d.alEmpezar);
-        const QPixmap cuadro = dibujo->pixmap();
+        EXPECT_EQ(dibujo->pixmap().isNull(), !d.alEmpezar) << "sólo se lee antes lo que se ve al abrir";
+    }
+    v.Mostrar();
+    v.Pulsar("Acercade");
+    ASSERT_EQ(v.DibujoVisible(), Imagen::Ayuda);
+    v.Pulsar("Command1");
+    ASSERT_EQ(v.DibujoVisible(), Imagen::Retrato);
+    for (const Dibujo& d : kDibujos) {
+        SCOPED_TRACE(d.nombre);
+        const QPixmap cuadro = v.Control<QLabel>(d.nombre)->pixmap();
         EXPECT_EQ(cuadro.deviceIndependentSize(), QSizeF(300, 379));
+        const QImage fichero(QString::fromLatin1(d.fichero));
+        ASSERT_EQ(fichero.size(), QSize(300, 379));
         EXPECT_EQ(cuadro.toImage().convertToFormat(QImage::Format_ARGB32),
-                  QImage(QString::fromLatin1(d.fichero)).convertToFormat(QImage::Format_ARGB32));
+                  fichero.convertToFormat(QImage::Format_ARGB32));
     }
 }
 
@@ -124,11 +140,16 @@ TEST(Form1, VentanaFijaConTituloIconoYFondoDesdeLaEsquina) {
     EXPECT_EQ(v.form.maximumSize(), QSize(552, 514));
     EXPECT_FALSE(v.form.windowIcon().isNull());
     EXPECT_TRUE(v.form.windowIcon().availableSizes().contains(QSize(32, 32)));
+    // El grande de la ventana es el mismo que se instala en el tema de iconos.
+    ASSERT_TRUE(v.form.windowIcon().availableSizes().contains(QSize(256, 256)));
+    EXPECT_EQ(v.form.windowIcon().pixmap(QSize(256, 256)).toImage().convertToFormat(QImage::Format_RGB32),
+              QImage(QStringLiteral(ZARPON_IMAGENES "/icono-256.png")).convertToFormat(QImage::Format_RGB32));
 
     // Donde no hay controles se ve el fondo tal cual, píxel a píxel: ni
-    // estirado a la ventana ni movido.
-    const QImage fondo = QImage(QStringLiteral(":/imagenes/fondo.png")).convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(fondo.size(), QSize(900, 900));
+    // estirado a la ventana ni movido. Del agua sólo se guarda la esquina que
+    // cabe en la ventana.
+    const QImage fondo = QImage(QStringLiteral(":/imagenes/fondo.bmp")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(fondo.size(), QSize(552, 514));
     const QImage captura = v.form.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(captura.size(), QSize(552, 514));
     for (const QPoint p : {QPoint(1, 1), QPoint(550, 2), QPoint(4, 300), QPoint(316, 300), QPoint(150, 510),
