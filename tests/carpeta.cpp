@@ -15,8 +15,15 @@ CarpetaTemporal::CarpetaTemporal() {
 }
 
 CarpetaTemporal::~CarpetaTemporal() {
+    // Antes de borrar, devolver los permisos que alguna prueba quitó.
+    namespace fs = std::filesystem;
     std::error_code error;
-    std::filesystem::remove_all(ruta_, error);
+    fs::permissions(ruta_, fs::perms::owner_all, fs::perm_options::add, error);
+    for (auto it = fs::recursive_directory_iterator(ruta_, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        if (!it->is_symlink()) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
+    }
+    fs::remove_all(ruta_, error);
 }
 
 }  // namespace zarpon::pruebas

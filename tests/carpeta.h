@@ -1,5 +1,6 @@
-// Una carpeta nueva y vacía, sólo de quien la crea, que se borra al acabar.
-// Así dos pruebas a la vez (ctest -j) nunca pisan la partida de la otra.
+// Una carpeta nueva y vacía, sólo de quien la crea, que se borra al acabar
+// aunque alguna prueba le haya quitado los permisos. Así dos pruebas a la vez
+// (ctest -j) nunca pisan la partida de la otra.
 #pragma once
 
 #include <filesystem>

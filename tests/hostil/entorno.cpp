@@ -26,24 +26,6 @@ void PrintTo(const Estado& estado, std::ostream* salida) { *salida << referencia
 
 namespace zarpon::hostil {
 
-CarpetaTemporal::CarpetaTemporal() {
-    std::string plantilla = (fs::temp_directory_path() / "zarpon-hostil-XXXXXX").string();
-    if (::mkdtemp(plantilla.data()) == nullptr)
-        throw std::runtime_error(std::string("mkdtemp: ") + std::strerror(errno));
-    ruta_ = plantilla;
-}
-
-CarpetaTemporal::~CarpetaTemporal() {
-    // Antes de borrar, devolver los permisos que alguna prueba quitó.
-    std::error_code error;
-    fs::permissions(ruta_, fs::perms::owner_all, fs::perm_options::add, error);
-    for (auto it = fs::recursive_directory_iterator(ruta_, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error)) {
-        if (!it->is_symlink()) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
-    }
-    fs::remove_all(ruta_, error);
-}
-
 bool EscribirFichero(const fs::path& fichero, std::string_view contenido) {
     std::ofstream f(fichero, std::ios::binary | std::ios::trunc);
     f.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "carpeta.h"
 #include "motor/estado.h"
 
 namespace zarpon {
@@ -32,21 +33,7 @@ auto operator<<(std::ostream& salida, const Caso& caso) -> decltype(caso.nombre,
     return salida << caso.nombre;
 }
 
-// Una carpeta nueva bajo la temporal, que se borra al salir aunque alguna
-// prueba le haya quitado los permisos.
-class CarpetaTemporal {
-public:
-    CarpetaTemporal();
-    ~CarpetaTemporal();
-    CarpetaTemporal(const CarpetaTemporal&) = delete;
-    CarpetaTemporal& operator=(const CarpetaTemporal&) = delete;
-
-    const fs::path& ruta() const { return ruta_; }
-    fs::path operator/(std::string_view nombre) const { return ruta_ / nombre; }
-
-private:
-    fs::path ruta_;
-};
+using pruebas::CarpetaTemporal;
 
 // Escribe el fichero entero; falso si no se pudo.
 bool EscribirFichero(const fs::path& fichero, std::string_view contenido);

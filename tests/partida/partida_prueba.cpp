@@ -25,12 +25,6 @@ const std::string kNoSePuedeGuardar = "No se ha podido guardar la partida: la qu
 // Una carpeta vacía para cada prueba.
 class ConCarpeta : public testing::Test {
 protected:
-    void TearDown() override {
-        // Lo que una prueba dejó sin permisos se puede borrar al acabar.
-        for (const auto& entrada : fs::recursive_directory_iterator(carpeta_.ruta()))
-            if (fs::is_directory(fs::symlink_status(entrada.path())))
-                fs::permissions(entrada.path(), fs::perms::owner_all, fs::perm_options::add);
-    }
     fs::path Fichero() const { return carpeta_ / "partida.dat"; }
     void EscribirFichero(const std::string& contenido) const {
         std::ofstream(Fichero(), std::ios::binary) << contenido;
