@@ -1,9 +1,9 @@
-#include "ventanas/historial.h"
+#include "sesion/historial.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace zarpon::ventanas {
+namespace zarpon::sesion {
 
 namespace {
 
@@ -40,4 +40,4 @@ void Historial::Soltar() {
     aMedias_.clear();
 }
 
-}  // namespace zarpon::ventanas
+}  // namespace zarpon::sesion

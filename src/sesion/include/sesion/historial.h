@@ -1,8 +1,7 @@
 // Las órdenes de esta partida, para recuperarlas con las flechas en la caja
 // de órdenes, como en un terminal: arriba la anterior, y otra vez arriba la
 // de antes; abajo la siguiente, y pasada la última, lo que hubiera a medio
-// escribir al empezar a subir. Sólo vive mientras dura el programa: no se
-// guarda en ningún fichero.
+// escribir al empezar a subir. Es parte de la sesión: se retoma con ella.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zarpon::ventanas {
+namespace zarpon::sesion {
 
 class Historial {
 public:
@@ -43,4 +42,4 @@ private:
     std::string aMedias_;
 };
 
-}  // namespace zarpon::ventanas
+}  // namespace zarpon::sesion

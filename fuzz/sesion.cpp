@@ -1,0 +1,106 @@
+// El lector del registro de la sesión con cualquier contenido. Los bytes son
+// el trozo vivo («sesion»); lo que vaya detrás de una línea «====» es el
+// primer trozo sellado («sesion.1»). Nada se cae; o se retoma una sesión que,
+// guardada otra vez y releída, da lo mismo, o se empieza en la sala 1 con un
+// solo aviso; y después se puede seguir jugando y deshaciendo.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/comun/exigir.h"
+#include "juego/el_zarpon.h"
+#include "sesion/sesion.h"
+
+namespace {
+
+using zarpon::fuzz::Escapar;
+
+struct Pantalla : zarpon::sesion::Pantalla {
+    std::string Orden() const override { return orden; }
+    void VaciarOrden() override { orden.clear(); }
+    void BorrarLista() override { lista.clear(); }
+    void AnadirLinea(std::string_view linea) override { lista.emplace_back(linea); }
+    void MostrarImagen(zarpon::Imagen) override {}
+    void AbrirFinal(zarpon::Final) override {}
+    void Terminar() override {}
+    void PonerOrden(std::string_view texto) override { orden = texto; }
+    void Anunciar(std::string_view) override {}
+    void Avisar(std::string_view) override { ++avisos; }
+
+    std::string orden;
+    std::vector<std::string> lista;
+    int avisos = 0;
+};
+
+struct Cajon : zarpon::sesion::Cajon {
+    std::optional<std::string> Leer(std::string_view nombre) override {
+        const auto i = textos.find(std::string(nombre));
+        if (i == textos.end()) return std::nullopt;
+        return i->second;
+    }
+    bool Escribir(std::string_view nombre, std::string_view texto) override {
+        textos[std::string(nombre)] = texto;
+        return true;
+    }
+    void Borrar(std::string_view nombre) override { textos.erase(std::string(nombre)); }
+    std::map<std::string, std::string> textos;
+};
+
+// Ni guarda ni carga: la partida guardada no es cosa de la sesión.
+struct SinPartida : zarpon::Almacen {
+    bool Guardar(const zarpon::Estado&) override { return false; }
+    bool Cargar(zarpon::Estado&) override { return false; }
+};
+
+double HoraFija() { return 40000.0; }
+
+std::vector<std::string> SalaUno() {
+    Pantalla p;
+    Cajon c;
+    SinPartida s;
+    zarpon::sesion::Sesion sesion(p, s, c, HoraFija);
+    sesion.Empezar();
+    return p.lista;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
+    static const std::vector<std::string> kSalaUno = SalaUno();
+    const std::string_view bytes(reinterpret_cast<const char*>(datos), tamano);
+    Cajon cajon;
+    const std::size_t corte = bytes.find("\n====\n");
+    cajon.textos["sesion"] = std::string(bytes.substr(0, corte == std::string_view::npos ? bytes.size() : corte + 1));
+    if (corte != std::string_view::npos) cajon.textos["sesion.1"] = std::string(bytes.substr(corte + 6));
+
+    Pantalla pantalla;
+    SinPartida partida;
+    zarpon::sesion::Sesion sesion(pantalla, partida, cajon, HoraFija);
+    const bool retomada = sesion.Empezar();
+    const std::string donde = "registro \"" + Escapar(bytes) + "\"";
+    if (!retomada) {
+        ZARPON_EXIGE(pantalla.lista == kSalaUno, donde + ": no se retoma y no sale la sala 1");
+        ZARPON_EXIGE(pantalla.avisos == 1, donde + ": no se retoma y hay " + std::to_string(pantalla.avisos) + " avisos");
+    } else {
+        ZARPON_EXIGE(pantalla.avisos == 0, donde + ": se retoma con un aviso");
+        // Guardado otra vez y releído, da lo mismo.
+        Cajon copia;
+        zarpon::sesion::Registro registro = sesion.registro();
+        ZARPON_EXIGE(registro.Guardar(copia), donde + ": no se vuelve a guardar");
+        Pantalla otra;
+        zarpon::sesion::Sesion releida(otra, partida, copia, HoraFija);
+        ZARPON_EXIGE(releida.Empezar(), donde + ": guardada otra vez no se retoma");
+        ZARPON_EXIGE(otra.lista == pantalla.lista, donde + ": releída, otra lista");
+        ZARPON_EXIGE(releida.estado() == sesion.estado(), donde + ": releída, otro estado");
+        ZARPON_EXIGE(releida.Transcripcion() == sesion.Transcripcion(), donde + ": releída, otra transcripción");
+    }
+    // Se sigue jugando.
+    pantalla.orden = "mirar";
+    sesion.Intro();
+    sesion.Pulsar(zarpon::sesion::Boton::Objetos);
+    for (int i = 0; i < 3; ++i) sesion.Deshacer();
+    return 0;
+}

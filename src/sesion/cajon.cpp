@@ -1,0 +1,76 @@
+#include "sesion/cajon.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace zarpon::sesion {
+
+namespace {
+
+// Nombres que salen de la sesión, nunca del jugador; aun así, ni rutas ni
+// ficheros ocultos.
+bool NombreValido(std::string_view nombre) {
+    return !nombre.empty() && nombre.front() != '.' && nombre.find('/') == std::string_view::npos;
+}
+
+bool EscribirTodo(int fd, std::string_view datos) {
+    while (!datos.empty()) {
+        const ssize_t escritos = ::write(fd, datos.data(), datos.size());
+        if (escritos < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        datos.remove_prefix(static_cast<std::size_t>(escritos));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> CajonEnCarpeta::Leer(std::string_view nombre) {
+    if (!NombreValido(nombre)) return std::nullopt;
+    std::ifstream fichero(carpeta_ / std::string(nombre), std::ios::binary);
+    if (!fichero) return std::nullopt;
+    std::string texto{std::istreambuf_iterator<char>(fichero), std::istreambuf_iterator<char>()};
+    if (fichero.bad()) return std::nullopt;
+    return texto;
+}
+
+bool CajonEnCarpeta::Escribir(std::string_view nombre, std::string_view texto) {
+    if (!NombreValido(nombre)) return false;
+    std::error_code error;
+    std::filesystem::create_directories(carpeta_, error);
+    if (error) return false;
+    const std::filesystem::path destino = carpeta_ / std::string(nombre);
+    std::string temporal = destino.string() + ".XXXXXX";
+    const int fd = ::mkstemp(temporal.data());
+    if (fd < 0) return false;
+    const bool escrito = EscribirTodo(fd, texto);
+    const bool cerrado = ::close(fd) == 0;
+    if (!escrito || !cerrado || ::rename(temporal.c_str(), destino.c_str()) != 0) {
+        ::unlink(temporal.c_str());
+        return false;
+    }
+    return true;
+}
+
+void CajonEnCarpeta::Borrar(std::string_view nombre) {
+    if (!NombreValido(nombre)) return;
+    ::unlink((carpeta_ / std::string(nombre)).c_str());
+}
+
+std::filesystem::path CarpetaDeEstado() {
+    const char* estado = std::getenv("XDG_STATE_HOME");
+    if (estado != nullptr && estado[0] == '/') return std::filesystem::path(estado) / "zarpon";
+    const char* casa = std::getenv("HOME");
+    return std::filesystem::path(casa != nullptr ? casa : ".") / ".local" / "state" / "zarpon";
+}
+
+}  // namespace zarpon::sesion

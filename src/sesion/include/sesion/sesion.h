@@ -1,0 +1,102 @@
+// La sesión del jugador: el juego con todo lo que un frontal hace sin
+// dibujar. Lleva el historial de las flechas, deshacer, la transcripción y
+// el registro con el que el juego se retoma tras una interrupción (una
+// pestaña cerrada, un programa matado, un corte de luz).
+//
+// Las seis salidas del juego (una orden con FIN, Escape, Fin del juego,
+// cerrar la ventana y salir de una ventana del final) acaban también la
+// sesión: la próxima vez se empieza en la sala 1. Cualquier otra cosa que
+// pare el juego es una interrupción, y la próxima vez se sigue donde estaba.
+//
+// La partida guardada (partida.dat) no pasa nunca por aquí: sólo la tocan
+// Guardar Partida y Cargar Partida, como siempre.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "juego/el_zarpon.h"
+#include "motor/almacen.h"
+#include "motor/azar.h"
+#include "motor/estado.h"
+#include "sesion/cajon.h"
+#include "sesion/historial.h"
+#include "sesion/pantalla.h"
+#include "sesion/registro.h"
+#include "sesion/textos.h"
+
+namespace zarpon::sesion {
+
+class Sesion : private Frontal {
+public:
+    Sesion(Pantalla& pantalla, Almacen& partida, Cajon& cajon, Reloj reloj = SegundosDesdeMedianoche);
+    Sesion(const Sesion&) = delete;
+    Sesion& operator=(const Sesion&) = delete;
+
+    // Al abrirse: la sesión que quedó a medias, tal como estaba (la lista, el
+    // dibujo, el estado, el historial, los pasos y la transcripción), o la
+    // sala 1. Si había una que no se puede leer, se empieza de nuevo y se
+    // avisa. Devuelve si se retomó una.
+    bool Empezar();
+
+    // Intro en la caja de órdenes: cambia el dibujo y juega la orden.
+    void Intro();
+    void Pulsar(Boton boton);
+    // Las flechas en la caja de órdenes.
+    void Anterior();
+    void Siguiente();
+
+    // Vuelve a como estaba todo justo antes de la última orden o carga.
+    void Deshacer();
+    // La sala 1 de nuevo, con sesión y transcripción nuevas.
+    void NuevaPartida();
+    // Una de las salidas del juego que no pasa por el motor (Escape tras su
+    // aviso, cerrar la ventana, salir de la ventana del final).
+    void Acabar();
+
+    // La transcripción entera de la sesión, línea a línea.
+    std::vector<std::string> Transcripcion() const;
+
+    bool terminada() const { return acabada_ || juego_->terminado(); }
+    const Estado& estado() const { return juego_->estado(); }
+    const Historial& historial() const { return historial_; }
+    const Registro& registro() const { return registro_; }
+
+private:
+    // Lo que el motor pide: pasa a la pantalla y se apunta en el evento.
+    std::string Orden() const override;
+    void VaciarOrden() override;
+    void BorrarLista() override;
+    void AnadirLinea(std::string_view linea) override;
+    void MostrarImagen(Imagen imagen) override;
+    void AbrirFinal(Final final) override;
+    void Terminar() override;
+
+    void Abrir(Evento::Tipo tipo, std::string texto = {}, Boton boton = Boton::Objetos);
+    // Cierra el evento abierto: lo apunta, lo guarda, lo anuncia y lo
+    // transcribe.
+    void Cerrar();
+    void Apuntar();
+    void Guardar();
+    void PartidaNueva();
+    // Pone en la pantalla lo que había al acabar el evento i.
+    void Pintar(std::size_t i);
+
+    Pantalla& pantalla_;
+    Almacen& partida_;
+    Cajon& cajon_;
+    Reloj reloj_;
+    std::optional<ElZarpon> juego_;
+    Registro registro_;
+    Historial historial_;
+    std::optional<Evento> abierto_;
+    // Lo escrito en la lista por el evento abierto, para el lector de pantalla.
+    std::vector<std::string> nuevas_;
+    bool acabada_ = false;
+    bool avisadoSinGuardar_ = false;
+};
+
+}  // namespace zarpon::sesion

@@ -1,0 +1,33 @@
+// Los textos que ponen los frontales y no el juego: los rótulos de los
+// botones (la transcripción los cita), la ayuda de corrido para quien no ve
+// el dibujo y los avisos de la sesión.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zarpon::sesion {
+
+// Los siete botones de Form1.
+enum class Boton { Objetos, Descripcion, Salidas, Guardar, Cargar, Ayuda, Fin };
+
+// El rótulo tal como se ve en el botón, con su espacio final si lo lleva.
+std::string_view Rotulo(Boton boton);
+
+// Lo que dice el panel de ayuda, de corrido: párrafo a párrafo y sin los
+// guiones de los puntos, para leerlo en voz alta.
+std::string TextoDeLaAyuda();
+
+// Avisos de la sesión, fuera de la lista.
+inline constexpr std::string_view kNadaQueDeshacer = "No hay nada que deshacer.";
+inline constexpr std::string_view kSesionPerdida =
+    "No se ha podido retomar la partida anterior: empieza una nueva.";
+inline constexpr std::string_view kSesionSinGuardar =
+    "No se puede guardar la sesión: si se cierra el juego, no se podrá seguir por aquí.";
+
+// La transcripción.
+inline constexpr std::string_view kCaptionDeshacer = "Deshacer";
+inline constexpr std::string_view kTranscripcionRecortada =
+    "(Las primeras líneas de esta sesión ya no caben en la transcripción.)";
+
+}  // namespace zarpon::sesion

@@ -1,0 +1,39 @@
+#include "sesion/textos.h"
+
+#include "mundo/mundo.h"
+
+namespace zarpon::sesion {
+
+std::string_view Rotulo(Boton boton) {
+    switch (boton) {
+        case Boton::Objetos: return "OBJETOS ";
+        case Boton::Descripcion: return "DESCRIPCIÓN";
+        case Boton::Salidas: return "SALIDAS ";
+        case Boton::Guardar: return "Guardar Partida";
+        case Boton::Cargar: return "Cargar Partida";
+        case Boton::Ayuda: return "Ayuda";
+        case Boton::Fin: break;
+    }
+    return "Fin del juego";
+}
+
+std::string TextoDeLaAyuda() {
+    const mundo::TextoAyuda& ayuda = mundo::Ayuda();
+    // Los párrafos del dibujo van partidos en renglones: se leen de corrido.
+    std::string texto;
+    for (const auto linea : ayuda.introduccion) {
+        if (!texto.empty()) texto += ' ';
+        texto += linea;
+    }
+    texto += '\n';
+    texto += ayuda.encabezado;
+    // Los puntos empiezan con un guion, que no hace falta oír.
+    for (auto punto : ayuda.puntos) {
+        if (punto.starts_with("- ")) punto.remove_prefix(2);
+        texto += '\n';
+        texto += punto;
+    }
+    return texto;
+}
+
+}  // namespace zarpon::sesion

@@ -1,0 +1,394 @@
+// La sesión: deshacer, retomar tras una interrupción, la transcripción, la
+// partida nueva y las salidas que la acaban, con El Zarpón de verdad detrás.
+#include "sesion/sesion.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "carpeta.h"
+#include "doble.h"
+#include "partida/partida.h"
+#include "pantalla_de_mentira.h"
+#include "textos_esperados.h"
+
+namespace zarpon::pruebas {
+namespace {
+
+using sesion::Boton;
+using Lineas = std::vector<std::string>;
+
+const Lineas kCogerChurro = {"Vale, he cogido un churro"};
+const Lineas kObjetosConChurro = {"- Llaves del coche", "- Churro"};
+const Lineas kGuardada = {"Partida guardada"};
+
+Lineas Juntas(std::initializer_list<Lineas> partes) {
+    Lineas todas;
+    for (const Lineas& p : partes) todas.insert(todas.end(), p.begin(), p.end());
+    return todas;
+}
+
+// Un juego con su sesión, su partida guardada en una carpeta suya y un reloj
+// con el que el dibujo al azar sale siempre el retrato.
+struct Mesa {
+    explicit Mesa(CajonDeMentira& cajon_)
+        : cajon(cajon_), partida(carpeta.Fichero()), juego(std::make_unique<sesion::Sesion>(pantalla, partida, cajon, reloj)) {}
+
+    // Escribe y pulsa Intro.
+    void Orden(const std::string& orden) {
+        pantalla.orden = orden;
+        juego->Intro();
+    }
+    // El juego se interrumpe (un kill, una pestaña cerrada) y se vuelve a abrir.
+    bool Reabrir() {
+        pantalla = PantallaDeMentira();
+        juego = std::make_unique<sesion::Sesion>(pantalla, partida, cajon, reloj);
+        return juego->Empezar();
+    }
+    bool HayPartida() const { return std::filesystem::exists(carpeta / "partida.dat"); }
+
+    CajonDeMentira& cajon;
+    CarpetaTemporal carpeta;
+    partida::Fichero partida;
+    RelojFijo reloj{HoraQueSaca(0, 2)};
+    PantallaDeMentira pantalla;
+    std::unique_ptr<sesion::Sesion> juego;
+};
+
+Estado EstadoCon(Valor pantalla, Valor churro) {
+    Estado e;
+    e.pantalla = pantalla;
+    e.churro = churro;
+    return e;
+}
+
+TEST(Deshacer, VuelvePasoAPasoAlPrincipioCruzandoUnaSalaYUnaCarga) {
+    CajonDeMentira cajon;
+    Mesa m(cajon);
+    m.juego->Empezar();
+    m.Orden("coger churro");
+    m.Orden("puerta");
+    m.juego->Pulsar(Boton::Objetos);
+    m.juego->Pulsar(Boton::Guardar);
+    m.pantalla.orden = "a medias";
+    m.juego->Pulsar(Boton::Cargar);
+    ASSERT_EQ(m.pantalla.lista, esperado::descripcion::kCalleVigilada);
+
+    // Cada deshacer: la lista, el estado, el dibujo y la caja de antes del paso.
+    struct Paso {
+        const char* nombre;
+        Lineas lista;
+        Estado estado;
+        Imagen imagen;
+        std::string caja;
+    };
+    const Paso pasos[] = {
+        {"antes_de_cargar", kGuardada, EstadoCon(kCalle, kLoLleva), Imagen::Retrato, "a medias"},
+        {"antes_de_salir_por_la_puerta", kCogerChurro, EstadoCon(kChurreria, kLoLleva), Imagen::Retrato, "puerta"},
+        {"antes_de_coger_el_churro", esperado::descripcion::kChurreria, EstadoCon(kChurreria, kNoLoTiene),
+         Imagen::Titulo, "coger churro"},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        m.juego->Deshacer();
+        EXPECT_EQ(m.pantalla.lista, p.lista);
+        EXPECT_EQ(m.juego->estado(), p.estado);
+        EXPECT_EQ(m.pantalla.imagen, p.imagen);
+        EXPECT_EQ(m.pantalla.orden, p.caja);
+    }
+    EXPECT_TRUE(m.pantalla.avisos.empty());
+
+    // Ya no queda nada: nada cambia, y un aviso fuera de la lista lo dice.
+    m.juego->Deshacer();
+    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kChurreria);
+    EXPECT_EQ(m.juego->estado(), EstadoCon(kChurreria, kNoLoTiene));
+    EXPECT_EQ(m.pantalla.avisos, Lineas{"No hay nada que deshacer."});
+
+    // La partida guardada sigue como se guardó.
+    Estado guardada;
+    ASSERT_TRUE(partida::Cargar(guardada, m.carpeta.Fichero()).completa);
+    EXPECT_EQ(guardada, EstadoCon(kCalle, kLoLleva));
+}
+
+TEST(Deshacer, LosBotonesQueNoSonPasosNoCuentan) {
+    CajonDeMentira cajon;
+    Mesa m(cajon);
+    m.juego->Empezar();
+    m.Orden("coger churro");
+    for (const Boton b : {Boton::Objetos, Boton::Descripcion, Boton::Salidas, Boton::Ayuda, Boton::Guardar})
+        m.juego->Pulsar(b);
+    m.juego->Deshacer();
+    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kChurreria);
+    EXPECT_EQ(m.juego->estado().churro, kNoLoTiene);
+    EXPECT_EQ(m.pantalla.imagen, Imagen::Titulo);
+}
+
+TEST(Deshacer, UnaOrdenDeshechaYOtraNueva) {
+    CajonDeMentira cajon;
+    Mesa m(cajon);
+    m.juego->Empezar();
+    m.Orden("coger churro");
+    m.Orden("puerta");
+    m.juego->Deshacer();
+    m.Orden("mirar churro");
+    EXPECT_EQ(m.pantalla.lista, esperado::kMirarElChurroQueLleva);
+    // Se deshace la última (mirar churro) y después coger churro, no puerta.
+    m.juego->Deshacer();
+    EXPECT_EQ(m.pantalla.lista, kCogerChurro);
+    m.juego->Deshacer();
+    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kChurreria);
+    EXPECT_EQ(m.juego->estado(), EstadoCon(kChurreria, kNoLoTiene));
+}
+
+TEST(Retomar, UnaSesionInterrumpidaSigueTalComoEstaba) {
+    CajonDeMentira cajon;
+    Mesa m(cajon);
+    EXPECT_FALSE(m.juego->Empezar());
+    m.Orden("coger churro");
+    m.Orden("puerta");
+    m.juego->Pulsar(Boton::Objetos);
+    const Lineas transcripcion = m.juego->Transcripcion();
+
+    ASSERT_TRUE(m.Reabrir());
+    EXPECT_EQ(m.pantalla.lista, kObjetosConChurro);
+    EXPECT_EQ(m.pantalla.imagen, Imagen::Retrato);
+    EXPECT_EQ(m.juego->estado(), EstadoCon(kCalle, kLoLleva));
+    EXPECT_EQ(m.juego->Transcripcion(), transcripcion);
+    EXPECT_TRUE(m.pantalla.avisos.empty());
+    // Al abrir no se anuncia nada ni se transcribe otra vez lo de antes.
+    EXPECT_TRUE(m.pantalla.anuncios.empty());
+    EXPECT_TRUE(m.pantalla.transcritas.empty());
+    // El historial de las flechas.
+    m.juego->Anterior();
+    EXPECT_EQ(m.pantalla.orden, "puerta");
+    m.juego->Anterior();
+    EXPECT_EQ(m.pantalla.orden, "coger churro");
+    // Y los pasos.
+    m.juego->Deshacer();
+    EXPECT_EQ(m.pantalla.lista, kCogerChurro);
+    EXPECT_EQ(m.juego->estado(), EstadoCon(kChurreria, kLoLleva));
+    // La partida guardada no se ha tocado.
+    EXPECT_FALSE(m.HayPartida());
+}
+
+TEST(Retomar, UnaSesionLargaPasaPorVariosTrozos) {
+    CajonDeMentira cajon;
+    Mesa m(cajon);
+    m.juego->Empezar();
+    m.Orden("coger churro");
+    for (int i = 0; i < 200; ++i) m.juego->Pulsar(i % 2 == 0 ? Boton::Objetos : Boton::Descripcion);
+    m.Orden("puerta");
+    EXPECT_TRUE(cajon.textos.contains("sesion.3"));
+    ASSERT_TRUE(m.Reabrir());
+    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kCalleVigilada);
+    m.juego->Deshacer();
+    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kChurreria);
+    EXPECT_EQ(m.juego->estado(), EstadoCon(kChurreria, kLoLleva));
+}
+
+// Las salidas del juego acaban también la sesión: la próxima vez, sala 1.
+struct Salida {
+    const char* nombre;
+    std::function<void(Mesa&)> salir;
+};
+
+void Ganar(Mesa& m) {
+    for (const char* orden :
+         {"COGER CHURRO", "PUERTA", "DAR CHURRO POLICIA", "COGER DINERO", "PUERTA", "NORTE", "MIRAR BASURA",
+          "DINERO RANURA", "ENTRAR ALCANTARILLA", "DONUTS RATA", "GOLPEAR ALCANTARILLA", "SUR",
+          "SOBORNAR TIO PENAS", "RETRO", "ALICATES GARAJE", "COGER REVISTA", "PUERTA", "DAR REVISTA VIGILANTE",
+          "DAR REVISTA VIGILANTE", "DAR REVISTA VIGILANTE", "MIRAR CAMA", "LANZAR BIBLIA", "SALTAR"})
+        m.Orden(orden);
+}
+
+const Salida kSalidas[] = {
+    {"orden_con_fin", [](Mesa& m) { m.Orden("afinar la guitarra"); }},
+    {"boton_fin_del_juego", [](Mesa& m) { m.juego->Pulsar(Boton::Fin); }},
+    // Escape tras su aviso, cerrar la ventana.
+    {"escape_o_cerrar_la_ventana", [](Mesa& m) { m.juego->Acabar(); }},
+    {"ventana_del_final_abierta", [](Mesa& m) { Ganar(m); }},
+    {"fin_de_la_ventana_del_final",
+     [](Mesa& m) {
+         Ganar(m);
+         m.juego->Acabar();
+     }},
+};
+
+class Salidas : public testing::TestWithParam<Salida> {};
+
+TEST_P(Salidas, LaProximaVezEmpiezaEnLaSalaUno) {
+    CajonDeMentira cajon;
+    Mesa m(cajon);
+    m.juego->Empezar();
+    m.Orden("coger churro");
+    GetParam().salir(m);
+    EXPECT_TRUE(m.juego->terminada());
+    EXPECT_FALSE(cajon.textos.contains("sesion"));
+
+    EXPECT_FALSE(m.Reabrir());
+    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kChurreria);
+    EXPECT_EQ(m.juego->estado(), EstadoCon(kChurreria, kNoLoTiene));
+    EXPECT_TRUE(m.pantalla.avisos.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sesion, Salidas, testing::ValuesIn(kSalidas),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Transcripcion, UnaPartidaCortaLineaALinea) {
+    CajonDeMentira cajon;
+    Mesa m(cajon);
+    m.juego->Empezar();
+    m.Orden("coger churro");
+    m.juego->Pulsar(Boton::Objetos);
+    m.juego->Pulsar(Boton::Ayuda);
+    m.juego->Deshacer();
+    m.Orden("fin");
+    const Lineas esperada = Juntas({
+        esperado::descripcion::kChurreria,
+        {"> coger churro", "Vale, he cogido un churro", "> [OBJETOS ]", "- Llaves del coche", "- Churro",
+         "> [Ayuda]", "> [Deshacer]"},
+        esperado::descripcion::kChurreria,
+        {"> fin"},
+    });
+    EXPECT_EQ(m.juego->Transcripcion(), esperada);
+    // La pantalla la ha ido recibiendo según se jugaba.
+    EXPECT_EQ(m.pantalla.transcritas, esperada);
+}
+
+TEST(Transcripcion, AcabaConLosTextosDeLaVentanaDelFinal) {
+    CajonDeMentira cajon;
+    Mesa m(cajon);
+    m.juego->Empezar();
+    Ganar(m);
+    ASSERT_EQ(m.pantalla.final, Final::Victoria);
+    const Lineas t = m.juego->Transcripcion();
+    ASSERT_GE(t.size(), 3u);
+    EXPECT_EQ(t[t.size() - 3], "> SALTAR");
+    EXPECT_EQ(t[t.size() - 2], "¡Enhorabuena, te has pasado el juego!");
+    EXPECT_TRUE(t.back().starts_with("Lo primero que se te pasa por la cabeza es saltar")) << t.back();
+}
+
+TEST(NuevaPartida, LaSalaUnoConSesionYTranscripcionNuevas) {
+    CajonDeMentira cajon;
+    Mesa m(cajon);
+    m.juego->Empezar();
+    m.Orden("coger churro");
+    m.Orden("puerta");
+    m.juego->NuevaPartida();
+    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kChurreria);
+    EXPECT_EQ(m.pantalla.imagen, Imagen::Titulo);
+    EXPECT_EQ(m.juego->estado(), EstadoCon(kChurreria, kNoLoTiene));
+    EXPECT_EQ(m.juego->Transcripcion(), esperado::descripcion::kChurreria);
+    m.juego->Deshacer();
+    EXPECT_EQ(m.pantalla.avisos, Lineas{"No hay nada que deshacer."});
+    m.juego->Anterior();
+    EXPECT_EQ(m.pantalla.orden, "");
+    // Y es la que se retoma.
+    ASSERT_TRUE(m.Reabrir());
+    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kChurreria);
+    EXPECT_EQ(m.juego->Transcripcion(), esperado::descripcion::kChurreria);
+}
+
+TEST(Guardar, SinSitioParaLaSesionSeJuegaIgualYSeAvisaUnaVez) {
+    CajonDeMentira cajon;
+    cajon.lleno = true;
+    Mesa m(cajon);
+    m.juego->Empezar();
+    m.Orden("coger churro");
+    m.Orden("puerta");
+    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kCalleVigilada);
+    EXPECT_EQ(m.pantalla.avisos,
+              Lineas{"No se puede guardar la sesión: si se cierra el juego, no se podrá seguir por aquí."});
+    EXPECT_GE(cajon.escrituras, 3);
+    // Deshacer no necesita el cajón.
+    m.juego->Deshacer();
+    EXPECT_EQ(m.pantalla.lista, kCogerChurro);
+}
+
+TEST(Guardar, UnaSesionQueSePasaDelTopeSeRecortaYSeRetoma) {
+    CajonDeMentira cajon;
+    Mesa m(cajon);
+    m.juego->Empezar();
+    const std::string larga(2000, 'x');
+    for (int i = 0; i < 700; ++i) m.Orden(larga);
+    m.Orden("coger churro");
+    EXPECT_LE(m.juego->registro().bytesGuardados(), sesion::Registro::kTope);
+
+    ASSERT_TRUE(m.Reabrir());
+    EXPECT_EQ(m.pantalla.lista, kCogerChurro);
+    const Lineas t = m.juego->Transcripcion();
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t.front(), "(Las primeras líneas de esta sesión ya no caben en la transcripción.)");
+    EXPECT_EQ(t[t.size() - 2], "> coger churro");
+    m.juego->Deshacer();
+    EXPECT_EQ(m.juego->estado(), EstadoCon(kChurreria, kNoLoTiene));
+}
+
+// Una sesión guardada que no cuadra: se empieza de nuevo, con un aviso.
+struct Estropicio {
+    const char* nombre;
+    std::function<void(std::map<std::string, std::string>&)> estropear;
+};
+
+void CambiarEnVivo(std::map<std::string, std::string>& t, const std::string& de, const std::string& a) {
+    std::string& vivo = t["sesion"];
+    const std::size_t i = vivo.find(de);
+    ASSERT_NE(i, std::string::npos) << de;
+    vivo.replace(i, de.size(), a);
+}
+
+const Estropicio kEstropicios[] = {
+    {"vacia", [](auto& t) { t["sesion"] = ""; }},
+    {"ajena", [](auto& t) { t["sesion"] = "[partida]\nsala=3\n"; }},
+    {"de_una_version_futura", [](auto& t) { CambiarEnVivo(t, "zarpon-sesion 1", "zarpon-sesion 2"); }},
+    {"cortada", [](auto& t) { t["sesion"].resize(t["sesion"].size() / 2); }},
+    {"sin_el_ultimo_salto", [](auto& t) { t["sesion"].pop_back(); }},
+    {"falta_un_trozo", [](auto& t) { t.erase("sesion.1"); }},
+    {"un_trozo_cambiado", [](auto& t) { t["sesion.1"][40] ^= 1; }},
+    {"dice_mas_trozos_de_los_que_hay", [](auto& t) { CambiarEnVivo(t, "trozos 1 ", "trozos 2 0000000000000000 "); }},
+    {"una_linea_que_no_existe", [](auto& t) { t["sesion"] += "E\tO\tx\t1\t=\t1\t-\t99999\n"; }},
+    {"un_valor_fuera_de_rango", [](auto& t) { t["sesion"] += "E\tO\tx\t1\t0,0,0,0,1,70000,0,0,0\t1\t-\t\n"; }},
+    {"un_boton_que_no_hay", [](auto& t) { t["sesion"] += "E\tB9\t\t1\t=\t1\t-\t\n"; }},
+    {"un_dibujo_que_no_hay", [](auto& t) { t["sesion"] += "E\tO\tx\t4\t=\t1\t-\t\n"; }},
+    {"un_escape_roto", [](auto& t) { t["sesion"] += "E\tO\tx\\q\t1\t=\t1\t-\t\n"; }},
+    {"deshacer_sin_pasos", [](auto& t) {
+         for (int i = 0; i < 3; ++i) t["sesion"] += "E\tD\t\t1\t=\t1\t-\t\n";
+     }},
+    {"dos_inicios", [](auto& t) { t["sesion"] += "E\tI\t\t2\t=\t1\t-\t\n"; }},
+    {"un_final", [](auto& t) { t["sesion"] += "E\tO\tsaltar\t1\t=\t1\tV\t\n"; }},
+    {"trozos_sin_fin", [](auto& t) { CambiarEnVivo(t, "trozos 1 ", "trozos 99999999999999999999 "); }},
+};
+
+class SesionRota : public testing::TestWithParam<Estropicio> {};
+
+TEST_P(SesionRota, EmpiezaEnLaSalaUnoConUnAviso) {
+    CajonDeMentira cajon;
+    {
+        Mesa m(cajon);
+        m.juego->Empezar();
+        m.Orden("coger churro");
+        for (int i = 0; i < 70; ++i) m.juego->Pulsar(Boton::Objetos);
+        m.Orden("puerta");
+        ASSERT_TRUE(cajon.textos.contains("sesion.1"));
+    }
+    GetParam().estropear(cajon.textos);
+    Mesa m(cajon);
+    EXPECT_FALSE(m.juego->Empezar());
+    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kChurreria);
+    EXPECT_EQ(m.juego->estado(), EstadoCon(kChurreria, kNoLoTiene));
+    EXPECT_EQ(m.pantalla.avisos, Lineas{"No se ha podido retomar la partida anterior: empieza una nueva."});
+    // Y la sesión nueva queda guardada en su lugar.
+    m.Orden("coger churro");
+    ASSERT_TRUE(m.Reabrir());
+    EXPECT_EQ(m.pantalla.lista, kCogerChurro);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sesion, SesionRota, testing::ValuesIn(kEstropicios),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
+}  // namespace zarpon::pruebas
