@@ -4,19 +4,10 @@
 #include <QAccessibleWidget>
 #include <QFrame>
 #include <QLabel>
-#include <QStringList>
-
-#include <string_view>
-
-#include "mundo/mundo.h"
 
 namespace zarpon::ventanas {
 
 namespace {
-
-QString Cadena(std::string_view texto) {
-    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
 
 // Las líneas de los marcos son QFrame a secas con forma de línea; un QLabel
 // o una lista también son QFrame, pero de otra clase.
@@ -65,21 +56,6 @@ void PrepararAccesibilidad() {
         return true;
     }();
     (void)hecho;
-}
-
-QString TextoDeLaAyuda() {
-    const mundo::TextoAyuda& ayuda = mundo::Ayuda();
-    // Los párrafos del dibujo van partidos en renglones: se leen de corrido.
-    QStringList introduccion;
-    for (const auto linea : ayuda.introduccion) introduccion << Cadena(linea);
-    QStringList partes{introduccion.join(QLatin1Char(' ')), Cadena(ayuda.encabezado)};
-    // Los puntos empiezan con un guion, que no hace falta oír.
-    for (const auto punto : ayuda.puntos) {
-        QString texto = Cadena(punto);
-        if (texto.startsWith(QLatin1String("- "))) texto.remove(0, 2);
-        partes << texto;
-    }
-    return partes.join(QLatin1Char('\n'));
 }
 
 Anuncio::Anuncio(QWidget* parent) : QWidget(parent), etiqueta_(new QLabel(this)) {

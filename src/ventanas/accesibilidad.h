@@ -15,9 +15,6 @@ namespace zarpon::ventanas {
 // crear las ventanas; llamarla más veces no hace nada.
 void PrepararAccesibilidad();
 
-// Lo que dice el panel de ayuda, de corrido, para leerlo en voz alta.
-QString TextoDeLaAyuda();
-
 // El aviso por el que el lector de pantalla lee cada respuesta.
 //
 // La lista se rehace en cada turno mientras el foco sigue en la caja de la

@@ -1,10 +1,13 @@
 #include "ventanas/form1.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
+#include <QToolTip>
 
 #include <optional>
 #include <utility>
@@ -14,15 +17,16 @@
 #include "ventanas/accesibilidad.h"
 #include "ventanas/finales.h"
 #include "ventanas/recursos.h"
+#include "sesion/teclas.h"
+#include "sesion/textos.h"
+#include "ventanas/transcripcion.h"
 
 namespace zarpon::ventanas {
 
 namespace {
 
-constexpr int kIntro = 13;
-constexpr int kEscape = 27;
-constexpr int kArriba = 38;
-constexpr int kAbajo = 40;
+using sesion::Accion;
+using sesion::Boton;
 
 QString Cadena(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
@@ -57,14 +61,40 @@ void PonerLetras(QWidget& ventana) {
     }
 }
 
+// La tecla de Qt, como la entiende la sesión.
+sesion::Tecla TeclaDeQt(const QKeyEvent& evento) {
+    sesion::Tecla tecla;
+    using N = sesion::Tecla::Nombre;
+    switch (evento.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: tecla.nombre = N::Intro; break;
+        case Qt::Key_Escape: tecla.nombre = N::Escape; break;
+        case Qt::Key_Up: tecla.nombre = N::Arriba; break;
+        case Qt::Key_Down: tecla.nombre = N::Abajo; break;
+        default:
+            if (evento.key() >= Qt::Key_A && evento.key() <= Qt::Key_Z) {
+                tecla.nombre = N::Letra;
+                tecla.letra = static_cast<char>('a' + (evento.key() - Qt::Key_A));
+            }
+    }
+    const Qt::KeyboardModifiers m = evento.modifiers();
+    tecla.control = m.testFlag(Qt::ControlModifier);
+    tecla.mayusculas = m.testFlag(Qt::ShiftModifier);
+    tecla.alt = m.testFlag(Qt::AltModifier);
+    tecla.meta = m.testFlag(Qt::MetaModifier);
+    return tecla;
+}
+
 }  // namespace
 
-Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, QWidget* parent)
+Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::filesystem::path carpetaSesion,
+             QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::Form1>()),
       salir_(std::move(salir)),
       partida_(std::move(partida)),
-      juego_(*this, partida_, std::move(reloj)) {
+      cajon_(std::move(carpetaSesion)),
+      sesion_(*this, partida_, cajon_, std::move(reloj)) {
     PrepararTiposDeLetra();
     PrepararAccesibilidad();
     ui_->setupUi(this);
@@ -77,7 +107,7 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, QWidget* p
     fondo_ = Dibujo(QStringLiteral("fondo.bmp"));
     PonerDibujo(Imagen::Titulo);
     // Quien no ve el dibujo de la ayuda la oye entera.
-    ui_->Image3->setAccessibleDescription(TextoDeLaAyuda());
+    ui_->Image3->setAccessibleDescription(Cadena(sesion::TextoDeLaAyuda()));
     anuncio_ = new Anuncio(this);
 
     connect(ui_->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
@@ -89,46 +119,76 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, QWidget* p
     connect(ui_->Acercade, &QPushButton::clicked, this, &Form1::Acercade_Click);
     ui_->Text1->installEventFilter(this);
 
-    // Form_Load: la sala 1 en la lista. El cartel del título ya está a la
-    // vista y el foco empieza en OBJETOS, el primero en el orden de tabulación.
-    juego_.Form_Load();
-    ui_->Command3->setFocus();
-    // La sala 1 no se anuncia: al abrirse la ventana el lector de pantalla
+    // Los atajos de la sesión valen en toda la ventana, y están también en
+    // el menú de la lista. No son controles: la disposición y el orden de
+    // tabulación siguen como siempre.
+    struct Atajo {
+        const char* nombre;
+        const char* texto;
+        Qt::Key tecla;
+        void (Form1::*slot)();
+    };
+    const Atajo atajos[] = {
+        {"Deshacer", "Deshacer", Qt::Key_Z, &Form1::Deshacer_Triggered},
+        {"VerTranscripcion", "Transcripción", Qt::Key_T, &Form1::Transcripcion_Triggered},
+        {"NuevaPartida", "Nueva partida", Qt::Key_N, &Form1::NuevaPartida_Triggered},
+    };
+    for (const Atajo& a : atajos) {
+        auto* accion = new QAction(QString::fromUtf8(a.texto), this);
+        accion->setObjectName(QString::fromLatin1(a.nombre));
+        accion->setShortcut(QKeySequence(Qt::CTRL | a.tecla));
+        accion->setShortcutContext(Qt::WindowShortcut);
+        connect(accion, &QAction::triggered, this, a.slot);
+        addAction(accion);
+        ui_->List1->addAction(accion);
+    }
+    ui_->List1->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // Form_Load: la sala 1 en la lista, o la sesión que quedó a medias tal
+    // como estaba. El foco empieza en OBJETOS, el primero en el orden de
+    // tabulación. La lista de al abrir no se anuncia: el lector de pantalla
     // lee la ventana y el botón con el foco, y se comería el anuncio.
-    nuevas_.clear();
+    sesion_.Empezar();
+    ui_->Command3->setFocus();
 }
 
 Form1::~Form1() = default;
 
-void Form1::Command1_Click() {
-    juego_.Command1_Click();
-    AnunciarRespuesta();
+void Form1::Command1_Click() { sesion_.Pulsar(Boton::Descripcion); }
+void Form1::Command2_Click() { sesion_.Pulsar(Boton::Salidas); }
+void Form1::Command3_Click() { sesion_.Pulsar(Boton::Objetos); }
+void Form1::Command4_Click() { sesion_.Pulsar(Boton::Fin); }
+void Form1::Guardar_Click() { sesion_.Pulsar(Boton::Guardar); }
+void Form1::Cargar_Click() { sesion_.Pulsar(Boton::Cargar); }
+void Form1::Acercade_Click() { sesion_.Pulsar(Boton::Ayuda); }
+
+void Form1::Deshacer_Triggered() { sesion_.Deshacer(); }
+
+void Form1::Transcripcion_Triggered() {
+    if (transcripcion_ == nullptr) {
+        transcripcion_ = new Transcripcion(this);
+        std::vector<std::string> lineas = sesion_.Transcripcion();
+        transcripcion_->Anadir(lineas);
+    }
+    transcripcion_->show();
+    transcripcion_->raise();
+    transcripcion_->activateWindow();
 }
 
-void Form1::Command2_Click() {
-    juego_.Command2_Click();
-    AnunciarRespuesta();
+void Form1::NuevaPartida_Triggered() {
+    if (sesion_.terminada()) return;
+    QMessageBox pregunta(QMessageBox::Question, QStringLiteral("Nueva partida"),
+                         QStringLiteral("¿Empezar una partida nueva? Lo que no esté guardado se perderá."),
+                         QMessageBox::NoButton, this);
+    QPushButton* si = pregunta.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
+    pregunta.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    pregunta.setDefaultButton(si);
+    pregunta.exec();
+    if (pregunta.clickedButton() != si) return;
+    if (transcripcion_ != nullptr) transcripcion_->Vaciar();
+    sesion_.NuevaPartida();
+    ui_->Command3->setFocus();
 }
-
-void Form1::Command3_Click() {
-    juego_.Command3_Click();
-    AnunciarRespuesta();
-}
-
-void Form1::Command4_Click() { juego_.Command4_Click(); }
-
-void Form1::Guardar_Click() {
-    juego_.Guardar_Click();
-    AnunciarRespuesta();
-}
-
-void Form1::Cargar_Click() {
-    juego_.Cargar_Click();
-    AnunciarRespuesta();
-}
-
-// La ayuda no toca la lista: no hay nada que anunciar.
-void Form1::Acercade_Click() { juego_.Acercade_Click(); }
 
 void Form1::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
@@ -140,75 +200,85 @@ void Form1::closeEvent(QCloseEvent* evento) {
     evento->accept();
 }
 
-void Form1::Form_Unload() { juego_.Terminar(); }
+void Form1::Form_Unload() { sesion_.Acabar(); }
 
 bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == ui_->Text1 && evento->type() == QEvent::KeyPress) {
+    if (objeto == ui_->Text1 &&
+        (evento->type() == QEvent::KeyPress || evento->type() == QEvent::ShortcutOverride)) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
-        switch (tecla->key()) {
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                return Text1_KeyPress(kIntro);
-            case Qt::Key_Escape:
-                return Text1_KeyPress(kEscape);
-            case Qt::Key_Up:
-            case Qt::Key_Down:
-                // Con Mayúsculas, Control o Alt la flecha no es del historial.
-                if ((tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) break;
-                return Text1_KeyDown(tecla->key() == Qt::Key_Up ? kArriba : kAbajo);
-            default:
-                break;
+        const Accion accion = sesion::AccionDeTecla(TeclaDeQt(*tecla));
+        // Control+Z en la caja es deshacer del juego, no de la caja: se le
+        // quita el atajo y la tecla llega aquí.
+        if (evento->type() == QEvent::ShortcutOverride) {
+            if (accion == Accion::Deshacer) {
+                evento->accept();
+                return true;
+            }
+            return QWidget::eventFilter(objeto, evento);
         }
+        if (accion != Accion::Ninguna) return Text1_KeyPress(*tecla);
     }
     return QWidget::eventFilter(objeto, evento);
 }
 
-bool Form1::Text1_KeyPress(int KeyAscii) {
-    if (juego_.terminado()) return true;
-    if (KeyAscii == kIntro) {
-        // Se apunta antes del turno, que suele vaciar la caja.
-        historial_.Apuntar(Orden());
-        juego_.PulsarIntro();
-        AnunciarRespuesta();
+bool Form1::Text1_KeyPress(const QKeyEvent& tecla) {
+    switch (sesion::AccionDeTecla(TeclaDeQt(tecla))) {
+        case Accion::Intro:
+            sesion_.Intro();
+            return true;
+        case Accion::Escape:
+            if (sesion_.terminada()) return true;
+            {
+                QMessageBox despedida(QMessageBox::Warning, Cadena(comun::kTituloDespedida),
+                                      Cadena(comun::kDespedida), QMessageBox::Ok, this);
+                despedida.exec();
+            }
+            sesion_.Acabar();
+            return true;
+        case Accion::Anterior:
+            sesion_.Anterior();
+            return true;
+        case Accion::Siguiente:
+            sesion_.Siguiente();
+            return true;
+        case Accion::Deshacer:
+            sesion_.Deshacer();
+            return true;
+        case Accion::Transcripcion:
+            Transcripcion_Triggered();
+            return true;
+        case Accion::NuevaPartida:
+            NuevaPartida_Triggered();
+            return true;
+        case Accion::Ninguna:
+            break;
     }
-    if (KeyAscii == kEscape) {
-        QMessageBox despedida(QMessageBox::Warning, Cadena(comun::kTituloDespedida),
-                              Cadena(comun::kDespedida), QMessageBox::Ok, this);
-        despedida.exec();
-        juego_.Terminar();
-    }
-    return true;
-}
-
-bool Form1::Text1_KeyDown(int KeyCode) {
-    if (juego_.terminado()) return true;
-    const std::optional<std::string> texto =
-        KeyCode == kArriba ? historial_.Anterior(Orden()) : historial_.Siguiente();
-    if (texto) ui_->Text1->setText(Cadena(*texto));
-    return true;
+    return false;
 }
 
 std::string Form1::Orden() const { return ui_->Text1->text().toStdString(); }
 
-void Form1::VaciarOrden() {
-    ui_->Text1->setText(QString());
-    historial_.Soltar();
+void Form1::VaciarOrden() { ui_->Text1->setText(QString()); }
+
+void Form1::PonerOrden(std::string_view texto) { ui_->Text1->setText(Cadena(texto)); }
+
+void Form1::BorrarLista() { ui_->List1->clear(); }
+
+void Form1::AnadirLinea(std::string_view linea) { ui_->List1->addItem(Cadena(linea)); }
+
+void Form1::Anunciar(std::string_view texto) { anuncio_->Anunciar(Cadena(texto)); }
+
+void Form1::Avisar(std::string_view aviso) {
+    // Un aviso no es del juego: no entra en la lista. Sale un momento junto
+    // a ella, y el lector de pantalla lo lee.
+    aviso_ = Cadena(aviso);
+    const QRect lista = ui_->List1->geometry();
+    QToolTip::showText(mapToGlobal(lista.bottomLeft()), aviso_, this, {}, 4000);
+    anuncio_->Anunciar(aviso_);
 }
 
-void Form1::BorrarLista() {
-    ui_->List1->clear();
-    nuevas_.clear();
-}
-
-void Form1::AnadirLinea(std::string_view linea) {
-    ui_->List1->addItem(Cadena(linea));
-    nuevas_ << Cadena(linea);
-}
-
-void Form1::AnunciarRespuesta() {
-    if (nuevas_.isEmpty()) return;
-    anuncio_->Anunciar(nuevas_.join(QLatin1Char('\n')));
-    nuevas_.clear();
+void Form1::Transcribir(const std::vector<std::string>& lineas) {
+    if (transcripcion_ != nullptr) transcripcion_->Anadir(lineas);
 }
 
 QLabel* Form1::Etiqueta(Imagen imagen) const {
@@ -251,10 +321,7 @@ void Form1::MostrarImagen(Imagen imagen) {
 void Form1::AbrirFinal(Final final) {
     // Form2 o Form3, modal y sin dueño: la ventana del juego se queda como
     // está, detrás y bloqueada, y de la del final sólo se sale acabando.
-    // Lo escrito antes de abrirla se anuncia ya: el turno no sigue hasta
-    // que se sale de ella.
-    AnunciarRespuesta();
-    auto acabar = [this] { juego_.Terminar(); };
+    auto acabar = [this] { sesion_.Acabar(); };
     QDialog* ventana = nullptr;
     if (final == Final::Victoria) {
         if (!form2_) form2_ = std::make_unique<Form2>(acabar);

@@ -1,6 +1,8 @@
 // Form1, la ventana del juego: la lista, la caja de órdenes, el panel de
-// dibujos y los siete botones. Es el frontal del motor: el juego escribe en
-// ella y cada evento suyo es un evento del juego.
+// dibujos y los siete botones. Es la pantalla de la sesión: el juego escribe
+// en ella y cada evento suyo es un evento del juego. Además de lo de
+// siempre, Control+Z deshace, Control+T abre la transcripción y Control+N
+// empieza una partida nueva (también con el menú de la lista).
 #pragma once
 
 #include <QPixmap>
@@ -13,13 +15,14 @@
 #include <string>
 #include <string_view>
 
-#include "motor/azar.h"
-#include "motor/frontal.h"
 #include "juego/el_zarpon.h"
-#include "motor/juego.h"
+#include "motor/azar.h"
 #include "partida/partida.h"
-#include "ventanas/historial.h"
+#include "sesion/cajon.h"
+#include "sesion/pantalla.h"
+#include "sesion/sesion.h"
 
+class QAction;
 class QLabel;
 
 namespace Ui {
@@ -31,21 +34,25 @@ namespace zarpon::ventanas {
 class Anuncio;
 class Form2;
 class Form3;
+class Transcripcion;
 
 // Acabar el programa: en el juego de verdad cierra las ventanas y sale de
 // los bucles de eventos; en las pruebas, lo que la prueba quiera observar.
 using Salir = std::function<void()>;
 
-class Form1 : public QWidget, private Frontal {
+class Form1 : public QWidget, private sesion::Pantalla {
     Q_OBJECT
 
 public:
+    // La sesión se guarda en `carpetaSesion` (la de estado del usuario).
     explicit Form1(Salir salir, Reloj reloj = SegundosDesdeMedianoche,
-                   std::filesystem::path partida = kFicheroPartida, QWidget* parent = nullptr);
+                   std::filesystem::path partida = kFicheroPartida,
+                   std::filesystem::path carpetaSesion = sesion::CarpetaDeEstado(), QWidget* parent = nullptr);
     ~Form1() override;
 
-    Juego& juego() { return juego_; }
-    const Juego& juego() const { return juego_; }
+    const sesion::Sesion& sesion() const { return sesion_; }
+    // El último aviso de la sesión (nada que deshacer ...).
+    const QString& aviso() const { return aviso_; }
 
 public slots:
     void Command1_Click();  // DESCRIPCIÓN
@@ -56,21 +63,23 @@ public slots:
     void Cargar_Click();
     void Acercade_Click();  // Ayuda
 
+    // Lo que no está en la ventana de siempre: Control+Z, Control+T y
+    // Control+N, y el menú de la lista.
+    void Deshacer_Triggered();
+    void Transcripcion_Triggered();
+    void NuevaPartida_Triggered();
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    // Cada tecla que llega a Text1, con su código: 13 Intro, 27 Escape.
-    // Devuelve si la tecla era suya.
-    bool Text1_KeyPress(int KeyAscii);
-    // Las flechas en Text1, con su código de tecla: 38 arriba, 40 abajo.
-    // Recorren las órdenes ya jugadas.
-    bool Text1_KeyDown(int KeyCode);
+    // Cada tecla que llega a Text1. Devuelve si la tecla era del juego.
+    bool Text1_KeyPress(const QKeyEvent& tecla);
     void Form_Unload();
 
-    // Lo que el motor pide a la ventana.
+    // Lo que la sesión pide a la ventana.
     std::string Orden() const override;
     void VaciarOrden() override;
     void BorrarLista() override;
@@ -78,25 +87,26 @@ private:
     void MostrarImagen(Imagen imagen) override;
     void AbrirFinal(Final final) override;
     void Terminar() override;
+    void PonerOrden(std::string_view texto) override;
+    void Anunciar(std::string_view texto) override;
+    void Avisar(std::string_view aviso) override;
+    void Transcribir(const std::vector<std::string>& lineas) override;
 
     // El QLabel del panel que enseña cada dibujo.
     QLabel* Etiqueta(Imagen imagen) const;
     // Lee el dibujo y lo pone en su QLabel, si no estaba ya.
     void PonerDibujo(Imagen imagen);
 
-    // Al acabar cada evento del jugador: las líneas que ha escrito en la
-    // lista, todas de una vez, al lector de pantalla.
-    void AnunciarRespuesta();
-
     std::unique_ptr<Ui::Form1> ui_;
     QPixmap fondo_;
     Salir salir_;
     partida::Fichero partida_;
-    ElZarpon juego_;
-    Historial historial_;
+    sesion::CajonEnCarpeta cajon_;
+    sesion::Sesion sesion_;
     Anuncio* anuncio_ = nullptr;
-    // Las líneas nuevas de este evento que siguen en la lista.
-    QStringList nuevas_;
+    QString aviso_;
+    // Se crea la primera vez que se pide; no es modal.
+    Transcripcion* transcripcion_ = nullptr;
     // Las ventanas del final se crean la primera vez que hacen falta.
     std::unique_ptr<Form2> form2_;
     std::unique_ptr<Form3> form3_;

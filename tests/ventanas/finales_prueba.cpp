@@ -60,7 +60,7 @@ void PrintTo(const CasoFinal& c, std::ostream* salida) { *salida << c.nombre; }
 void LlevarAlActoFinal(Ventana& v) {
     std::ofstream("partida.dat", std::ios::binary) << " 0  0  0  0  12  0  0  0  0\r\n";
     v.Pulsar("Cargar");
-    ASSERT_EQ(v.form.juego().estado().pantalla, kActoFinal);
+    ASSERT_EQ(v.form.sesion().estado().pantalla, kActoFinal);
     std::filesystem::remove("partida.dat");
 }
 
@@ -162,7 +162,7 @@ TEST_P(Finales, ModalDejaElJuegoComoEstabaYSalirAcaba) {
 
     ASSERT_NE(abierta, nullptr) << "no se abrió ninguna ventana modal";
     EXPECT_EQ(v.salidas, 1);
-    EXPECT_TRUE(v.form.juego().terminado());
+    EXPECT_TRUE(v.form.sesion().terminada());
     EXPECT_FALSE(abierta->isVisible());
     EXPECT_FALSE(HayPartida());
 }

@@ -198,7 +198,7 @@ TEST(Form1, IntroJuegaUnTurnoYCambiaElDibujo) {
         referencia.Orden(c.orden);
         EXPECT_EQ(v.Lista(), referencia.frontal.lista);
         EXPECT_EQ(v.Orden(), referencia.frontal.orden);
-        EXPECT_EQ(v.form.juego().estado(), referencia.estado());
+        EXPECT_EQ(v.form.sesion().estado(), referencia.estado());
         EXPECT_EQ(v.DibujoVisible(), c.dibujo);
         EXPECT_EQ(v.salidas, 0);
         if (c.dibujo == Imagen::Retrato && *c.orden != '\0') Capturar(v.form, "retrato.png");
@@ -234,7 +234,7 @@ TEST(Form1, LosBotonesDeInformacionEscribenYCambianElDibujo) {
         EXPECT_EQ(v.Lista(), referencia.frontal.lista);
         EXPECT_EQ(v.Orden(), referencia.frontal.orden);
         EXPECT_EQ(v.DibujoVisible(), referencia.frontal.imagen);
-        EXPECT_EQ(v.form.juego().estado(), referencia.estado());
+        EXPECT_EQ(v.form.sesion().estado(), referencia.estado());
     }
 }
 
@@ -280,7 +280,7 @@ TEST_F(AcabarElPrograma, EscapeDespideConUnAvisoYLuegoAcaba) {
 
     EXPECT_TRUE(habiaAviso);
     EXPECT_EQ(v.salidas, 1);
-    EXPECT_TRUE(v.form.juego().terminado());
+    EXPECT_TRUE(v.form.sesion().terminada());
     EXPECT_EQ(v.Lista(), antes);
     EXPECT_FALSE(HayPartida());
 }
@@ -313,7 +313,7 @@ TEST_F(AcabarElPrograma, CadaFormaDeSalirAcabaEnElActoSinGuardarNiSeguir) {
         const Lineas antes = v.Lista();
         f.hacer(v);
         EXPECT_EQ(v.salidas, 1);
-        EXPECT_TRUE(v.form.juego().terminado());
+        EXPECT_TRUE(v.form.sesion().terminada());
         EXPECT_EQ(v.Lista(), antes);
         EXPECT_FALSE(v.form.isVisible());
         // Después ya no se atiende nada.
@@ -342,11 +342,11 @@ TEST_F(PartidaGuardada, GuardarYCargarConSusBotones) {
 
     v.Escribir("coger churro");
     v.Tecla(Qt::Key_Return);
-    ASSERT_EQ(v.form.juego().estado().churro, kLoLleva);
+    ASSERT_EQ(v.form.sesion().estado().churro, kLoLleva);
     const std::optional<Imagen> dibujo = v.DibujoVisible();
 
     v.Pulsar("Cargar");
-    EXPECT_EQ(v.form.juego().estado().churro, kNoLoTiene);
+    EXPECT_EQ(v.form.sesion().estado().churro, kNoLoTiene);
     EXPECT_EQ(v.Lista(), nueva.frontal.lista);
     EXPECT_EQ(v.DibujoVisible(), dibujo) << "cargar no cambia el dibujo";
 

@@ -18,7 +18,7 @@ Ventana::Ventana()
               ++salidas;
               for (QWidget* v : QApplication::topLevelWidgets()) v->hide();
           },
-          [this] { return hora; }) {}
+          [this] { return hora; }, kFicheroPartida, sesion.path().toStdString()) {}
 
 void Ventana::Mostrar() {
     form.show();

@@ -51,6 +51,9 @@ struct Ventana {
 
     int salidas = 0;
     double hora = 36000.0;
+    // La sesión de cada ventana de prueba va en una carpeta suya: ninguna
+    // retoma la de otra.
+    QTemporaryDir sesion;
     ventanas::Form1 form;
 };
 

@@ -1,0 +1,49 @@
+#include "ventanas/transcripcion.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSaveFile>
+
+#include "ui_Transcripcion.h"
+
+namespace zarpon::ventanas {
+
+Transcripcion::Transcripcion(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::Transcripcion>()) {
+    ui_->setupUi(this);
+    // Una ventana suelta, no una hoja pegada a la del juego.
+    setWindowFlag(Qt::Window);
+    connect(ui_->GuardarTranscripcion, &QPushButton::clicked, this, &Transcripcion::GuardarTranscripcion_Click);
+}
+
+Transcripcion::~Transcripcion() = default;
+
+void Transcripcion::Anadir(const std::vector<std::string>& lineas) {
+    for (const std::string& linea : lineas)
+        ui_->TextoTranscripcion->appendPlainText(
+            QString::fromUtf8(linea.data(), static_cast<qsizetype>(linea.size())));
+}
+
+void Transcripcion::Vaciar() { ui_->TextoTranscripcion->clear(); }
+
+QString Transcripcion::texto() const { return ui_->TextoTranscripcion->toPlainText(); }
+
+bool Transcripcion::GuardarEn(const QString& fichero) const {
+    QSaveFile salida(fichero);
+    if (!salida.open(QIODevice::WriteOnly)) return false;
+    QByteArray datos = texto().toUtf8();
+    if (!datos.isEmpty()) datos += '\n';
+    salida.write(datos);
+    return salida.commit();
+}
+
+void Transcripcion::GuardarTranscripcion_Click() {
+    const QString fichero = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar la transcripción"),
+                                                         QStringLiteral("zarpon-transcripcion.txt"),
+                                                         QStringLiteral("Texto (*.txt)"));
+    if (fichero.isEmpty()) return;
+    if (!GuardarEn(fichero))
+        QMessageBox::warning(this, QStringLiteral("Transcripción"),
+                             QStringLiteral("No se ha podido guardar la transcripción."));
+}
+
+}  // namespace zarpon::ventanas
