@@ -1,11 +1,19 @@
 // zarpon-texto: El Zarpón en un terminal.
 #include <csignal>
 #include <cstdio>
+#include <string>
 
 #include "texto/terminal.h"
 
-int main() {
+int main(int argc, char** argv) {
+    std::string mensaje;
+    int codigo = 0;
+    const auto opciones = zarpon::texto::LeerOpciones(argc, argv, mensaje, codigo);
+    if (!opciones) {
+        std::fputs(mensaje.c_str(), codigo == 0 ? stdout : stderr);
+        return codigo;
+    }
     // Si quien lee se va, se acaba sin ruido en vez de morir por la señal.
     std::signal(SIGPIPE, SIG_IGN);
-    return zarpon::texto::Jugar(stdin, stdout);
+    return zarpon::texto::Jugar(stdin, stdout, *opciones);
 }

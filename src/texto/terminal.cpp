@@ -6,11 +6,16 @@
 
 #include <array>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string_view>
+#include <utility>
 
 #include "juego/el_zarpon.h"
 #include "mundo/mundo.h"
 #include "partida/partida.h"
+#include "sesion/cajon.h"
+#include "sesion/sesion.h"
 
 namespace zarpon::texto {
 
@@ -18,35 +23,47 @@ namespace {
 
 constexpr std::string_view kPrompt = "> ";
 
-// Las líneas que pulsan un botón en vez de dar una orden.
-enum class Boton { Objetos, Descripcion, Salidas, Guardar, Cargar, Ayuda, Fin };
-constexpr std::array<std::pair<std::string_view, Boton>, 7> kBotones = {{
-    {":objetos", Boton::Objetos},
-    {":descripcion", Boton::Descripcion},
-    {":salidas", Boton::Salidas},
-    {":guardar", Boton::Guardar},
-    {":cargar", Boton::Cargar},
-    {":ayuda", Boton::Ayuda},
-    {":fin", Boton::Fin},
+using sesion::Boton;
+
+// Las líneas que pulsan un botón en vez de dar una orden, y las dos de la
+// sesión.
+enum class Linea { Objetos, Descripcion, Salidas, Guardar, Cargar, Ayuda, Fin, Deshacer, Nueva };
+constexpr std::array<std::pair<std::string_view, Linea>, 9> kLineas = {{
+    {":objetos", Linea::Objetos},
+    {":descripcion", Linea::Descripcion},
+    {":salidas", Linea::Salidas},
+    {":guardar", Linea::Guardar},
+    {":cargar", Linea::Cargar},
+    {":ayuda", Linea::Ayuda},
+    {":fin", Linea::Fin},
+    {":deshacer", Linea::Deshacer},
+    {":nueva", Linea::Nueva},
 }};
 
-std::optional<Boton> BuscarBoton(std::string_view linea) {
-    for (const auto& [nombre, boton] : kBotones)
-        if (linea == nombre) return boton;
+std::optional<Linea> BuscarLinea(std::string_view linea) {
+    for (const auto& [nombre, que] : kLineas)
+        if (linea == nombre) return que;
     return std::nullopt;
 }
 
-void Pulsar(Juego& juego, Boton boton) {
-    switch (boton) {
-        case Boton::Objetos: juego.Command3_Click(); break;
-        case Boton::Descripcion: juego.Command1_Click(); break;
-        case Boton::Salidas: juego.Command2_Click(); break;
-        case Boton::Guardar: juego.Guardar_Click(); break;
-        case Boton::Cargar: juego.Cargar_Click(); break;
-        case Boton::Ayuda: juego.Acercade_Click(); break;
-        case Boton::Fin: juego.Command4_Click(); break;
-    }
-}
+// Las siete primeras son los botones, en el mismo orden.
+constexpr Boton kBotonDe[] = {Boton::Objetos, Boton::Descripcion, Boton::Salidas, Boton::Guardar,
+                              Boton::Cargar,  Boton::Ayuda,       Boton::Fin};
+
+constexpr std::string_view kUso =
+    "Uso: zarpon-texto [--continuar] [--transcripcion FICHERO]\n"
+    "El Zarpón en el terminal: escribe órdenes en infinitivo («coger churro») y pulsa Intro.\n"
+    "Además de las órdenes, estas líneas exactas:\n"
+    "  :objetos :descripcion :salidas   los botones de la ventana\n"
+    "  :guardar :cargar                 la partida guardada (partida.dat, en esta carpeta)\n"
+    "  :ayuda :fin                      la ayuda, y acabar\n"
+    "  :deshacer                        vuelve a antes de la última orden o carga\n"
+    "  :nueva                           empieza una partida nueva, sin preguntar\n"
+    "Opciones:\n"
+    "  --continuar               sigue la partida de la ventana donde se quedó, y la deja\n"
+    "                            guardada al salir sin FIN (la sesión, no partida.dat)\n"
+    "  --transcripcion FICHERO   añade a FICHERO todo lo que se juega, según se juega\n"
+    "  --help                    esta ayuda\n";
 
 // Escribe y comprueba: si la salida se ha cerrado, el programa acaba callado.
 class Escritor {
@@ -128,16 +145,75 @@ private:
     bool interactivo_;
 };
 
+void EscribirAvisos(FrontalTerminal& frontal, std::FILE* errores) {
+    for (const std::string& aviso : frontal.SacarAvisos()) {
+        std::fwrite(aviso.data(), 1, aviso.size(), errores);
+        std::fputc('\n', errores);
+    }
+    std::fflush(errores);
+}
+
 }  // namespace
 
-int Jugar(std::FILE* entrada, std::FILE* salida) {
+void FrontalTerminal::Transcribir(const std::vector<std::string>& lineas) {
+    if (transcripcion_ == nullptr) return;
+    for (const std::string& l : lineas) {
+        std::fwrite(l.data(), 1, l.size(), transcripcion_);
+        std::fputc('\n', transcripcion_);
+    }
+    std::fflush(transcripcion_);
+}
+
+std::optional<Opciones> LeerOpciones(int argc, char** argv, std::string& mensaje, int& codigo) {
+    Opciones opciones;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            mensaje = kUso;
+            codigo = 0;
+            return std::nullopt;
+        }
+        if (arg == "--continuar") {
+            opciones.continuar = true;
+        } else if (arg == "--transcripcion" && i + 1 < argc) {
+            opciones.transcripcion = argv[++i];
+        } else if (arg.starts_with("--transcripcion=")) {
+            opciones.transcripcion = std::string(arg.substr(std::strlen("--transcripcion=")));
+        } else {
+            mensaje = "zarpon-texto: no entiendo «" + std::string(arg) + "»\n" + std::string(kUso);
+            codigo = 2;
+            return std::nullopt;
+        }
+    }
+    return opciones;
+}
+
+int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::FILE* errores) {
     FrontalTerminal frontal;
     partida::Fichero partida(kFicheroPartida);
-    ElZarpon juego(frontal, partida);
+    // Sin --continuar no se lee ni se escribe ninguna sesión.
+    std::unique_ptr<sesion::Cajon> cajon;
+    if (opciones.continuar) {
+        cajon = std::make_unique<sesion::CajonEnCarpeta>(sesion::CarpetaDeEstado());
+    } else {
+        cajon = std::make_unique<sesion::CajonVacio>();
+    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> transcripcion(nullptr, std::fclose);
+    if (opciones.transcripcion) {
+        transcripcion.reset(std::fopen(opciones.transcripcion->c_str(), "a"));
+        if (!transcripcion) {
+            const std::string error = "zarpon-texto: no se puede escribir en " + *opciones.transcripcion + "\n";
+            std::fwrite(error.data(), 1, error.size(), errores);
+            return 1;
+        }
+        frontal.TranscribirEn(transcripcion.get());
+    }
+    sesion::Sesion juego(frontal, partida, *cajon);
     Escritor out(salida);
     Teclado teclado(entrada, salida, out);
 
-    juego.Form_Load();
+    juego.Empezar();
+    EscribirAvisos(frontal, errores);
     for (const auto& linea : frontal.lista()) out.Linea(linea);
 
     std::string linea;
@@ -145,13 +221,26 @@ int Jugar(std::FILE* entrada, std::FILE* salida) {
         if (!teclado.Pedir(linea)) break;
         if (!linea.empty() && linea.back() == '\r') linea.pop_back();
 
-        const std::optional<Boton> boton = BuscarBoton(linea);
-        if (boton) {
-            Pulsar(juego, *boton);
-        } else {
+        const std::optional<Linea> que = BuscarLinea(linea);
+        std::optional<Boton> boton;
+        if (!que) {
             frontal.PonerOrden(linea);
-            juego.PulsarIntro();
+            juego.Intro();
+        } else if (*que == Linea::Deshacer) {
+            const bool hayPasos = !juego.registro().pasos().empty();
+            juego.Deshacer();
+            // Sin nada que deshacer no cambia nada: sólo el aviso.
+            if (!hayPasos) {
+                EscribirAvisos(frontal, errores);
+                continue;
+            }
+        } else if (*que == Linea::Nueva) {
+            juego.NuevaPartida();
+        } else {
+            boton = kBotonDe[static_cast<int>(*que)];
+            juego.Pulsar(*boton);
         }
+        EscribirAvisos(frontal, errores);
 
         if (frontal.final()) {
             const auto& texto = mundo::TextoDelFinal(*frontal.final());

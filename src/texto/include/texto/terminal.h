@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "motor/frontal.h"
+#include "sesion/pantalla.h"
 
 namespace zarpon::texto {
 
-class FrontalTerminal : public Frontal {
+class FrontalTerminal : public sesion::Pantalla {
 public:
     void PonerOrden(std::string orden) { orden_ = std::move(orden); }
 
@@ -21,6 +22,15 @@ public:
     void MostrarImagen(Imagen imagen) override { imagen_ = imagen; }
     void AbrirFinal(Final final) override { final_ = final; }
     void Terminar() override { terminado_ = true; }
+    void PonerOrden(std::string_view texto) override { orden_ = texto; }
+    void Anunciar(std::string_view) override {}
+    void Avisar(std::string_view aviso) override { avisos_.emplace_back(aviso); }
+    // Con --transcripcion, cada evento se añade al fichero según se juega.
+    void Transcribir(const std::vector<std::string>& lineas) override;
+
+    void TranscribirEn(std::FILE* fichero) { transcripcion_ = fichero; }
+    // Los avisos pendientes de escribir, y se olvidan.
+    std::vector<std::string> SacarAvisos() { return std::exchange(avisos_, {}); }
 
     const std::vector<std::string>& lista() const { return lista_; }
     Imagen imagen() const { return imagen_; }
@@ -33,10 +43,24 @@ private:
     Imagen imagen_ = Imagen::Titulo;
     std::optional<Final> final_;
     bool terminado_ = false;
+    std::vector<std::string> avisos_;
+    std::FILE* transcripcion_ = nullptr;
 };
 
+struct Opciones {
+    // --continuar: la sesión de la ventana, retomada y guardada.
+    bool continuar = false;
+    // --transcripcion FICHERO: la transcripción se añade a ese fichero.
+    std::optional<std::string> transcripcion;
+};
+
+// Lee las opciones de la línea de órdenes. Nada si no valen o se pide la
+// ayuda; entonces `mensaje` dice qué escribir y `codigo` con qué salir.
+std::optional<Opciones> LeerOpciones(int argc, char** argv, std::string& mensaje, int& codigo);
+
 // Lee órdenes y botones de la entrada hasta que el juego acaba o se acaba la
-// entrada. Devuelve el código de salida del programa.
-int Jugar(std::FILE* entrada, std::FILE* salida);
+// entrada. Los avisos de la sesión van a `errores`. Devuelve el código de
+// salida del programa.
+int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones = {}, std::FILE* errores = stderr);
 
 }  // namespace zarpon::texto
