@@ -1,48 +1,23 @@
 #include "almacen_navegador.h"
 
-#include <emscripten.h>
-
-#include <cstdlib>
 #include <utility>
 
 #include "juego/el_zarpon.h"
+#include "dom.h"
 #include "partida/partida.h"
 
 namespace {
 
-// El almacenamiento del navegador puede negarse a todo: sin espacio, con los
-// datos de los sitios bloqueados, o sin localStorage siquiera. Entonces
-// guardar da 0 y leer da nulo.
-EM_JS(int, zarpon_js_guardar, (const char* clave, const char* texto, int bytes), {
-    try {
-        localStorage.setItem(UTF8ToString(clave), UTF8ToString(texto, bytes));
-        return 1;
-    } catch (e) {
-        return 0;
-    }
-});
+constexpr std::string_view kPrefijoSesion = "zarpon.";
 
-EM_JS(char*, zarpon_js_leer, (const char* clave), {
-    var texto = null;
-    try {
-        texto = localStorage.getItem(UTF8ToString(clave));
-    } catch (e) {
-        return 0;
-    }
-    if (texto === null) return 0;
-    var bytes = lengthBytesUTF8(texto) + 1;
-    var memoria = _malloc(bytes);
-    stringToUTF8(texto, memoria, bytes);
-    return memoria;
-});
+std::string ClaveDeSesion(std::string_view nombre) { return std::string(kPrefijoSesion) + std::string(nombre); }
 
 }  // namespace
 
 namespace zarpon::web {
 
 bool AlmacenNavegador::Guardar(const Estado& estado) {
-    const std::string linea = partida::Linea(estado);
-    return zarpon_js_guardar(kFicheroPartida, linea.data(), static_cast<int>(linea.size())) != 0;
+    return dom::GuardarClave(kFicheroPartida, partida::Linea(estado));
 }
 
 bool AlmacenNavegador::Cargar(Estado& estado) {
@@ -52,13 +27,7 @@ bool AlmacenNavegador::Cargar(Estado& estado) {
     return partida::Leer(estado, *texto).completa;
 }
 
-std::optional<std::string> AlmacenNavegador::Texto() const {
-    char* texto = zarpon_js_leer(kFicheroPartida);
-    if (texto == nullptr) return std::nullopt;
-    std::string copia(texto);
-    std::free(texto);
-    return copia;
-}
+std::optional<std::string> AlmacenNavegador::Texto() const { return dom::LeerClave(kFicheroPartida); }
 
 bool AlmacenNavegador::Abrir(std::string_view contenido) {
     // Se prueba en una copia: un fichero malo no toca ni la partida en juego
@@ -74,5 +43,15 @@ bool AlmacenNavegador::Abrir(std::string_view contenido) {
     abierta_ = partida::Linea(leido);
     return true;
 }
+
+std::optional<std::string> CajonNavegador::Leer(std::string_view nombre) {
+    return dom::LeerClave(ClaveDeSesion(nombre));
+}
+
+bool CajonNavegador::Escribir(std::string_view nombre, std::string_view texto) {
+    return dom::GuardarClave(ClaveDeSesion(nombre), texto);
+}
+
+void CajonNavegador::Borrar(std::string_view nombre) { dom::BorrarClave(ClaveDeSesion(nombre)); }
 
 }  // namespace zarpon::web

@@ -1,6 +1,7 @@
-// La partida guardada en el navegador: el mismo texto de partida.dat que
-// escribe el juego de escritorio, guardado en el localStorage de la página
-// con la clave «partida.dat».
+// Lo que la página guarda en el navegador. La partida: el mismo texto de
+// partida.dat que escribe el juego de escritorio, guardado en el localStorage
+// de la página con la clave «partida.dat». La sesión: bajo claves que
+// empiezan por «zarpon.».
 #pragma once
 
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "motor/almacen.h"
 #include "motor/estado.h"
+#include "sesion/cajon.h"
 
 namespace zarpon::web {
 
@@ -35,6 +37,14 @@ public:
 private:
     // Lo que leerá la próxima Cargar en vez del almacenamiento.
     std::optional<std::string> abierta_;
+};
+
+// La sesión en localStorage: cada nombre, con «zarpon.» delante.
+class CajonNavegador : public sesion::Cajon {
+public:
+    std::optional<std::string> Leer(std::string_view nombre) override;
+    bool Escribir(std::string_view nombre, std::string_view texto) override;
+    void Borrar(std::string_view nombre) override;
 };
 
 }  // namespace zarpon::web

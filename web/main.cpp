@@ -2,10 +2,8 @@
 // main() engancha los eventos de la página, arranca el juego y vuelve; desde
 // entonces todo pasa dentro de los eventos.
 #include <emscripten.h>
-#include <emscripten/html5.h>
 
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "pagina.h"
@@ -17,79 +15,64 @@ using zarpon::web::Pagina;
 
 Pagina* pagina = nullptr;
 
-int CodigoDeTecla(const EmscriptenKeyboardEvent& e) {
-    const std::string_view tecla = e.key;
-    const bool modificada = e.ctrlKey || e.shiftKey || e.altKey || e.metaKey;
-    if (tecla == "Enter") return zarpon::web::kIntro;
-    if (tecla == "Escape") return zarpon::web::kEscape;
-    // Con Mayúsculas, Control o Alt la flecha no es del historial.
-    if (!modificada && tecla == "ArrowUp") return zarpon::web::kArriba;
-    if (!modificada && tecla == "ArrowDown") return zarpon::web::kAbajo;
-    return 0;
-}
-
-EM_BOOL Text1_KeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
-    // 229: la tecla es de un método de entrada que está componiendo.
-    if (e->keyCode == 229) return EM_FALSE;
-    const int codigo = CodigoDeTecla(*e);
-    return codigo != 0 && pagina->Tecla(codigo);
-}
-
-using Accion = void (Pagina::*)();
-
-struct Boton {
-    const char* selector;
-    Accion accion;
-};
-
-constexpr Boton kBotones[] = {
-    {"#Command1", &Pagina::Command1_Click}, {"#Command2", &Pagina::Command2_Click},
-    {"#Command3", &Pagina::Command3_Click}, {"#Command4", &Pagina::Command4_Click},
-    {"#Guardar", &Pagina::Guardar_Click},   {"#Cargar", &Pagina::Cargar_Click},
-    {"#Acercade", &Pagina::Acercade_Click}, {"#Descargar", &Pagina::Descargar},
-};
-
-EM_BOOL Pulsar(int, const EmscriptenMouseEvent*, void* datos) {
-    (pagina->*(static_cast<const Boton*>(datos)->accion))();
-    return EM_TRUE;
-}
-
-struct Cierre {
-    const char* selector;
-    Dialogo dialogo;
-};
-
-// El botón de cada ventana y su control de cerrar.
-constexpr Cierre kCierres[] = {
-    {"#Form2Command1", Dialogo::Form2}, {"#Form2Cerrar", Dialogo::Form2},
-    {"#Form3Command1", Dialogo::Form3}, {"#Form3Cerrar", Dialogo::Form3},
-    {"#SalirOK", Dialogo::Salir},       {"#SalirCerrar", Dialogo::Salir},
-};
-
-EM_BOOL PulsarCierre(int, const EmscriptenMouseEvent*, void* datos) {
-    pagina->Cerrar(static_cast<const Cierre*>(datos)->dialogo);
-    return EM_TRUE;
-}
-
-// Lo que html5.h no trae: el cierre de un <dialog> (Escape es el cierre de
-// las ventanas en un navegador), el foco dentro de ellos, y el fichero que se
-// elige para abrir.
+// Todos los eventos de la página, enganchados en un solo sitio: cada uno
+// llama a una función de C++ con lo que hace falta saber de él. Los botones
+// de Form1 y los de la barra de debajo van por su número en kBotones de
+// zarpon_pulsar.
 EM_JS(void, zarpon_js_escuchar, (), {
+    var botones = ['Command3', 'Command1', 'Command2', 'Guardar', 'Cargar', 'Acercade', 'Command4',
+                   'Deshacer', 'NuevaPartida', 'Descargar', 'DescargarTranscripcion'];
+    botones.forEach(function(id, cual) {
+        document.getElementById(id).addEventListener('click', function() { _zarpon_pulsar(cual); });
+    });
+
+    var nombres = {Enter: 1, Escape: 2, ArrowUp: 3, ArrowDown: 4};
+    document.getElementById('Text1').addEventListener('keydown', function(evento) {
+        // 229: la tecla es de un método de entrada que está componiendo.
+        if (evento.isComposing || evento.keyCode === 229) return;
+        var nombre = nombres[evento.key] || 0;
+        var letra = 0;
+        if (!nombre && evento.key.length === 1) {
+            var minuscula = evento.key.toLowerCase();
+            if (minuscula >= 'a' && minuscula <= 'z') {
+                nombre = 5;
+                letra = minuscula.charCodeAt(0);
+            }
+        }
+        if (!nombre) return;
+        var modificadores = (evento.ctrlKey ? 1 : 0) | (evento.shiftKey ? 2 : 0) | (evento.altKey ? 4 : 0) |
+                            (evento.metaKey ? 8 : 0);
+        if (_zarpon_tecla(nombre, letra, modificadores)) evento.preventDefault();
+    });
+
     ['Form2', 'Form3', 'Salir'].forEach(function(id, cual) {
         var dialogo = document.getElementById(id);
-        dialogo.addEventListener('close', function() {
-            _zarpon_dialogo_cerrado(cual);
+        // El botón de cada ventana y su control de cerrar la cierran; Escape
+        // también: al cerrarse, se acaba.
+        dialogo.querySelectorAll('button').forEach(function(boton) {
+            boton.addEventListener('click', function() { dialogo.close(); });
         });
-        // Como en una ventana modal, un clic fuera de sus botones no le
-        // quita el foco al botón.
+        dialogo.addEventListener('close', function() { _zarpon_dialogo_cerrado(cual); });
+    });
+    // La partida nueva: Sí la empieza; No, el control de cerrar y Escape, no.
+    var nueva = document.getElementById('Nueva');
+    document.getElementById('NuevaSi').addEventListener('click', function() { nueva.close('si'); });
+    document.getElementById('NuevaNo').addEventListener('click', function() { nueva.close('no'); });
+    document.getElementById('NuevaCerrar').addEventListener('click', function() { nueva.close('no'); });
+    nueva.addEventListener('close', function() {
+        if (nueva.returnValue === 'si') _zarpon_nueva_partida();
+        nueva.returnValue = '';
+    });
+    // Como en una ventana modal, un clic fuera de sus botones no le quita el
+    // foco al botón.
+    document.querySelectorAll('dialog').forEach(function(dialogo) {
         dialogo.addEventListener('mousedown', function(evento) {
             if (!evento.target.closest('button')) evento.preventDefault();
         });
     });
+
     var fichero = document.getElementById('Fichero');
-    document.getElementById('AbrirPartida').addEventListener('click', function() {
-        fichero.click();
-    });
+    document.getElementById('AbrirPartida').addEventListener('click', function() { fichero.click(); });
     fichero.addEventListener('change', function() {
         var elegido = fichero.files[0];
         fichero.value = "";
@@ -106,14 +89,52 @@ EM_JS(void, zarpon_js_escuchar, (), {
     });
 });
 
+using zarpon::sesion::Boton;
+
+// En el orden de la lista de zarpon_js_escuchar.
+void PulsarNumero(int cual) {
+    constexpr Boton kBotones[] = {Boton::Objetos, Boton::Descripcion, Boton::Salidas, Boton::Guardar,
+                                  Boton::Cargar,  Boton::Ayuda,       Boton::Fin};
+    if (cual >= 0 && cual < 7) {
+        pagina->Pulsar(kBotones[cual]);
+        return;
+    }
+    switch (cual) {
+        case 7: pagina->Deshacer(); break;
+        case 8: pagina->PreguntarNuevaPartida(); break;
+        case 9: pagina->Descargar(); break;
+        case 10: pagina->DescargarTranscripcion(); break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void zarpon_pulsar(int cual) { PulsarNumero(cual); }
+
+EMSCRIPTEN_KEEPALIVE int zarpon_tecla(int nombre, int letra, int modificadores) {
+    using zarpon::sesion::Tecla;
+    constexpr Tecla::Nombre kNombres[] = {Tecla::Nombre::Otra,   Tecla::Nombre::Intro, Tecla::Nombre::Escape,
+                                          Tecla::Nombre::Arriba, Tecla::Nombre::Abajo, Tecla::Nombre::Letra};
+    if (nombre < 0 || nombre > 5) return 0;
+    Tecla tecla;
+    tecla.nombre = kNombres[nombre];
+    tecla.letra = static_cast<char>(letra);
+    tecla.control = (modificadores & 1) != 0;
+    tecla.mayusculas = (modificadores & 2) != 0;
+    tecla.alt = (modificadores & 4) != 0;
+    tecla.meta = (modificadores & 8) != 0;
+    return pagina->Tecla(tecla) ? 1 : 0;
+}
 
 EMSCRIPTEN_KEEPALIVE void zarpon_dialogo_cerrado(int cual) {
     constexpr Dialogo kDialogos[] = {Dialogo::Form2, Dialogo::Form3, Dialogo::Salir};
     if (cual >= 0 && cual < 3) pagina->Cerrar(kDialogos[cual]);
 }
+
+EMSCRIPTEN_KEEPALIVE void zarpon_nueva_partida() { pagina->NuevaPartida(); }
 
 EMSCRIPTEN_KEEPALIVE void zarpon_abrir(const std::uint8_t* datos, int bytes) {
     pagina->Abrir(std::string_view(reinterpret_cast<const char*>(datos), static_cast<std::size_t>(bytes)));
@@ -124,14 +145,7 @@ EMSCRIPTEN_KEEPALIVE void zarpon_abrir(const std::uint8_t* datos, int bytes) {
 int main() {
     static Pagina unica;
     pagina = &unica;
-
-    emscripten_set_keydown_callback("#Text1", nullptr, EM_FALSE, Text1_KeyDown);
-    for (const Boton& boton : kBotones)
-        emscripten_set_click_callback(boton.selector, const_cast<Boton*>(&boton), EM_FALSE, Pulsar);
-    for (const Cierre& cierre : kCierres)
-        emscripten_set_click_callback(cierre.selector, const_cast<Cierre*>(&cierre), EM_FALSE, PulsarCierre);
     zarpon_js_escuchar();
-
     pagina->Arrancar();
     return 0;
 }

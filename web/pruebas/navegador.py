@@ -536,6 +536,130 @@ class Finales(Pagina):
                 self.comprobar_acabada(["Vale, he cogido un churro"])
 
 
+
+class Sesion(Pagina):
+    """La sesión: recargar sigue donde estaba, deshacer, la transcripción y
+    la partida nueva."""
+
+    def transcripcion(self):
+        return self.js("return [...document.querySelectorAll('#TextoTranscripcion > li')]"
+                       ".map(l => l.textContent)")
+
+    def aviso(self):
+        return self.el("Aviso").text
+
+    def test_recargar_sigue_donde_estaba(self):
+        self.nueva_partida()
+        self.orden("coger churro")
+        self.orden("puerta")
+        self.pulsar("Command3")
+        dibujo = self.visible()
+        esperada = (["> coger churro", "Vale, he cogido un churro", "> puerta"] + SALA2 +
+                    ["> [OBJETOS ]", "- Llaves del coche", "- Churro"])
+        self.assertEqual(self.transcripcion()[:3], SALA1_PRINCIPIO)
+        self.assertEqual(self.transcripcion()[SALA1_LINEAS:], esperada)
+        self.assertIsNone(self.guardada())
+
+        self.cargar_pagina()
+        self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro"])
+        self.assertEqual(self.visible(), dibujo)
+        self.assertEqual(self.transcripcion()[SALA1_LINEAS:], esperada)
+        self.assertEqual(self.aviso(), "")
+        # La partida guardada no se ha tocado.
+        self.assertIsNone(self.guardada())
+        # El historial de las flechas.
+        self.el("Text1").send_keys(Keys.ARROW_UP)
+        self.assertEqual(self.el("Text1").get_attribute("value"), "puerta")
+        # Y los pasos: Control+Z en la caja deshace la última orden.
+        self.el("Text1").send_keys(Keys.CONTROL, "z")
+        self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
+        self.assertEqual(self.el("Text1").get_attribute("value"), "puerta")
+        self.pulsar("Command3")
+        self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro"])
+
+    def test_deshacer_hasta_el_principio(self):
+        self.nueva_partida(" 0  0  0  0  3  2  0  0  0\r\n")
+        self.orden("coger churro")
+        self.pulsar("Cargar")
+        self.assertEqual(self.lista()[:2], SALA3_PRINCIPIO)
+        pasos = [
+            ("antes de cargar", ["Vale, he cogido un churro"], ""),
+            ("antes de coger el churro", None, "coger churro"),
+        ]
+        for nombre, lista, caja in pasos:
+            with self.subTest(nombre):
+                self.pulsar("Deshacer")
+                if lista is None:
+                    self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
+                    self.assertEqual(len(self.lista()), SALA1_LINEAS)
+                else:
+                    self.assertEqual(self.lista(), lista)
+                self.assertEqual(self.el("Text1").get_attribute("value"), caja)
+        self.pulsar("Command3")
+        self.assertEqual(self.lista(), ["- Llaves del coche"])
+        self.pulsar("Deshacer")
+        self.assertEqual(self.lista(), ["- Llaves del coche"])
+        self.assertEqual(self.aviso(), "No hay nada que deshacer.")
+
+    def test_partida_nueva(self):
+        self.nueva_partida()
+        self.orden("coger churro")
+        # Escape es que no.
+        self.pulsar("NuevaPartida")
+        self.esperar(lambda: self.js("return document.getElementById('Nueva').open"), "no pregunta")
+        self.assertEqual(self.foco(), "NuevaSi")
+        self.assertEqual(self.el("NuevaTitulo").text, "Nueva partida")
+        ActionChains(self.d).send_keys(Keys.ESCAPE).perform()
+        self.esperar(lambda: not self.js("return document.getElementById('Nueva').open"), "no se cierra")
+        self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
+        self.pulsar("NuevaPartida")
+        self.pulsar("NuevaNo")
+        self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
+        # Sí: la sala 1, con transcripción nueva.
+        self.pulsar("NuevaPartida")
+        self.pulsar("NuevaSi")
+        self.esperar(lambda: len(self.lista()) == SALA1_LINEAS, "no vuelve a la sala 1")
+        self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
+        self.assertEqual(len(self.transcripcion()), SALA1_LINEAS)
+        self.assertEqual(self.visible(), ["Image2"])
+        self.pulsar("Command3")
+        self.assertEqual(self.lista(), ["- Llaves del coche"])
+
+    def test_acabar_y_recargar_empieza_de_nuevo(self):
+        casos = [
+            ("Fin del juego", lambda: self.pulsar("Command4")),
+            ("orden con FIN", lambda: self.orden("fin")),
+            ("Escape", lambda: (self.el("Text1").send_keys(Keys.ESCAPE), self.pulsar("SalirOK"))),
+        ]
+        for nombre, acabar in casos:
+            with self.subTest(nombre):
+                self.nueva_partida()
+                self.orden("coger churro")
+                acabar()
+                self.esperar(self.acabada, "no acaba")
+                self.cargar_pagina()
+                self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
+                self.assertEqual(self.aviso(), "")
+        with self.subTest("una ventana del final"):
+            self.nueva_partida(" 2  3  1  2  12  2  2  2  2\r\n")
+            self.pulsar("Cargar")
+            self.orden("correr hacia el coche")
+            self.esperar(lambda: self.js("return document.getElementById('Form3').open"), "no sale el final")
+            self.assertEqual(self.transcripcion()[-2:][0], DERROTA_TITULAR)
+            self.cargar_pagina()
+            self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
+
+    def test_sesion_estropeada(self):
+        self.d.get(SERVIDOR.url)
+        self.js("localStorage.clear(); localStorage.setItem('zarpon.sesion', 'zarpon-sesion 1\\ntrozos 0\\nbasura\\n')")
+        self.cargar_pagina()
+        self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
+        self.assertEqual(self.aviso(), "No se ha podido retomar la partida anterior: empieza una nueva.")
+        # La sesión nueva queda en su lugar.
+        self.orden("coger churro")
+        self.cargar_pagina()
+        self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
+
 class PartidaGuardada(Pagina):
     def test_guardar_recargar_cargar(self):
         self.nueva_partida()
@@ -545,8 +669,12 @@ class PartidaGuardada(Pagina):
         self.assertEqual(self.lista(), ["Partida guardada"])
         self.assertEqual(self.guardada(), " 0  0  0  0  2  1  0  0  0\r\n")
         self.assertIn(self.visible(), (["Image1"], ["Image2"]))
-        # Otra página, otra partida; la guardada sigue ahí.
+        # Al recargar se sigue donde estaba; una partida nueva empieza en la
+        # sala 1, y la guardada sigue ahí.
         self.cargar_pagina()
+        self.assertEqual(self.lista(), ["Partida guardada"])
+        self.pulsar("NuevaPartida")
+        self.pulsar("NuevaSi")
         self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
         self.pulsar("Cargar")
         self.assertEqual(self.lista(), SALA2)

@@ -1,0 +1,52 @@
+// Lo que la página hace en el DOM y en el almacenamiento del navegador. Sólo
+// tocan la página: qué hacer y qué escribir lo decide el C++. En el
+// navegador son llamadas a JavaScript (dom_navegador.cpp); en las pruebas
+// bajo Node, una página de mentira que apunta lo que se le hace.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zarpon::web::dom {
+
+// Text1, la caja de órdenes.
+std::string Orden();
+void PonerOrden(std::string_view texto);
+
+// List1, una <li> por línea.
+void BorrarLista();
+void AnadirLinea(std::string_view linea);
+
+// Enseña Image1, Image2 o Image3 (1, 2 o 3) y esconde los otros dos.
+void MostrarImagen(int numero);
+
+// La región viva: lee en voz alta lo que aparece.
+void Anunciar(std::string_view texto);
+
+void PonerTexto(const char* id, std::string_view texto);
+void PonerAlternativo(const char* id, std::string_view texto);
+void Enfocar(const char* id);
+
+// Form1 deja de estar ocupada y atiende; los enlaces de la partida también.
+void Form1Usable();
+// Abre un <dialog> modal con el foco en uno de sus botones.
+void AbrirDialogo(const char* id, const char* boton);
+void CerrarDialogo(const char* id);
+// El juego ha acabado: Form1 se queda como está pero deja de atender.
+void Acabar();
+
+// Un fichero que se descarga con ese nombre.
+void Descargar(const char* nombre, std::string_view texto, const char* tipo);
+
+// La transcripción bajo el juego: una línea por hijo.
+void VaciarTranscripcion();
+void AnadirTranscripcion(std::string_view linea);
+
+// localStorage. Leer da nada si no está o el navegador no deja leer;
+// Guardar da falso si no deja guardar (sin espacio, o bloqueado).
+std::optional<std::string> LeerClave(std::string_view clave);
+bool GuardarClave(std::string_view clave, std::string_view texto);
+void BorrarClave(std::string_view clave);
+
+}  // namespace zarpon::web::dom
