@@ -51,7 +51,10 @@ declare -A debe=(
   [carpeta-ventana]="zarpon|la carpeta desde la que se arranca el juego"
   [carpeta-texto]="zarpon-texto|la carpeta desde la que se arranca el juego"
   [salida-zarpon]="zarpon|ESTADO DE SALIDA 0 El juego acabó"
-  [salida-texto]="zarpon-texto|ESTADO DE SALIDA zarpon-texto sale siempre con 0"
+  [salida-texto]="zarpon-texto|ESTADO DE SALIDA zarpon-texto sale con 2 si no entiende sus opciones"
+  [continuar-texto]="zarpon-texto|--continuar Sigue la partida de la ventana"
+  [deshacer-texto]="zarpon-texto|:deshacer Vuelve a como estaba todo"
+  [atajos-ventana]="zarpon|Control+Z Deshacer: vuelve a como estaba todo"
   [salida-escritorio]="zarpon-escritorio|ESTADO DE SALIDA 1 No se pudo crear la carpeta"
 )
 for caso in "${!debe[@]}"; do
