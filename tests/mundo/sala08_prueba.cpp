@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kHablarConAlicates = "Será mejor que deje en paz a este hombre.";
 constexpr std::string_view kHablar =
-    "ZARPÓN: ¿No tendrás por casualidad unos de esos alicates grandes de hierro?";
+    "ZARPÓN: ¿No tendrás por casualidad unos alicates de esos grandes, de hierro?";
 constexpr std::string_view kSobornarConAlicates =
     "Mejor dejo tranquilo a este tío, antes de que me suelte una galleta.";
 constexpr std::string_view kSobornar = "ZARPÓN: Te doy 1000 € por esos alicates de hierro que tienes.";
