@@ -45,7 +45,7 @@ inline const Lineas kChurreria = {
     "los 1500 € que habían robado los cacos.",
     "Lo que no sabe la prensa es que, hoy en día, un superhéroe también necesita dinero:",
     "la capa y las mallas no se pagan solas.",
-    "Has ido directo al banco robado y te has enterado de que justo al lado hay una churrería.",
+    "Has ido directo al banco robado y has descubierto que justo al lado hay una churrería.",
     "Has entrado y has pedido media docena de churros.",
     "Ahora estás sentado tan tranquilo, con una taza de chocolate y los churros en la mesa.",
     "La churrería está casi vacía: sólo hay un hombre muy feo sentado en la mesa de al lado.",
@@ -64,7 +64,7 @@ inline const Lineas kCalleVigilada = {
 inline const Lineas kCalleAbierta = {
     "- EN LA CALLE.",
     "",
-    "Estás delante del banco, que sigue lleno de policías.",
+    "Estás delante del banco, que sigue lleno de policías; la calle libre va hacia el norte.",
 };
 
 inline const Lineas kBanco = {
@@ -74,7 +74,7 @@ inline const Lineas kBanco = {
     "violencia. Los policías están reunidos en una esquina y pasan de ti por completo, cosa",
     "que no te importa lo más mínimo. Al mirar hacia arriba ves tres agujeros en el techo,",
     "hechos por tres balas. Al fondo está la caja fuerte, abierta de par en par.",
-    "La puerta por la que has entrado, a tu espalda, da otra vez a la calle.",
+    "A tu espalda, la puerta por la que has entrado te devuelve a la calle.",
 };
 
 inline const Lineas kCallejon = {
@@ -100,7 +100,7 @@ inline const Lineas kAlcantarilla = {
 inline const Lineas kCaminoAlcantarilla = {
     "- CAMINANDO POR LA ALCANTARILLA",
     "",
-    "Caminas sin saber hacia dónde, en la más completa oscuridad.",
+    "Avanzas sin saber hacia dónde; lejos del agujero, vuelves a estar a oscuras del todo.",
     "Gracias al hilillo de luz del principio has dado con este pequeño camino.",
     "Caminas hasta llegar a la salida, donde por suerte entra algo de luz por una esquina",
     "de la pared, e intentas abrir la tapa de la alcantarilla, pero está bien atascada.",
@@ -112,9 +112,9 @@ inline const Lineas kDeNuevoEnLaCalle = {
     "Por fin has conseguido despistar a la policía y a la prensa, gracias al atajo que has",
     "encontrado por la alcantarilla.",
     "Ahora estás en la calle, y se te han quitado las ganas de pillar a quien ha robado el banco.",
-    "Sólo piensas en gastarte el montón de dinero que has sacado del banco. Lo primero que has",
-    "pensado es dárselo a los necesitados, pero luego has caído en la cuenta de que no hay nadie",
-    "más necesitado que tú.",
+    "Sólo piensas en gastarte el montón de pasta que te has llevado de la caja fuerte. Lo primero",
+    "que has pensado es dárselo a los necesitados, pero luego has caído en la cuenta de que no hay",
+    "nadie más necesitado que tú.",
     "De repente ves a María Juana, una chica guapísima a la que conoces desde la guardería",
     "(la que siempre quería jugar a los médicos contigo detrás del tobogán), y que sigue",
     "tan preciosa como siempre.",
@@ -132,7 +132,7 @@ inline const Lineas kDeNuevoEnLaCalle = {
 inline const Lineas kTioPenas = {
     "- EL TÍO PENAS",
     "",
-    "Vas hacia el sur, pero un hombre con unos alicates enormes al cinto te corta el paso.",
+    "Vas hacia el sur, pero un hombre con un cinturón lleno de herramientas te corta el paso.",
     "Dice que le llaman el Tío Penas y que no puedes seguir andando por aquí, porque esto",
     "es su territorio.",
     "",
@@ -149,7 +149,7 @@ inline const Lineas kGaraje = {
     "- DENTRO DEL GARAJE",
     "",
     "Entras en el garaje y cierras la puerta con cuidado para no hacer ruido, y te das cuenta",
-    "de que no podrás volver a abrirla, porque el ruido que hace al abrirse te delataría.",
+    "de que no podrás volver a abrirla, porque chirría tanto al abrirse que te delataría.",
     "Está bastante oscuro, pero distingues una mesa al fondo, y también hay una puerta a tu",
     "izquierda.",
 };
@@ -157,7 +157,7 @@ inline const Lineas kGaraje = {
 inline const Lineas kEncarcelado = {
     "- ENCARCELADO",
     "",
-    "Entras tranquilamente por la puerta, que da justo al sitio donde se reúnen los ladrones.",
+    "Entras tranquilamente por la puerta y resulta que da justo a la guarida de los ladrones.",
     "",
     "LADRONES: ¡Es El Zarpón!",
     "ZARPÓN: ¡Alto, canallas! He venido a traer la justicia y la paz a esta ciudad, y ...",
@@ -165,8 +165,8 @@ inline const Lineas kEncarcelado = {
     "En mitad de tu discurso, alguien te estampa una botella en la cabeza y caes al suelo",
     "inconsciente.",
     "Unas horas más tarde te despiertas en una habitación pequeña y cerrada, en la que no",
-    "hay absolutamente nada. Detrás de una puerta con barrotes, un vigilante no te quita",
-    "ojo de encima.",
+    "hay absolutamente nada. Detrás de una puerta con barrotes, un vigilante te observa sin",
+    "pestañear.",
     "También te han quitado los alicates y todo el dinero.",
 };
 
@@ -202,8 +202,8 @@ inline const Lineas kActoFinal = {
     "- ACTO FINAL",
     "",
     "A lo lejos ves el coche que ha atropellado a tu amada. Viene directo hacia ti: los que",
-    "van dentro quieren atropellarte. Sólo te da tiempo a hacer una cosa antes de que te",
-    "alcance, un acto reflejo, lo que sea, con tal de no morir bajo sus ruedas.",
+    "van dentro quieren pasarte por encima. Sólo te da tiempo a hacer una cosa antes de que",
+    "te alcance, un acto reflejo, lo que sea, con tal de no morir bajo sus ruedas.",
 };
 
 }  // namespace descripcion

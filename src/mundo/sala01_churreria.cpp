@@ -14,7 +14,7 @@ constexpr std::string_view kDescripcion[] = {
     "los 1500 € que habían robado los cacos.",
     "Lo que no sabe la prensa es que, hoy en día, un superhéroe también necesita dinero:",
     "la capa y las mallas no se pagan solas.",
-    "Has ido directo al banco robado y te has enterado de que justo al lado hay una churrería.",
+    "Has ido directo al banco robado y has descubierto que justo al lado hay una churrería.",
     "Has entrado y has pedido media docena de churros.",
     "Ahora estás sentado tan tranquilo, con una taza de chocolate y los churros en la mesa.",
     "La churrería está casi vacía: sólo hay un hombre muy feo sentado en la mesa de al lado.",

@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kDescripcionAbierta[] = {
     "- EN LA CALLE.",
     "",
-    "Estás delante del banco, que sigue lleno de policías.",
+    "Estás delante del banco, que sigue lleno de policías; la calle libre va hacia el norte.",
 };
 
 // Mientras el policía no tiene el churro.

@@ -13,7 +13,7 @@ constexpr std::string_view kDescripcion[] = {
     "violencia. Los policías están reunidos en una esquina y pasan de ti por completo, cosa",
     "que no te importa lo más mínimo. Al mirar hacia arriba ves tres agujeros en el techo,",
     "hechos por tres balas. Al fondo está la caja fuerte, abierta de par en par.",
-    "La puerta por la que has entrado, a tu espalda, da otra vez a la calle.",
+    "A tu espalda, la puerta por la que has entrado te devuelve a la calle.",
 };
 
 constexpr std::string_view kSalidas[] = {

@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kDescripcion[] = {
     "- CAMINANDO POR LA ALCANTARILLA",
     "",
-    "Caminas sin saber hacia dónde, en la más completa oscuridad.",
+    "Avanzas sin saber hacia dónde; lejos del agujero, vuelves a estar a oscuras del todo.",
     "Gracias al hilillo de luz del principio has dado con este pequeño camino.",
     "Caminas hasta llegar a la salida, donde por suerte entra algo de luz por una esquina",
     "de la pared, e intentas abrir la tapa de la alcantarilla, pero está bien atascada.",

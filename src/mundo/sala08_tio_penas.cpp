@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kDescripcion[] = {
     "- EL TÍO PENAS",
     "",
-    "Vas hacia el sur, pero un hombre con unos alicates enormes al cinto te corta el paso.",
+    "Vas hacia el sur, pero un hombre con un cinturón lleno de herramientas te corta el paso.",
     "Dice que le llaman el Tío Penas y que no puedes seguir andando por aquí, porque esto",
     "es su territorio.",
     "",
@@ -32,7 +32,7 @@ constexpr std::string_view kHablarConAlicates[] = {
     "Será mejor que deje en paz a este hombre.",
 };
 constexpr std::string_view kHablar[] = {
-    "ZARPÓN: ¿No tendrás por casualidad unos de esos alicates grandes de hierro?",
+    "ZARPÓN: ¿No tendrás por casualidad unos alicates de esos grandes, de hierro?",
     "TÍO PENAS: Tengo, pero los uso yo y nadie más.",
     "ZARPÓN: Venga, hombre, préstamelos, Penitas de mi vida.",
     "TÍO PENAS: ¡Ni hablar, leches! ¿Y si los pierdes? Los alicates cuestan dinero.",

@@ -11,7 +11,7 @@ constexpr std::string_view kDescripcion[] = {
     "- DENTRO DEL GARAJE",
     "",
     "Entras en el garaje y cierras la puerta con cuidado para no hacer ruido, y te das cuenta",
-    "de que no podrás volver a abrirla, porque el ruido que hace al abrirse te delataría.",
+    "de que no podrás volver a abrirla, porque chirría tanto al abrirse que te delataría.",
     "Está bastante oscuro, pero distingues una mesa al fondo, y también hay una puerta a tu",
     "izquierda.",
 };

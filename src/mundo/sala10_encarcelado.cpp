@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kDescripcion[] = {
     "- ENCARCELADO",
     "",
-    "Entras tranquilamente por la puerta, que da justo al sitio donde se reúnen los ladrones.",
+    "Entras tranquilamente por la puerta y resulta que da justo a la guarida de los ladrones.",
     "",
     "LADRONES: ¡Es El Zarpón!",
     "ZARPÓN: ¡Alto, canallas! He venido a traer la justicia y la paz a esta ciudad, y ...",
@@ -18,8 +18,8 @@ constexpr std::string_view kDescripcion[] = {
     "En mitad de tu discurso, alguien te estampa una botella en la cabeza y caes al suelo",
     "inconsciente.",
     "Unas horas más tarde te despiertas en una habitación pequeña y cerrada, en la que no",
-    "hay absolutamente nada. Detrás de una puerta con barrotes, un vigilante no te quita",
-    "ojo de encima.",
+    "hay absolutamente nada. Detrás de una puerta con barrotes, un vigilante te observa sin",
+    "pestañear.",
     "También te han quitado los alicates y todo el dinero.",
 };
 

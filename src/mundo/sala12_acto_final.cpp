@@ -11,8 +11,8 @@ constexpr std::string_view kDescripcion[] = {
     "- ACTO FINAL",
     "",
     "A lo lejos ves el coche que ha atropellado a tu amada. Viene directo hacia ti: los que",
-    "van dentro quieren atropellarte. Sólo te da tiempo a hacer una cosa antes de que te",
-    "alcance, un acto reflejo, lo que sea, con tal de no morir bajo sus ruedas.",
+    "van dentro quieren pasarte por encima. Sólo te da tiempo a hacer una cosa antes de que",
+    "te alcance, un acto reflejo, lo que sea, con tal de no morir bajo sus ruedas.",
 };
 
 constexpr std::string_view kSalidas[] = {

@@ -57,7 +57,7 @@ std::string GuardarQueFalla(const fs::path& carpeta) {
     Partida p(fichero.string());
     p.Poner(kNueva);
     p.juego.Guardar_Click();
-    quejas.Si(p.frontal.lista != std::vector<std::string>{std::string("No se ha podido guardar la partida: la que hubiera guardada sigue igual.")},
+    quejas.Si(p.frontal.lista != std::vector<std::string>{std::string("No se ha podido guardar la partida: si había otra guardada, sigue intacta.")},
               "no dice que no se ha podido guardar: " + Unir(p.frontal.lista));
     quejas.Si(p.estado() != kNueva, "guardar cambia el estado");
     quejas.Si(LeerFichero(fichero) != partida::Linea(kVieja), "la partida vieja no sigue igual");
@@ -190,7 +190,7 @@ TEST(GuardarHostil, CuandoPartidaDatEsUnaCarpeta) {
     Partida p(fichero.string());
     p.Poner(kNueva);
     p.juego.Guardar_Click();
-    EXPECT_EQ(p.frontal.lista, std::vector<std::string>{std::string("No se ha podido guardar la partida: la que hubiera guardada sigue igual.")});
+    EXPECT_EQ(p.frontal.lista, std::vector<std::string>{std::string("No se ha podido guardar la partida: si había otra guardada, sigue intacta.")});
     EXPECT_EQ(Contenido(carpeta.ruta()), std::vector<std::string>{"partida.dat"});
     EXPECT_EQ(LeerFichero(fichero / "dentro"), "algo");
 }

@@ -67,7 +67,7 @@ done
 # Los mensajes de la partida que no se puede guardar o cargar: los dicen las
 # dos páginas del juego y los escribe el juego. Un partida.dat que es una
 # carpeta con algo dentro no se deja ni sustituir ni leer.
-no_guarda="No se ha podido guardar la partida: la que hubiera guardada sigue igual."
+no_guarda="No se ha podido guardar la partida: si había otra guardada, sigue intacta."
 no_carga="No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero."
 mkdir -p "$obra/partida.dat/algo"
 dice="$(cd "$obra" && printf ':guardar\n:cargar\n' | "$texto")"

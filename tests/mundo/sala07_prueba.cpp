@@ -3,78 +3,72 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 
 #include "ayudas.h"
 #include "doble.h"
-#include "mundo/mundo.h"
 
 namespace zarpon::pruebas {
 namespace {
 
-constexpr std::string_view kAbrirConAlicates =
-    "Unos buenos alicates de hierro, nunca fallan a la hora de abrir candados.";
-constexpr std::string_view kGarajeCerrado =
-    "Este garaje está totalmente cerrado, tendré que encontrar la manera de abrirlo.";
-
 constexpr Estado EnLaCalle(Valor alicates) { return {.pantalla = kDeNuevoEnLaCalle, .Alicates = alicates}; }
 
-const CasoPantalla kCasos[] = {
-    {.nombre = "AlicatesEnElGarajeAbrenYDescribenDebajo",
-     .antes = EnLaCalle(kLoLleva), .orden = "usar los alicates en el garaje",
-     .lineas = 8, .primera = kAbrirConAlicates,
-     .despues = {.pantalla = kGaraje, .Alicates = kLoLleva}, .en = 2, .dice = "- DENTRO DEL GARAJE"},
-    {.nombre = "EntreLaLineaYElGarajeVaUnaEnBlanco",
-     .antes = EnLaCalle(kLoLleva), .orden = "ALICATES GARAJE",
-     .lineas = 8, .primera = kAbrirConAlicates,
-     .despues = {.pantalla = kGaraje, .Alicates = kLoLleva}, .en = 1, .dice = ""},
-    {.nombre = "AlicatesAlFinalDeLaOrdenNoCuentan",
-     .antes = EnLaCalle(kLoLleva), .orden = "ABRIR GARAJE CON ALICATES",
-     .lineas = 1, .primera = kGarajeCerrado, .despues = EnLaCalle(kLoLleva)},
-    {.nombre = "SinAlicatesElGarajeSigueCerrado",
-     .antes = EnLaCalle(kNoLoTiene), .orden = "USAR ALICATES GARAJE",
-     .lineas = 1, .primera = kGarajeCerrado, .despues = EnLaCalle(kNoLoTiene)},
-    {.nombre = "ConLosAlicatesRequisadosTampoco",
-     .antes = EnLaCalle(kYaNoLoTiene), .orden = "USAR ALICATES GARAJE",
-     .lineas = 1, .primera = kGarajeCerrado, .despues = EnLaCalle(kYaNoLoTiene)},
-    {.nombre = "HayQueNombrarLosAlicates",
-     .antes = EnLaCalle(kLoLleva), .orden = "ABRIR GARAJE",
-     .lineas = 1, .primera = kGarajeCerrado, .despues = EnLaCalle(kLoLleva)},
-    {.nombre = "ElGarajeVaAntesQueElSur",
-     .antes = EnLaCalle(kNoLoTiene), .orden = "IR AL SUR DEL GARAJE",
-     .lineas = 1, .primera = kGarajeCerrado, .despues = EnLaCalle(kNoLoTiene)},
-    {.nombre = "AlSurEstaElTioPenas",
-     .antes = EnLaCalle(kNoLoTiene), .orden = "ir al sur",
-     .lineas = 13, .primera = "- EL TÍO PENAS",
-     .despues = {.pantalla = kTioPenas}},
-    {.nombre = "SurDentroDeOtraPalabraTambienVaAlSur",
-     .antes = EnLaCalle(kLoLleva), .orden = "SURCAR LAS CALLES",
-     .lineas = 13, .primera = "- EL TÍO PENAS",
-     .despues = {.pantalla = kTioPenas, .Alicates = kLoLleva}},
-    {.nombre = "RetroNoEsDeEstaSala",
-     .antes = EnLaCalle(kNoLoTiene), .orden = "RETRO",
-     .lineas = 1, .primera = esperado::kNoEntiendo[0], .despues = EnLaCalle(kNoLoTiene)},
-    {.nombre = "MirarSinMasVaALaColaComun",
-     .antes = EnLaCalle(kNoLoTiene), .orden = "MIRAR",
-     .lineas = 1, .primera = esperado::kMirarGenerico[0],
-     .despues = EnLaCalle(kNoLoTiene)},
-    {.nombre = "Descripcion",
-     .antes = EnLaCalle(kNoLoTiene), .boton = &Juego::Command1_Click,
-     .lineas = 20, .primera = "- DE NUEVO EN LA CALLE", .despues = EnLaCalle(kNoLoTiene),
-     .en = 1, .dice = ""},
-    {.nombre = "Salidas",
-     .antes = EnLaCalle(kLoLleva), .boton = &Juego::Command2_Click,
-     .lineas = 1, .primera = "Puedo ir al SUR, es la única salida que hay.", .despues = EnLaCalle(kLoLleva)},
+const CasoRegla kCasos[] = {
+    // 1: los alicates en el garaje, llevándolos encima
+    {"AlicatesEnElGarajeAbrenYDescribenDebajo", EnLaCalle(kLoLleva), "usar los alicates en el garaje", LaRegla(1),
+     {.pantalla = kGaraje, .Alicates = kLoLleva}},
+    {"AlicatesGaraje", EnLaCalle(kLoLleva), "ALICATES GARAJE", LaRegla(1), {.pantalla = kGaraje, .Alicates = kLoLleva}},
+    // 2: el garaje cerrado
+    {"AlicatesAlFinalDeLaOrdenNoCuentan", EnLaCalle(kLoLleva), "ABRIR GARAJE CON ALICATES", LaRegla(2),
+     EnLaCalle(kLoLleva)},
+    {"SinAlicatesElGarajeSigueCerrado", EnLaCalle(kNoLoTiene), "USAR ALICATES GARAJE", LaRegla(2),
+     EnLaCalle(kNoLoTiene)},
+    {"ConLosAlicatesRequisadosTampoco", EnLaCalle(kYaNoLoTiene), "USAR ALICATES GARAJE", LaRegla(2),
+     EnLaCalle(kYaNoLoTiene)},
+    {"HayQueNombrarLosAlicates", EnLaCalle(kLoLleva), "ABRIR GARAJE", LaRegla(2), EnLaCalle(kLoLleva)},
+    {"ElGarajeVaAntesQueElSur", EnLaCalle(kNoLoTiene), "IR AL SUR DEL GARAJE", LaRegla(2), EnLaCalle(kNoLoTiene)},
+    // 3: al sur, el Tío Penas
+    {"AlSurEstaElTioPenas", EnLaCalle(kNoLoTiene), "ir al sur", LaRegla(3), {.pantalla = kTioPenas}},
+    {"SurDentroDeOtraPalabraTambienVaAlSur", EnLaCalle(kLoLleva), "SURCAR LAS CALLES", LaRegla(3),
+     {.pantalla = kTioPenas, .Alicates = kLoLleva}},
+    // La cola común
+    {"RetroNoEsDeEstaSala", EnLaCalle(kNoLoTiene), "RETRO", kNoEntiendo, EnLaCalle(kNoLoTiene)},
+    {"MirarSinMasVaALaColaComun", EnLaCalle(kNoLoTiene), "MIRAR", kMirarGenerico, EnLaCalle(kNoLoTiene)},
 };
 
-class Sala07 : public ::testing::TestWithParam<CasoPantalla> {};
+// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+const TextosDeLaSala kLoQueEscriben = {
+    // 1: los alicates abren el candado, y debajo el garaje
+    DiceYPasa({
+        "Unos buenos alicates de hierro, nunca fallan a la hora de abrir candados.",
+        "",
+    }),
+    // 2: el garaje cerrado
+    Dice({"Este garaje está totalmente cerrado, tendré que encontrar la manera de abrirlo."}),
+    // 3: al sur
+    Pasa(),
+};
 
-TEST_P(Sala07, ContestaYDejaElEstado) {
-    ComprobarPantalla(GetParam());
+class Sala07Reglas : public ::testing::TestWithParam<CasoRegla> {};
+
+TEST_P(Sala07Reglas, ContestaQuienTocaYDejaElEstado) {
+    const CasoRegla& c = GetParam();
+    Partida p;
+    p.hora = HoraQueSaca(0, 4);
+    p.Poner(c.antes);
+    EXPECT_EQ(p.Orden(c.orden), Esperadas(kLoQueEscriben, c.respuesta, c.despues));
+    EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(c.despues));
+    EXPECT_EQ(p.frontal.orden, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Reglas, Sala07, ::testing::ValuesIn(kCasos),
+INSTANTIATE_TEST_SUITE_P(DeNuevoEnLaCalle, Sala07Reglas, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Sala07, DescripcionYSalidasNoCambianConLosAlicates) {
+    for (const Valor alicates : {kNoLoTiene, kLoLleva, kYaNoLoTiene}) {
+        EXPECT_EQ(DescripcionDe(EnLaCalle(alicates)), esperado::descripcion::kDeNuevoEnLaCalle) << alicates;
+        EXPECT_EQ(SalidasDe(EnLaCalle(alicates)), Lineas{"Puedo ir al SUR, es la única salida que hay."}) << alicates;
+    }
+}
 
 }  // namespace
 }  // namespace zarpon::pruebas

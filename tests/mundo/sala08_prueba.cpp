@@ -3,117 +3,117 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "ayudas.h"
 #include "doble.h"
-#include "mundo/mundo.h"
 
 namespace zarpon::pruebas {
 namespace {
-
-constexpr std::string_view kHablarConAlicates = "Será mejor que deje en paz a este hombre.";
-constexpr std::string_view kHablar =
-    "ZARPÓN: ¿No tendrás por casualidad unos de esos alicates grandes de hierro?";
-constexpr std::string_view kSobornarConAlicates =
-    "Mejor dejo tranquilo a este tío, antes de que me suelte una galleta.";
-constexpr std::string_view kSobornar = "ZARPÓN: Te doy 1000 € por esos alicates de hierro que tienes.";
-constexpr std::string_view kNombrarlo =
-    "El Tío Penas parece enfadado, tiene una cara de mala leche increíble.";
 
 constexpr Estado AnteElTioPenas(Valor alicates, Valor dinero = kLoLleva) {
     return {.pantalla = kTioPenas, .Dinero = dinero, .Alicates = alicates};
 }
 
-const CasoPantalla kCasos[] = {
-    // Hablar: sin alicates, la negativa larga; con ellos, dejarlo en paz.
-    {.nombre = "HablarSinAlicatesDaLaNegativa",
-     .antes = AnteElTioPenas(kNoLoTiene), .orden = "HABLAR TIO PENAS",
-     .lineas = 8, .primera = kHablar, .despues = AnteElTioPenas(kNoLoTiene),
-     .en = 7, .dice = "TÍO PENAS: Déjame en paz."},
-    {.nombre = "CharlarConElTioConTildeEsHablar",
-     .antes = AnteElTioPenas(kNoLoTiene), .orden = "Charlar con el Tío Penas",
-     .lineas = 8, .primera = kHablar, .despues = AnteElTioPenas(kNoLoTiene)},
-    {.nombre = "HablarConAlicatesLoDejaEnPaz",
-     .antes = AnteElTioPenas(kLoLleva), .orden = "HABLAR TIO PENAS",
-     .lineas = 1, .primera = kHablarConAlicates, .despues = AnteElTioPenas(kLoLleva)},
-    {.nombre = "HablarConLosAlicatesRequisadosVuelveALaNegativa",
-     .antes = AnteElTioPenas(kYaNoLoTiene), .orden = "HABLAR TIO PENAS",
-     .lineas = 8, .primera = kHablar, .despues = AnteElTioPenas(kYaNoLoTiene)},
-    // Sobornar: el trato da los alicates, haya dinero o no, y el dinero se queda.
-    {.nombre = "SobornarDaLosAlicates",
-     .antes = AnteElTioPenas(kNoLoTiene), .orden = "SOBORNAR AL TIO PENAS",
-     .lineas = 8, .primera = kSobornar, .despues = AnteElTioPenas(kLoLleva),
-     .en = 7, .dice = "TÍO PENAS: Nada, nada. Vete y déjame solo con mis penas."},
-    {.nombre = "SobornarSinDineroTambienSaleBien",
-     .antes = AnteElTioPenas(kNoLoTiene, kNoLoTiene), .orden = "SOBORNAR TIO PENAS",
-     .lineas = 8, .primera = kSobornar, .despues = AnteElTioPenas(kLoLleva, kNoLoTiene)},
-    {.nombre = "DarDineroAlTioPenas",
-     .antes = AnteElTioPenas(kNoLoTiene), .orden = "dar dinero al tío penas",
-     .lineas = 8, .primera = kSobornar, .despues = AnteElTioPenas(kLoLleva)},
-    {.nombre = "UsarDineroConElTioPenas",
-     .antes = AnteElTioPenas(kNoLoTiene), .orden = "USAR DINERO CON EL TIO PENAS",
-     .lineas = 8, .primera = kSobornar, .despues = AnteElTioPenas(kLoLleva)},
-    {.nombre = "SobornarConAlicatesLoDejaTranquilo",
-     .antes = AnteElTioPenas(kLoLleva), .orden = "SOBORNAR TIO PENAS",
-     .lineas = 1, .primera = kSobornarConAlicates, .despues = AnteElTioPenas(kLoLleva)},
-    {.nombre = "DarDineroConAlicatesLoDejaTranquilo",
-     .antes = AnteElTioPenas(kLoLleva), .orden = "DAR DINERO AL TIO PENAS",
-     .lineas = 1, .primera = kSobornarConAlicates, .despues = AnteElTioPenas(kLoLleva)},
+const CasoRegla kCasos[] = {
+    // 1 y 2: hablar; con los alicates, dejarlo en paz; sin ellos, la negativa larga
+    {"HablarConAlicatesLoDejaEnPaz", AnteElTioPenas(kLoLleva), "HABLAR TIO PENAS", LaRegla(1),
+     AnteElTioPenas(kLoLleva)},
+    {"HablarSinAlicatesDaLaNegativa", AnteElTioPenas(kNoLoTiene), "HABLAR TIO PENAS", LaRegla(2),
+     AnteElTioPenas(kNoLoTiene)},
+    {"CharlarConElTioConTildeEsHablar", AnteElTioPenas(kNoLoTiene), "Charlar con el Tío Penas", LaRegla(2),
+     AnteElTioPenas(kNoLoTiene)},
+    {"HablarConLosAlicatesRequisadosVuelveALaNegativa", AnteElTioPenas(kYaNoLoTiene), "HABLAR TIO PENAS", LaRegla(2),
+     AnteElTioPenas(kYaNoLoTiene)},
+    // 3 y 4: sobornar; el trato da los alicates, haya dinero o no, y el dinero se queda
+    {"SobornarConAlicatesLoDejaTranquilo", AnteElTioPenas(kLoLleva), "SOBORNAR TIO PENAS", LaRegla(3),
+     AnteElTioPenas(kLoLleva)},
+    {"DarDineroConAlicatesLoDejaTranquilo", AnteElTioPenas(kLoLleva), "DAR DINERO AL TIO PENAS", LaRegla(3),
+     AnteElTioPenas(kLoLleva)},
+    {"SobornarDaLosAlicates", AnteElTioPenas(kNoLoTiene), "SOBORNAR AL TIO PENAS", LaRegla(4),
+     AnteElTioPenas(kLoLleva)},
+    {"SobornarSinDineroTambienSaleBien", AnteElTioPenas(kNoLoTiene, kNoLoTiene), "SOBORNAR TIO PENAS", LaRegla(4),
+     AnteElTioPenas(kLoLleva, kNoLoTiene)},
+    {"DarDineroAlTioPenas", AnteElTioPenas(kNoLoTiene), "dar dinero al tío penas", LaRegla(4),
+     AnteElTioPenas(kLoLleva)},
+    {"UsarDineroConElTioPenas", AnteElTioPenas(kNoLoTiene), "USAR DINERO CON EL TIO PENAS", LaRegla(4),
+     AnteElTioPenas(kLoLleva)},
     // Hablar va antes que sobornar.
-    {.nombre = "HablarYDarDineroEsHablar",
-     .antes = AnteElTioPenas(kNoLoTiene), .orden = "HABLAR Y DAR DINERO AL TIO PENAS",
-     .lineas = 8, .primera = kHablar, .despues = AnteElTioPenas(kNoLoTiene)},
-    {.nombre = "HablarYDarDineroConAlicatesEsHablar",
-     .antes = AnteElTioPenas(kLoLleva), .orden = "HABLAR Y DAR DINERO AL TIO PENAS",
-     .lineas = 1, .primera = kHablarConAlicates, .despues = AnteElTioPenas(kLoLleva)},
-    // El nombre a secas, y lo que sólo parece un soborno.
-    {.nombre = "MirarAlTioPenas",
-     .antes = AnteElTioPenas(kNoLoTiene), .orden = "MIRAR TIO PENAS",
-     .lineas = 1, .primera = kNombrarlo, .despues = AnteElTioPenas(kNoLoTiene)},
-    {.nombre = "VerAlTioPenas",
-     .antes = AnteElTioPenas(kLoLleva), .orden = "ver tio penas",
-     .lineas = 1, .primera = kNombrarlo, .despues = AnteElTioPenas(kLoLleva)},
-    {.nombre = "DineroAlFinalDeLaOrdenNoEsSoborno",
-     .antes = AnteElTioPenas(kNoLoTiene), .orden = "DAR AL TIO PENAS EL DINERO",
-     .lineas = 1, .primera = kNombrarlo, .despues = AnteElTioPenas(kNoLoTiene)},
-    {.nombre = "DineroAlFinalConAlicatesTampoco",
-     .antes = AnteElTioPenas(kLoLleva), .orden = "DAR AL TIO PENAS EL DINERO",
-     .lineas = 1, .primera = kNombrarlo, .despues = AnteElTioPenas(kLoLleva)},
-    // Lo que esta sala no entiende.
-    {.nombre = "HablarPenasSinTio",
-     .antes = AnteElTioPenas(kNoLoTiene), .orden = "HABLAR PENAS",
-     .lineas = 1, .primera = esperado::kNoEntiendo[0], .despues = AnteElTioPenas(kNoLoTiene)},
-    {.nombre = "DarDineroSinNombrarlo",
-     .antes = AnteElTioPenas(kNoLoTiene), .orden = "DAR DINERO",
-     .lineas = 1, .primera = esperado::kNoEntiendo[0], .despues = AnteElTioPenas(kNoLoTiene)},
-    {.nombre = "AlSurNoSePasa",
-     .antes = AnteElTioPenas(kNoLoTiene), .orden = "SUR",
-     .lineas = 1, .primera = esperado::kNoEntiendo[0], .despues = AnteElTioPenas(kNoLoTiene)},
-    // La única salida.
-    {.nombre = "RetroVuelveALaCalle",
-     .antes = AnteElTioPenas(kLoLleva), .orden = "RETRO",
-     .lineas = 20, .primera = "- DE NUEVO EN LA CALLE",
-     .despues = {.pantalla = kDeNuevoEnLaCalle, .Dinero = kLoLleva, .Alicates = kLoLleva}},
-    {.nombre = "Descripcion",
-     .antes = AnteElTioPenas(kNoLoTiene), .boton = &Juego::Command1_Click,
-     .lineas = 13, .primera = "- EL TÍO PENAS", .despues = AnteElTioPenas(kNoLoTiene),
-     .en = 12, .dice = "Estás delante del Tío Penas, que parece muy enfadado."},
-    {.nombre = "Salidas",
-     .antes = AnteElTioPenas(kNoLoTiene), .boton = &Juego::Command2_Click,
-     .lineas = 1, .primera = "Puedes retroceder, escribiendo RETRO.", .despues = AnteElTioPenas(kNoLoTiene)},
+    {"HablarYDarDineroEsHablar", AnteElTioPenas(kNoLoTiene), "HABLAR Y DAR DINERO AL TIO PENAS", LaRegla(2),
+     AnteElTioPenas(kNoLoTiene)},
+    {"HablarYDarDineroConAlicatesEsHablar", AnteElTioPenas(kLoLleva), "HABLAR Y DAR DINERO AL TIO PENAS", LaRegla(1),
+     AnteElTioPenas(kLoLleva)},
+    // 5: el nombre a secas, y lo que sólo parece un soborno
+    {"MirarAlTioPenas", AnteElTioPenas(kNoLoTiene), "MIRAR TIO PENAS", LaRegla(5), AnteElTioPenas(kNoLoTiene)},
+    {"VerAlTioPenas", AnteElTioPenas(kLoLleva), "ver tio penas", LaRegla(5), AnteElTioPenas(kLoLleva)},
+    {"DineroAlFinalDeLaOrdenNoEsSoborno", AnteElTioPenas(kNoLoTiene), "DAR AL TIO PENAS EL DINERO", LaRegla(5),
+     AnteElTioPenas(kNoLoTiene)},
+    {"DineroAlFinalConAlicatesTampoco", AnteElTioPenas(kLoLleva), "DAR AL TIO PENAS EL DINERO", LaRegla(5),
+     AnteElTioPenas(kLoLleva)},
+    // 6: la única salida
+    {"RetroVuelveALaCalle", AnteElTioPenas(kLoLleva), "RETRO", LaRegla(6),
+     {.pantalla = kDeNuevoEnLaCalle, .Dinero = kLoLleva, .Alicates = kLoLleva}},
+    // La cola común
+    {"HablarPenasSinTio", AnteElTioPenas(kNoLoTiene), "HABLAR PENAS", kNoEntiendo, AnteElTioPenas(kNoLoTiene)},
+    {"DarDineroSinNombrarlo", AnteElTioPenas(kNoLoTiene), "DAR DINERO", kNoEntiendo, AnteElTioPenas(kNoLoTiene)},
+    {"AlSurNoSePasa", AnteElTioPenas(kNoLoTiene), "SUR", kNoEntiendo, AnteElTioPenas(kNoLoTiene)},
 };
 
-class Sala08 : public ::testing::TestWithParam<CasoPantalla> {};
+// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+const TextosDeLaSala kLoQueEscriben = {
+    // 1: hablar con los alicates ya en el bolsillo
+    Dice({"Será mejor que deje en paz a este hombre."}),
+    // 2: hablar sin ellos
+    Dice({
+        "ZARPÓN: ¿No tendrás por casualidad unos alicates de esos grandes, de hierro?",
+        "TÍO PENAS: Tengo, pero los uso yo y nadie más.",
+        "ZARPÓN: Venga, hombre, préstamelos, Penitas de mi vida.",
+        "TÍO PENAS: ¡Ni hablar, leches! ¿Y si los pierdes? Los alicates cuestan dinero.",
+        "ZARPÓN: Por dinero no te preocupes, que tengo un montón.",
+        "TÍO PENAS: A mí no me vas a sobornar, chaval.",
+        "ZARPÓN: ¿Estás seguro?",
+        "TÍO PENAS: Déjame en paz.",
+    }),
+    // 3: sobornarlo otra vez
+    Dice({"Mejor dejo tranquilo a este tío, antes de que me suelte una galleta."}),
+    // 4: el soborno
+    Dice({
+        "ZARPÓN: Te doy 1000 € por esos alicates de hierro que tienes.",
+        "TÍO PENAS: ¡Yo no me dejo sobornar! ... ¿Has dicho 1000 €? ¡Jodeeer!",
+        "ZARPÓN: Con eso tienes para vino y putas durante un mes, por lo menos.",
+        "TÍO PENAS: Vale, trato hecho. Pero no le digas a nadie que has sobornado al Tío Penas.",
+        "ZARPÓN: ¿Nos volveremos a ver algún día?",
+        "TÍO PENAS: Seguro que sí, cuando estés más avanzado en este juego.",
+        "ZARPÓN: ¿Juego? ¿Qué juego?",
+        "TÍO PENAS: Nada, nada. Vete y déjame solo con mis penas.",
+    }),
+    // 5: el nombre a secas
+    Dice({"El Tío Penas parece enfadado, tiene una cara de mala leche increíble."}),
+    // 6: de vuelta a la calle
+    Pasa(),
+};
 
-TEST_P(Sala08, ContestaYDejaElEstado) {
-    ComprobarPantalla(GetParam());
+class Sala08Reglas : public ::testing::TestWithParam<CasoRegla> {};
+
+TEST_P(Sala08Reglas, ContestaQuienTocaYDejaElEstado) {
+    const CasoRegla& c = GetParam();
+    Partida p;
+    p.hora = HoraQueSaca(0, 4);
+    p.Poner(c.antes);
+    EXPECT_EQ(p.Orden(c.orden), Esperadas(kLoQueEscriben, c.respuesta, c.despues));
+    EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(c.despues));
+    EXPECT_EQ(p.frontal.orden, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Reglas, Sala08, ::testing::ValuesIn(kCasos),
+INSTANTIATE_TEST_SUITE_P(TioPenas, Sala08Reglas, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+TEST(Sala08, DescripcionYSalidasNoCambianConLosAlicates) {
+    for (const Valor alicates : {kNoLoTiene, kLoLleva}) {
+        EXPECT_EQ(DescripcionDe(AnteElTioPenas(alicates)), esperado::descripcion::kTioPenas) << alicates;
+        EXPECT_EQ(SalidasDe(AnteElTioPenas(alicates)), Lineas{"Puedes retroceder, escribiendo RETRO."}) << alicates;
+    }
+}
 
 TEST(Sala08Textos, LaDescripcionSeparaNarracionYDialogoConLineasEnBlanco) {
     Partida p;
@@ -146,7 +146,7 @@ TEST(Sala08Partida, SobornarYLuegoHablar) {
     p.Orden("SOBORNAR TIO PENAS");
     p.juego.Command3_Click();
     EXPECT_EQ(p.frontal.lista, (std::vector<std::string>{"- Llaves del coche", "- Dinero", "- Alicates"}));
-    EXPECT_EQ(p.Orden("HABLAR TIO PENAS"), std::vector<std::string>{std::string(kHablarConAlicates)});
+    EXPECT_EQ(p.Orden("HABLAR TIO PENAS"), Lineas{"Será mejor que deje en paz a este hombre."});
 }
 
 }  // namespace

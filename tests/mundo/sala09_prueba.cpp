@@ -3,20 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "ayudas.h"
 #include "doble.h"
-#include "mundo/mundo.h"
 
 namespace zarpon::pruebas {
 namespace {
-
-constexpr std::string_view kMirarPuerta = "Es una puerta muy bonita, la verdad.";
-constexpr std::string_view kMesa =
-    "En la mesa hay bastantes cosas, pero lo único que podría interesarme es una revista";
-constexpr std::string_view kCogerRevista = "Ya tengo la revista ...";
 
 constexpr Estado EnElGaraje(Valor revista) {
     return {.pantalla = kGaraje, .Dinero = kLoLleva, .Revista = revista, .Alicates = kLoLleva};
@@ -27,63 +20,69 @@ constexpr Estado EnLaCelda(Valor revista) {
     return {.pantalla = kEncarcelado, .Dinero = kYaNoLoTiene, .Revista = revista, .Alicates = kYaNoLoTiene};
 }
 
-const CasoPantalla kCasos[] = {
-    {.nombre = "MirarPuerta",
-     .antes = EnElGaraje(kNoLoTiene), .orden = "MIRAR PUERTA",
-     .lineas = 1, .primera = kMirarPuerta, .despues = EnElGaraje(kNoLoTiene)},
-    {.nombre = "VerLaPuertaEsMirarla",
-     .antes = EnElGaraje(kNoLoTiene), .orden = "ver la puerta",
-     .lineas = 1, .primera = kMirarPuerta, .despues = EnElGaraje(kNoLoTiene)},
-    {.nombre = "AbrirPuertaLlevaALaCelda",
-     .antes = EnElGaraje(kLoLleva), .orden = "ABRIR PUERTA",
-     .lineas = 13, .primera = "- ENCARCELADO", .despues = EnLaCelda(kLoLleva)},
-    {.nombre = "LaPuertaDelGarajeTambienLlevaALaCelda",
-     .antes = EnElGaraje(kLoLleva), .orden = "ABRIR PUERTA DEL GARAJE",
-     .lineas = 13, .primera = "- ENCARCELADO", .despues = EnLaCelda(kLoLleva)},
-    {.nombre = "SinRevistaTambienSePasa",
-     .antes = EnElGaraje(kNoLoTiene), .orden = "PUERTA",
-     .lineas = 13, .primera = "- ENCARCELADO", .despues = EnLaCelda(kNoLoTiene)},
-    {.nombre = "Mesa",
-     .antes = EnElGaraje(kNoLoTiene), .orden = "MESA",
-     .lineas = 3, .primera = kMesa, .despues = EnElGaraje(kNoLoTiene)},
-    {.nombre = "MirarMesa",
-     .antes = EnElGaraje(kNoLoTiene), .orden = "mirar la mesa",
-     .lineas = 3, .primera = kMesa, .despues = EnElGaraje(kNoLoTiene)},
-    {.nombre = "CogerRevista",
-     .antes = EnElGaraje(kNoLoTiene), .orden = "COGER REVISTA",
-     .lineas = 1, .primera = kCogerRevista, .despues = EnElGaraje(kLoLleva)},
-    {.nombre = "CogerRevistaOtraVez",
-     .antes = EnElGaraje(kLoLleva), .orden = "COGER REVISTA",
-     .lineas = 1, .primera = kCogerRevista, .despues = EnElGaraje(kLoLleva)},
-    {.nombre = "CogerRevistaNoMiraLoQueHabia",
-     .antes = EnElGaraje(kYaNoLoTiene), .orden = "coger la revista",
-     .lineas = 1, .primera = kCogerRevista, .despues = EnElGaraje(kLoLleva)},
-    {.nombre = "LaMesaVaAntesQueLaRevista",
-     .antes = EnElGaraje(kNoLoTiene), .orden = "COGER LA REVISTA DE LA MESA",
-     .lineas = 3, .primera = kMesa, .despues = EnElGaraje(kNoLoTiene)},
-    {.nombre = "LeerRevistaSinTenerlaNoSeEntiende",
-     .antes = EnElGaraje(kNoLoTiene), .orden = "LEER REVISTA",
-     .lineas = 1, .primera = esperado::kNoEntiendo[0], .despues = EnElGaraje(kNoLoTiene)},
-    {.nombre = "Descripcion",
-     .antes = EnElGaraje(kNoLoTiene), .boton = &Juego::Command1_Click,
-     .lineas = 6, .primera = "- DENTRO DEL GARAJE", .despues = EnElGaraje(kNoLoTiene),
-     .en = 1, .dice = ""},
-    {.nombre = "Salidas",
-     .antes = EnElGaraje(kNoLoTiene), .boton = &Juego::Command2_Click,
-     .lineas = 2, .primera = "No puedes salir de aquí, si abres la puerta del garaje harías mucho ruido.",
-     .despues = EnElGaraje(kNoLoTiene),
-     .en = 1, .dice = "Pero puedes utilizar la puerta que hay a tu izquierda."},
+const CasoRegla kCasos[] = {
+    // 1: mirar la puerta no la cruza
+    {"MirarPuerta", EnElGaraje(kNoLoTiene), "MIRAR PUERTA", LaRegla(1), EnElGaraje(kNoLoTiene)},
+    {"VerLaPuertaEsMirarla", EnElGaraje(kNoLoTiene), "ver la puerta", LaRegla(1), EnElGaraje(kNoLoTiene)},
+    // 2: cualquier otra orden con la puerta lleva a la celda, con revista o sin ella
+    {"AbrirPuertaLlevaALaCelda", EnElGaraje(kLoLleva), "ABRIR PUERTA", LaRegla(2), EnLaCelda(kLoLleva)},
+    {"LaPuertaDelGarajeTambienLlevaALaCelda", EnElGaraje(kLoLleva), "ABRIR PUERTA DEL GARAJE", LaRegla(2),
+     EnLaCelda(kLoLleva)},
+    {"SinRevistaTambienSePasa", EnElGaraje(kNoLoTiene), "PUERTA", LaRegla(2), EnLaCelda(kNoLoTiene)},
+    // 3: la mesa, que va antes que la revista
+    {"Mesa", EnElGaraje(kNoLoTiene), "MESA", LaRegla(3), EnElGaraje(kNoLoTiene)},
+    {"MirarMesa", EnElGaraje(kNoLoTiene), "mirar la mesa", LaRegla(3), EnElGaraje(kNoLoTiene)},
+    {"LaMesaVaAntesQueLaRevista", EnElGaraje(kNoLoTiene), "COGER LA REVISTA DE LA MESA", LaRegla(3),
+     EnElGaraje(kNoLoTiene)},
+    // 4: coger la revista, la tuviera o no
+    {"CogerRevista", EnElGaraje(kNoLoTiene), "COGER REVISTA", LaRegla(4), EnElGaraje(kLoLleva)},
+    {"CogerRevistaOtraVez", EnElGaraje(kLoLleva), "COGER REVISTA", LaRegla(4), EnElGaraje(kLoLleva)},
+    {"CogerRevistaNoMiraLoQueHabia", EnElGaraje(kYaNoLoTiene), "coger la revista", LaRegla(4), EnElGaraje(kLoLleva)},
+    // La cola común
+    {"LeerRevistaSinTenerlaNoSeEntiende", EnElGaraje(kNoLoTiene), "LEER REVISTA", kNoEntiendo,
+     EnElGaraje(kNoLoTiene)},
 };
 
-class Sala09 : public ::testing::TestWithParam<CasoPantalla> {};
+// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+const TextosDeLaSala kLoQueEscriben = {
+    // 1: mirar la puerta
+    Dice({"Es una puerta muy bonita, la verdad."}),
+    // 2: por la puerta, a la celda
+    Pasa(),
+    // 3: la mesa
+    Dice({
+        "En la mesa hay bastantes cosas, pero lo único que podría interesarme es una revista",
+        "sobre cómo sobrevivir cuando uno está solo y sin comida.",
+        "Aunque no creo que me sirva de mucho.",
+    }),
+    // 4: coger la revista
+    Dice({"Ya tengo la revista ..."}),
+};
 
-TEST_P(Sala09, ContestaYDejaElEstado) {
-    ComprobarPantalla(GetParam());
+class Sala09Reglas : public ::testing::TestWithParam<CasoRegla> {};
+
+TEST_P(Sala09Reglas, ContestaQuienTocaYDejaElEstado) {
+    const CasoRegla& c = GetParam();
+    Partida p;
+    p.hora = HoraQueSaca(0, 4);
+    p.Poner(c.antes);
+    EXPECT_EQ(p.Orden(c.orden), Esperadas(kLoQueEscriben, c.respuesta, c.despues));
+    EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(c.despues));
+    EXPECT_EQ(p.frontal.orden, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Reglas, Sala09, ::testing::ValuesIn(kCasos),
+INSTANTIATE_TEST_SUITE_P(Garaje, Sala09Reglas, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+TEST(Sala09, DescripcionYSalidasNoCambianConLaRevista) {
+    for (const Valor revista : {kNoLoTiene, kLoLleva}) {
+        EXPECT_EQ(DescripcionDe(EnElGaraje(revista)), esperado::descripcion::kGaraje) << revista;
+        EXPECT_EQ(SalidasDe(EnElGaraje(revista)),
+                  (Lineas{"No puedes salir de aquí, si abres la puerta del garaje harías mucho ruido.",
+                          "Pero puedes utilizar la puerta que hay a tu izquierda."}))
+            << revista;
+    }
+}
 
 // Con la revista en la mano, OBJETOS la enseña y leerla la contesta la cola
 // común, no la sala.

@@ -16,12 +16,36 @@ namespace {
 
 constexpr Valor kTope = 32767;
 
-constexpr std::string_view kPrimeraOferta = "ZARPÓN: Toma, échale un vistazo a esta revista.";
-constexpr std::string_view kSegundaOferta = "ZARPÓN: Mira qué revista tengo, llenita de tías en pelotas.";
-constexpr std::string_view kTerceraOferta =
-    "ZARPÓN: Venga, hombre, no te hagas de rogar, que estás deseando verla.";
-constexpr std::string_view kHablarVigilante = "ZARPÓN: Oye, vigilante, quería comentarte una cosa ...";
-constexpr std::string_view kVigilante = "El vigilante me está mirando fijamente con cara de muy mala leche.";
+// Lo que dice cada oferta de la revista, copiado a mano.
+const Lineas kPrimeraOferta = {
+    "ZARPÓN: Toma, échale un vistazo a esta revista.",
+    "VIGILANTE: ¡Anda! ¡Si es la revista porno que perdí la semana pasada!",
+    "ZARPÓN: Pues es tuya si me dejas salir de aquí.",
+    "VIGILANTE: Es tentador ... pero no, yo no acepto sobornos.",
+    "ZARPÓN: Vale, pues entonces me la quedo yo.",
+};
+const Lineas kSegundaOferta = {
+    "ZARPÓN: Mira qué revista tengo, llenita de tías en pelotas.",
+    "VIGILANTE: Mmm ... ¡No! Ya te he dicho que yo no acepto sobornos.",
+    "ZARPÓN: Es toda tuya si me dejas salir de aquí.",
+    "VIGILANTE: N-n-no, q-que no acepto s-sobornos ...",
+    "ZARPÓN: ¡Rediós, qué tío más terco!",
+};
+// La tercera acaba en una línea en blanco, y debajo va el cuartel.
+const Lineas kTerceraOferta = {
+    "ZARPÓN: Venga, hombre, no te hagas de rogar, que estás deseando verla.",
+    "VIGILANTE: Está bien, tú ganas. Dame la revista y lárgate ahora mismo.",
+    "ZARPÓN: Tienes un gusto exquisito para las guarrerías, chaval.",
+    "VIGILANTE: Pensándolo bien, podría quedarme la revista y dejarte aquí encerrado ...",
+    "ZARPÓN: ¡Uy, qué tarde es! Me voy pitando.",
+    "",
+};
+const Lineas kHablarVigilante = {
+    "ZARPÓN: Oye, vigilante, quería comentarte una cosa ...",
+    "VIGILANTE: Como no te calles, te parto la cara.",
+    "ZARPÓN: Vale, vale, ya me callo.",
+};
+const Lineas kVigilante = {"El vigilante me está mirando fijamente con cara de muy mala leche."};
 
 // En la celda, ya sin alicates ni dinero.
 constexpr Estado EnLaCelda(Valor revista, Valor veces) {
@@ -34,109 +58,95 @@ constexpr Estado EnElCuartel() {
             .Alicates = kYaNoLoTiene};
 }
 
-const CasoPantalla kCasos[] = {
-    // Las tres ofertas con la revista encima, con DAR y con USAR.
-    {.nombre = "DarPrimeraOferta",
-     .antes = EnLaCelda(kLoLleva, 0), .orden = "DAR REVISTA VIGILANTE",
-     .lineas = 5, .primera = kPrimeraOferta, .despues = EnLaCelda(kLoLleva, 1)},
-    {.nombre = "DarSegundaOferta",
-     .antes = EnLaCelda(kLoLleva, 1), .orden = "DAR REVISTA VIGILANTE",
-     .lineas = 5, .primera = kSegundaOferta, .despues = EnLaCelda(kLoLleva, 2)},
-    {.nombre = "DarTerceraOfertaSaleAlCuartel",
-     .antes = EnLaCelda(kLoLleva, 2), .orden = "DAR REVISTA VIGILANTE",
-     .lineas = 31, .primera = kTerceraOferta, .despues = EnElCuartel(),
-     .en = 6, .dice = "- EN BUSCA DE LA 'JUSTICIA'"},
-    {.nombre = "TrasLaTerceraOfertaVaUnaLineaEnBlanco",
-     .antes = EnLaCelda(kLoLleva, 2), .orden = "dar la revista al vigilante",
-     .lineas = 31, .primera = kTerceraOferta, .despues = EnElCuartel(), .en = 5, .dice = ""},
-    {.nombre = "UsarPrimeraOferta",
-     .antes = EnLaCelda(kLoLleva, 0), .orden = "USAR REVISTA VIGILANTE",
-     .lineas = 5, .primera = kPrimeraOferta, .despues = EnLaCelda(kLoLleva, 1)},
-    {.nombre = "UsarSegundaOferta",
-     .antes = EnLaCelda(kLoLleva, 1), .orden = "USAR REVISTA VIGILANTE",
-     .lineas = 5, .primera = kSegundaOferta, .despues = EnLaCelda(kLoLleva, 2)},
-    {.nombre = "UsarTerceraOfertaSaleAlCuartel",
-     .antes = EnLaCelda(kLoLleva, 2), .orden = "USAR REVISTA VIGILANTE",
-     .lineas = 31, .primera = kTerceraOferta, .despues = EnElCuartel(),
-     .en = 6, .dice = "- EN BUSCA DE LA 'JUSTICIA'"},
-    {.nombre = "ConElContadorPasadoVuelveALaPrimera",
-     .antes = EnLaCelda(kLoLleva, 3), .orden = "DAR REVISTA VIGILANTE",
-     .lineas = 5, .primera = kPrimeraOferta, .despues = EnLaCelda(kLoLleva, 4)},
-    // Sin la revista, DAR no ofrece nada y USAR ofrece lo que no tiene.
-    {.nombre = "DarSinRevistaSoloMiraAlVigilante",
-     .antes = EnLaCelda(kNoLoTiene, 0), .orden = "DAR REVISTA VIGILANTE",
-     .lineas = 1, .primera = kVigilante, .despues = EnLaCelda(kNoLoTiene, 0)},
-    {.nombre = "DarConLaRevistaEntregadaSoloMiraAlVigilante",
-     .antes = EnLaCelda(kYaNoLoTiene, 2), .orden = "DAR REVISTA VIGILANTE",
-     .lineas = 1, .primera = kVigilante, .despues = EnLaCelda(kYaNoLoTiene, 2)},
-    {.nombre = "UsarSinRevistaCuentaIgual",
-     .antes = EnLaCelda(kNoLoTiene, 0), .orden = "USAR REVISTA VIGILANTE",
-     .lineas = 5, .primera = kPrimeraOferta, .despues = EnLaCelda(kNoLoTiene, 1)},
-    {.nombre = "UsarSinRevistaEnUnoNoEsLaSegunda",
-     .antes = EnLaCelda(kNoLoTiene, 1), .orden = "USAR REVISTA VIGILANTE",
-     .lineas = 5, .primera = kPrimeraOferta, .despues = EnLaCelda(kNoLoTiene, 2)},
-    {.nombre = "UsarSinRevistaEnDosNoSale",
-     .antes = EnLaCelda(kNoLoTiene, 2), .orden = "USAR REVISTA VIGILANTE",
-     .lineas = 5, .primera = kPrimeraOferta, .despues = EnLaCelda(kNoLoTiene, 3)},
+const CasoRegla kCasos[] = {
+    // 1: la tercera oferta, con la revista encima; el vigilante cede
+    {"DarTerceraOfertaSaleAlCuartel", EnLaCelda(kLoLleva, 2), "DAR REVISTA VIGILANTE", LaRegla(1), EnElCuartel()},
+    {"DarLaRevistaAlVigilanteEnMinusculas", EnLaCelda(kLoLleva, 2), "dar la revista al vigilante", LaRegla(1),
+     EnElCuartel()},
+    {"UsarTerceraOfertaSaleAlCuartel", EnLaCelda(kLoLleva, 2), "USAR REVISTA VIGILANTE", LaRegla(1), EnElCuartel()},
+    // 2: la segunda oferta
+    {"DarSegundaOferta", EnLaCelda(kLoLleva, 1), "DAR REVISTA VIGILANTE", LaRegla(2), EnLaCelda(kLoLleva, 2)},
+    {"UsarSegundaOferta", EnLaCelda(kLoLleva, 1), "USAR REVISTA VIGILANTE", LaRegla(2), EnLaCelda(kLoLleva, 2)},
+    // 3: la primera oferta dando la revista que se lleva
+    {"DarPrimeraOferta", EnLaCelda(kLoLleva, 0), "DAR REVISTA VIGILANTE", LaRegla(3), EnLaCelda(kLoLleva, 1)},
+    {"ConElContadorPasadoVuelveALaPrimera", EnLaCelda(kLoLleva, 3), "DAR REVISTA VIGILANTE", LaRegla(3),
+     EnLaCelda(kLoLleva, 4)},
+    {"ElContadorSeQuedaEnElTopeConLaRevista", EnLaCelda(kLoLleva, kTope), "DAR REVISTA VIGILANTE", LaRegla(3),
+     EnLaCelda(kLoLleva, kTope)},
+    // 4: la primera oferta usando la revista, se lleve o no
+    {"UsarPrimeraOferta", EnLaCelda(kLoLleva, 0), "USAR REVISTA VIGILANTE", LaRegla(4), EnLaCelda(kLoLleva, 1)},
+    {"UsarSinRevistaCuentaIgual", EnLaCelda(kNoLoTiene, 0), "USAR REVISTA VIGILANTE", LaRegla(4),
+     EnLaCelda(kNoLoTiene, 1)},
+    {"UsarSinRevistaEnUnoNoEsLaSegunda", EnLaCelda(kNoLoTiene, 1), "USAR REVISTA VIGILANTE", LaRegla(4),
+     EnLaCelda(kNoLoTiene, 2)},
+    {"UsarSinRevistaEnDosNoSale", EnLaCelda(kNoLoTiene, 2), "USAR REVISTA VIGILANTE", LaRegla(4),
+     EnLaCelda(kNoLoTiene, 3)},
     // El contador no da la vuelta.
-    {.nombre = "ElContadorLlegaAlTope",
-     .antes = EnLaCelda(kNoLoTiene, kTope - 1), .orden = "USAR REVISTA VIGILANTE",
-     .lineas = 5, .primera = kPrimeraOferta, .despues = EnLaCelda(kNoLoTiene, kTope)},
-    {.nombre = "ElContadorSeQuedaEnElTope",
-     .antes = EnLaCelda(kNoLoTiene, kTope), .orden = "USAR REVISTA VIGILANTE",
-     .lineas = 5, .primera = kPrimeraOferta, .despues = EnLaCelda(kNoLoTiene, kTope)},
-    {.nombre = "ElContadorSeQuedaEnElTopeConLaRevista",
-     .antes = EnLaCelda(kLoLleva, kTope), .orden = "DAR REVISTA VIGILANTE",
-     .lineas = 5, .primera = kPrimeraOferta, .despues = EnLaCelda(kLoLleva, kTope)},
+    {"ElContadorLlegaAlTope", EnLaCelda(kNoLoTiene, kTope - 1), "USAR REVISTA VIGILANTE", LaRegla(4),
+     EnLaCelda(kNoLoTiene, kTope)},
+    {"ElContadorSeQuedaEnElTope", EnLaCelda(kNoLoTiene, kTope), "USAR REVISTA VIGILANTE", LaRegla(4),
+     EnLaCelda(kNoLoTiene, kTope)},
+    // 5: hablar con el vigilante
+    {"HablarVigilante", EnLaCelda(kLoLleva, 0), "HABLAR VIGILANTE", LaRegla(5), EnLaCelda(kLoLleva, 0)},
+    {"CharlarConElVigilante", EnLaCelda(kLoLleva, 0), "charlar con el vigilante", LaRegla(5), EnLaCelda(kLoLleva, 0)},
+    // 6: el vigilante a secas; sin la revista, DAR no ofrece nada
+    {"MirarVigilante", EnLaCelda(kLoLleva, 0), "MIRAR VIGILANTE", LaRegla(6), EnLaCelda(kLoLleva, 0)},
+    {"DarSinRevistaSoloMiraAlVigilante", EnLaCelda(kNoLoTiene, 0), "DAR REVISTA VIGILANTE", LaRegla(6),
+     EnLaCelda(kNoLoTiene, 0)},
+    {"DarConLaRevistaEntregadaSoloMiraAlVigilante", EnLaCelda(kYaNoLoTiene, 2), "DAR REVISTA VIGILANTE", LaRegla(6),
+     EnLaCelda(kYaNoLoTiene, 2)},
     // DAR tiene que ir seguido de un espacio.
-    {.nombre = "DarleLaRevistaNoEsDarla",
-     .antes = EnLaCelda(kLoLleva, 0), .orden = "DARLE LA REVISTA AL VIGILANTE",
-     .lineas = 1, .primera = kVigilante, .despues = EnLaCelda(kLoLleva, 0)},
-    // Hablar, y el vigilante a secas.
-    {.nombre = "HablarVigilante",
-     .antes = EnLaCelda(kLoLleva, 0), .orden = "HABLAR VIGILANTE",
-     .lineas = 3, .primera = kHablarVigilante, .despues = EnLaCelda(kLoLleva, 0),
-     .en = 1, .dice = "VIGILANTE: Como no te calles, te parto la cara."},
-    {.nombre = "CharlarConElVigilante",
-     .antes = EnLaCelda(kLoLleva, 0), .orden = "charlar con el vigilante",
-     .lineas = 3, .primera = kHablarVigilante, .despues = EnLaCelda(kLoLleva, 0)},
-    {.nombre = "MirarVigilante",
-     .antes = EnLaCelda(kLoLleva, 0), .orden = "MIRAR VIGILANTE",
-     .lineas = 1, .primera = kVigilante, .despues = EnLaCelda(kLoLleva, 0)},
-    {.nombre = "MirarSinMasVaALaColaComun",
-     .antes = EnLaCelda(kLoLleva, 0), .orden = "MIRAR",
-     .lineas = 1, .primera = esperado::kMirarGenerico[0],
-     .despues = EnLaCelda(kLoLleva, 0)},
-    {.nombre = "MirarElDineroRequisadoEsUnMirarCualquiera",
-     .antes = EnLaCelda(kLoLleva, 0), .orden = "MIRAR DINERO",
-     .lineas = 1, .primera = esperado::kMirarGenerico[0],
-     .despues = EnLaCelda(kLoLleva, 0)},
-    // La descripción vuelve a quitarle los alicates y el dinero.
-    {.nombre = "DescripcionQuitaAlicatesYDinero",
-     .antes = {.DarRevista = 1, .pantalla = kEncarcelado, .Dinero = kLoLleva, .Revista = kLoLleva,
-               .Alicates = kLoLleva},
-     .boton = &Juego::Command1_Click,
-     .lineas = 13, .primera = "- ENCARCELADO", .despues = EnLaCelda(kLoLleva, 1),
-     .en = 12, .dice = "También te han quitado los alicates y todo el dinero."},
-    {.nombre = "DescripcionConNadaQueQuitarLoDejaEnDos",
-     .antes = {.pantalla = kEncarcelado}, .boton = &Juego::Command1_Click,
-     .lineas = 13, .primera = "- ENCARCELADO", .despues = EnLaCelda(kNoLoTiene, 0)},
-    {.nombre = "Salidas",
-     .antes = {.pantalla = kEncarcelado, .Dinero = kLoLleva, .Alicates = kLoLleva},
-     .boton = &Juego::Command2_Click,
-     .lineas = 1, .primera = "No hay salidas, te han encarcelado.",
-     .despues = {.pantalla = kEncarcelado, .Dinero = kLoLleva, .Alicates = kLoLleva}},
+    {"DarleLaRevistaNoEsDarla", EnLaCelda(kLoLleva, 0), "DARLE LA REVISTA AL VIGILANTE", LaRegla(6),
+     EnLaCelda(kLoLleva, 0)},
+    // La cola común
+    {"MirarSinMasVaALaColaComun", EnLaCelda(kLoLleva, 0), "MIRAR", kMirarGenerico, EnLaCelda(kLoLleva, 0)},
+    {"MirarElDineroRequisadoEsUnMirarCualquiera", EnLaCelda(kLoLleva, 0), "MIRAR DINERO", kMirarGenerico,
+     EnLaCelda(kLoLleva, 0)},
 };
 
-class Sala10 : public ::testing::TestWithParam<CasoPantalla> {};
+// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+const TextosDeLaSala kLoQueEscriben = {
+    DiceYPasa(kTerceraOferta),  // 1: y debajo el cuartel
+    Dice(kSegundaOferta),       // 2
+    Dice(kPrimeraOferta),       // 3: dando la revista
+    Dice(kPrimeraOferta),       // 4: usándola
+    Dice(kHablarVigilante),     // 5
+    Dice(kVigilante),           // 6
+};
 
-TEST_P(Sala10, ContestaYDejaElEstado) {
-    ComprobarPantalla(GetParam());
+class Sala10Reglas : public ::testing::TestWithParam<CasoRegla> {};
+
+TEST_P(Sala10Reglas, ContestaQuienTocaYDejaElEstado) {
+    const CasoRegla& c = GetParam();
+    Partida p;
+    p.hora = HoraQueSaca(0, 4);
+    p.Poner(c.antes);
+    EXPECT_EQ(p.Orden(c.orden), Esperadas(kLoQueEscriben, c.respuesta, c.despues));
+    EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(c.despues));
+    EXPECT_EQ(p.frontal.orden, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Reglas, Sala10, ::testing::ValuesIn(kCasos),
+INSTANTIATE_TEST_SUITE_P(Encarcelado, Sala10Reglas, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+// DESCRIPCIÓN vuelve a quitarle los alicates y el dinero, lleve lo que lleve;
+// SALIDAS no toca nada.
+TEST(Sala10, DescripcionQuitaAlicatesYDineroYSalidasNo) {
+    for (const Valor lleva : {kNoLoTiene, kLoLleva}) {
+        const Estado antes{.DarRevista = 1, .pantalla = kEncarcelado, .Dinero = lleva, .Revista = kLoLleva,
+                           .Alicates = lleva};
+        Partida p;
+        p.Poner(antes);
+        p.juego.Command1_Click();
+        EXPECT_EQ(p.frontal.lista, esperado::descripcion::kEncarcelado) << lleva;
+        EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(EnLaCelda(kLoLleva, 1))) << lleva;
+        Partida q;
+        q.Poner(antes);
+        q.juego.Command2_Click();
+        EXPECT_EQ(q.frontal.lista, Lineas{"No hay salidas, te han encarcelado."}) << lleva;
+        EXPECT_EQ(EstadoEnClaro(q.estado()), EstadoEnClaro(antes)) << lleva;
+    }
+}
 
 // Varias órdenes seguidas: la primera línea tras cada una y cómo acaba todo.
 struct Serie {
@@ -152,22 +162,22 @@ void PrintTo(const Serie& s, std::ostream* os) { *os << s.nombre; }
 const Serie kSeries[] = {
     {"DarTresVeces", EnLaCelda(kLoLleva, 0),
      {"DAR REVISTA VIGILANTE", "DAR REVISTA VIGILANTE", "DAR REVISTA VIGILANTE"},
-     {kPrimeraOferta, kSegundaOferta, kTerceraOferta}, EnElCuartel()},
+     {kPrimeraOferta[0], kSegundaOferta[0], kTerceraOferta[0]}, EnElCuartel()},
     {"UsarTresVeces", EnLaCelda(kLoLleva, 0),
      {"USAR REVISTA VIGILANTE", "USAR REVISTA VIGILANTE", "USAR REVISTA VIGILANTE"},
-     {kPrimeraOferta, kSegundaOferta, kTerceraOferta}, EnElCuartel()},
+     {kPrimeraOferta[0], kSegundaOferta[0], kTerceraOferta[0]}, EnElCuartel()},
     {"DarUsarDar", EnLaCelda(kLoLleva, 0),
      {"DAR REVISTA VIGILANTE", "USAR REVISTA VIGILANTE", "DAR REVISTA VIGILANTE"},
-     {kPrimeraOferta, kSegundaOferta, kTerceraOferta}, EnElCuartel()},
+     {kPrimeraOferta[0], kSegundaOferta[0], kTerceraOferta[0]}, EnElCuartel()},
     {"HablarEntreOfertasNoCuenta", EnLaCelda(kLoLleva, 0),
      {"DAR REVISTA VIGILANTE", "HABLAR VIGILANTE", "DAR REVISTA VIGILANTE", "MIRAR VIGILANTE"},
-     {kPrimeraOferta, kHablarVigilante, kSegundaOferta, kVigilante}, EnLaCelda(kLoLleva, 2)},
+     {kPrimeraOferta[0], kHablarVigilante[0], kSegundaOferta[0], kVigilante[0]}, EnLaCelda(kLoLleva, 2)},
     {"UsarSinRevistaNuncaSale", EnLaCelda(kNoLoTiene, 0),
      {"USAR REVISTA VIGILANTE", "USAR REVISTA VIGILANTE", "USAR REVISTA VIGILANTE", "USAR REVISTA VIGILANTE"},
-     {kPrimeraOferta, kPrimeraOferta, kPrimeraOferta, kPrimeraOferta}, EnLaCelda(kNoLoTiene, 4)},
+     {kPrimeraOferta[0], kPrimeraOferta[0], kPrimeraOferta[0], kPrimeraOferta[0]}, EnLaCelda(kNoLoTiene, 4)},
     {"DarSinRevistaNoCuenta", EnLaCelda(kNoLoTiene, 0),
      {"DAR REVISTA VIGILANTE", "DAR REVISTA VIGILANTE", "DAR REVISTA VIGILANTE"},
-     {kVigilante, kVigilante, kVigilante}, EnLaCelda(kNoLoTiene, 0)},
+     {kVigilante[0], kVigilante[0], kVigilante[0]}, EnLaCelda(kNoLoTiene, 0)},
 };
 
 class Sala10Series : public ::testing::TestWithParam<Serie> {};

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "ayudas.h"
@@ -13,112 +12,110 @@
 namespace zarpon::pruebas {
 namespace {
 
-constexpr std::string_view kHablarTioPenas = "ZARPÓN: ¿Cómo sabías que nos volveríamos a ver?";
-constexpr std::string_view kNombrarlo = "Supongo que le llaman el Tío Penas porque siempre está deprimido.";
-constexpr std::string_view kVater = "No pienso acercarme a ese váter, está hecho una mierda.";
-constexpr std::string_view kMirarCama = "Aquí hay una biblia, la cogeré ...";
-constexpr std::string_view kCama = "La cama parece muy incómoda.";
-constexpr std::string_view kLeerBiblia = "¿Leer eso? Ni de coña, es un libro gordísimo.";
-constexpr std::string_view kLanzarBiblia =
-    "Lanzas la biblia al aire y, por pura casualidad, le da en toda la cabeza al picoleto";
-
 constexpr Estado EnElCuartel(Valor biblia) {
     return {.Biblia = biblia, .DarRevista = 2, .pantalla = kCuartel, .Revista = kYaNoLoTiene};
 }
-
-const CasoPantalla kCasos[] = {
-    // El compañero de celda: hablarle va antes que nombrarlo.
-    {.nombre = "HablarTioPenas",
-     .antes = EnElCuartel(kNoLoTiene), .orden = "HABLAR TIO PENAS",
-     .lineas = 12, .primera = kHablarTioPenas, .despues = EnElCuartel(kNoLoTiene),
-     .en = 11, .dice = "ZARPÓN: ¡Me cago en todo lo que se menea!"},
-    {.nombre = "CharlarConElTioConTildeEsHablar",
-     .antes = EnElCuartel(kLoLleva), .orden = "Charlar con el Tío Penas",
-     .lineas = 12, .primera = kHablarTioPenas, .despues = EnElCuartel(kLoLleva)},
-    {.nombre = "MirarAlTioPenas",
-     .antes = EnElCuartel(kNoLoTiene), .orden = "MIRAR AL TIO PENAS",
-     .lineas = 2, .primera = kNombrarlo, .despues = EnElCuartel(kNoLoTiene)},
-    {.nombre = "HablarleNoEsHablar",  // HABLAR tiene que ir seguido de un espacio
-     .antes = EnElCuartel(kNoLoTiene), .orden = "HABLARLE AL TIO PENAS",
-     .lineas = 2, .primera = kNombrarlo, .despues = EnElCuartel(kNoLoTiene)},
-    {.nombre = "HablarPenasSinTioNoSeEntiende",
-     .antes = EnElCuartel(kNoLoTiene), .orden = "HABLAR PENAS",
-     .lineas = 1, .primera = esperado::kNoEntiendo[0], .despues = EnElCuartel(kNoLoTiene)},
-    // El váter.
-    {.nombre = "Vater",
-     .antes = EnElCuartel(kNoLoTiene), .orden = "USAR EL VATER",
-     .lineas = 1, .primera = kVater, .despues = EnElCuartel(kNoLoTiene)},
-    {.nombre = "Water",
-     .antes = EnElCuartel(kNoLoTiene), .orden = "water",
-     .lineas = 1, .primera = kVater, .despues = EnElCuartel(kNoLoTiene)},
-    {.nombre = "ElVaterVaAntesQueLaCama",
-     .antes = EnElCuartel(kNoLoTiene), .orden = "MIRAR CAMA Y VATER",
-     .lineas = 1, .primera = kVater, .despues = EnElCuartel(kNoLoTiene)},
-    // La cama y la biblia.
-    {.nombre = "MirarCamaDaLaBiblia",
-     .antes = EnElCuartel(kNoLoTiene), .orden = "MIRAR CAMA",
-     .lineas = 1, .primera = kMirarCama, .despues = EnElCuartel(kLoLleva)},
-    {.nombre = "VerLaCamaEsMirarla",
-     .antes = EnElCuartel(kNoLoTiene), .orden = "ver la cama",
-     .lineas = 1, .primera = kMirarCama, .despues = EnElCuartel(kLoLleva)},
-    {.nombre = "MirarCamaOtraVez",
-     .antes = EnElCuartel(kLoLleva), .orden = "MIRAR CAMA",
-     .lineas = 1, .primera = kMirarCama, .despues = EnElCuartel(kLoLleva)},
-    {.nombre = "MirarCamaNoMiraLoQueHabia",
-     .antes = EnElCuartel(kYaNoLoTiene), .orden = "MIRAR CAMA",
-     .lineas = 1, .primera = kMirarCama, .despues = EnElCuartel(kLoLleva)},
-    {.nombre = "CamaSinMirar",
-     .antes = EnElCuartel(kNoLoTiene), .orden = "TUMBARSE EN LA CAMA",
-     .lineas = 1, .primera = kCama, .despues = EnElCuartel(kNoLoTiene)},
-    {.nombre = "MirarBibliaConBiblia",
-     .antes = EnElCuartel(kLoLleva), .orden = "MIRAR BIBLIA",
-     .lineas = 1, .primera = kLeerBiblia, .despues = EnElCuartel(kLoLleva)},
-    {.nombre = "LeerBibliaConBiblia",
-     .antes = EnElCuartel(kLoLleva), .orden = "LEER BIBLIA",
-     .lineas = 1, .primera = kLeerBiblia, .despues = EnElCuartel(kLoLleva)},
-    {.nombre = "MirarBibliaSinBibliaEsUnMirarCualquiera",
-     .antes = EnElCuartel(kNoLoTiene), .orden = "MIRAR BIBLIA",
-     .lineas = 1, .primera = esperado::kMirarGenerico[0],
-     .despues = EnElCuartel(kNoLoTiene)},
-    {.nombre = "LeerBibliaSinBiblia",
-     .antes = EnElCuartel(kNoLoTiene), .orden = "LEER BIBLIA",
-     .lineas = 1, .primera = esperado::kNoEntiendo[0], .despues = EnElCuartel(kNoLoTiene)},
-    // La huida.
-    {.nombre = "LanzarBibliaSaleAlActoFinal",
-     .antes = EnElCuartel(kLoLleva), .orden = "LANZAR BIBLIA",
-     .lineas = 10, .primera = kLanzarBiblia,
-     .despues = {.Biblia = kYaNoLoTiene, .DarRevista = 2, .pantalla = kActoFinal, .Revista = kYaNoLoTiene},
-     .en = 5, .dice = "- ACTO FINAL"},
-    {.nombre = "TrasLaHuidaVaUnaLineaEnBlanco",
-     .antes = EnElCuartel(kLoLleva), .orden = "tirar la biblia",
-     .lineas = 10, .primera = kLanzarBiblia,
-     .despues = {.Biblia = kYaNoLoTiene, .DarRevista = 2, .pantalla = kActoFinal, .Revista = kYaNoLoTiene},
-     .en = 4, .dice = ""},
-    {.nombre = "LanzarBibliaSinBiblia",
-     .antes = EnElCuartel(kNoLoTiene), .orden = "LANZAR BIBLIA",
-     .lineas = 1, .primera = esperado::kNoEntiendo[0], .despues = EnElCuartel(kNoLoTiene)},
-    {.nombre = "TirarBibliaYaLanzada",
-     .antes = EnElCuartel(kYaNoLoTiene), .orden = "TIRAR BIBLIA",
-     .lineas = 1, .primera = esperado::kNoEntiendo[0], .despues = EnElCuartel(kYaNoLoTiene)},
-    // Los botones.
-    {.nombre = "Descripcion",
-     .antes = EnElCuartel(kNoLoTiene), .boton = &Juego::Command1_Click,
-     .lineas = 25, .primera = "- EN BUSCA DE LA 'JUSTICIA'", .despues = EnElCuartel(kNoLoTiene),
-     .en = 1, .dice = ""},
-    {.nombre = "Salidas",
-     .antes = EnElCuartel(kLoLleva), .boton = &Juego::Command2_Click,
-     .lineas = 1, .primera = "Aquí no hay salidas, estás encarcelado.", .despues = EnElCuartel(kLoLleva)},
-};
-
-class Sala11 : public ::testing::TestWithParam<CasoPantalla> {};
-
-TEST_P(Sala11, ContestaYDejaElEstado) {
-    ComprobarPantalla(GetParam());
+// Tras la huida, ya en el acto final y sin la biblia.
+constexpr Estado EnElActoFinal() {
+    return {.Biblia = kYaNoLoTiene, .DarRevista = 2, .pantalla = kActoFinal, .Revista = kYaNoLoTiene};
 }
 
-INSTANTIATE_TEST_SUITE_P(Reglas, Sala11, ::testing::ValuesIn(kCasos),
+const CasoRegla kCasos[] = {
+    // 1: hablar con el compañero de celda, que va antes que nombrarlo
+    {"HablarTioPenas", EnElCuartel(kNoLoTiene), "HABLAR TIO PENAS", LaRegla(1), EnElCuartel(kNoLoTiene)},
+    {"CharlarConElTioConTildeEsHablar", EnElCuartel(kLoLleva), "Charlar con el Tío Penas", LaRegla(1),
+     EnElCuartel(kLoLleva)},
+    // 2: nombrarlo
+    {"MirarAlTioPenas", EnElCuartel(kNoLoTiene), "MIRAR AL TIO PENAS", LaRegla(2), EnElCuartel(kNoLoTiene)},
+    // HABLAR tiene que ir seguido de un espacio.
+    {"HablarleNoEsHablar", EnElCuartel(kNoLoTiene), "HABLARLE AL TIO PENAS", LaRegla(2), EnElCuartel(kNoLoTiene)},
+    // 3: el váter, que va antes que la cama
+    {"Vater", EnElCuartel(kNoLoTiene), "USAR EL VATER", LaRegla(3), EnElCuartel(kNoLoTiene)},
+    {"Water", EnElCuartel(kNoLoTiene), "water", LaRegla(3), EnElCuartel(kNoLoTiene)},
+    {"ElVaterVaAntesQueLaCama", EnElCuartel(kNoLoTiene), "MIRAR CAMA Y VATER", LaRegla(3), EnElCuartel(kNoLoTiene)},
+    // 4: mirar la cama da la biblia, la tuviera o no
+    {"MirarCamaDaLaBiblia", EnElCuartel(kNoLoTiene), "MIRAR CAMA", LaRegla(4), EnElCuartel(kLoLleva)},
+    {"VerLaCamaEsMirarla", EnElCuartel(kNoLoTiene), "ver la cama", LaRegla(4), EnElCuartel(kLoLleva)},
+    {"MirarCamaOtraVez", EnElCuartel(kLoLleva), "MIRAR CAMA", LaRegla(4), EnElCuartel(kLoLleva)},
+    {"MirarCamaNoMiraLoQueHabia", EnElCuartel(kYaNoLoTiene), "MIRAR CAMA", LaRegla(4), EnElCuartel(kLoLleva)},
+    // 5: la cama sin mirarla
+    {"CamaSinMirar", EnElCuartel(kNoLoTiene), "TUMBARSE EN LA CAMA", LaRegla(5), EnElCuartel(kNoLoTiene)},
+    // 6: leer la biblia que se lleva
+    {"MirarBibliaConBiblia", EnElCuartel(kLoLleva), "MIRAR BIBLIA", LaRegla(6), EnElCuartel(kLoLleva)},
+    {"LeerBibliaConBiblia", EnElCuartel(kLoLleva), "LEER BIBLIA", LaRegla(6), EnElCuartel(kLoLleva)},
+    // 7: la huida
+    {"LanzarBibliaSaleAlActoFinal", EnElCuartel(kLoLleva), "LANZAR BIBLIA", LaRegla(7), EnElActoFinal()},
+    {"TirarLaBibliaEsLanzarla", EnElCuartel(kLoLleva), "tirar la biblia", LaRegla(7), EnElActoFinal()},
+    // La cola común
+    {"HablarPenasSinTioNoSeEntiende", EnElCuartel(kNoLoTiene), "HABLAR PENAS", kNoEntiendo, EnElCuartel(kNoLoTiene)},
+    {"MirarBibliaSinBibliaEsUnMirarCualquiera", EnElCuartel(kNoLoTiene), "MIRAR BIBLIA", kMirarGenerico,
+     EnElCuartel(kNoLoTiene)},
+    {"LeerBibliaSinBiblia", EnElCuartel(kNoLoTiene), "LEER BIBLIA", kNoEntiendo, EnElCuartel(kNoLoTiene)},
+    {"LanzarBibliaSinBiblia", EnElCuartel(kNoLoTiene), "LANZAR BIBLIA", kNoEntiendo, EnElCuartel(kNoLoTiene)},
+    {"TirarBibliaYaLanzada", EnElCuartel(kYaNoLoTiene), "TIRAR BIBLIA", kNoEntiendo, EnElCuartel(kYaNoLoTiene)},
+};
+
+// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+const TextosDeLaSala kLoQueEscriben = {
+    // 1: hablar con el Tío Penas
+    Dice({
+        "ZARPÓN: ¿Cómo sabías que nos volveríamos a ver?",
+        "TÍO PENAS: Es el marketing del propio juego, chaval.",
+        "ZARPÓN: ¿Qué juego?",
+        "TÍO PENAS: Tú preocúpate sólo de salir de aquí.",
+        "ZARPÓN: ¿Y cómo salgo?",
+        "TÍO PENAS: Es la cosa más sencilla del mundo, pero es algo en lo que mucha gente",
+        "no piensa nunca.",
+        "ZARPÓN: ¡Pues dímelo de una puñetera vez, coño!",
+        "TÍO PENAS: Si te lo digo, te destripo el juego.",
+        "ZARPÓN: ¡A la mierda el juego!",
+        "TÍO PENAS: Pues ahora no te digo nada.",
+        "ZARPÓN: ¡Me cago en todo lo que se menea!",
+    }),
+    // 2: nombrarlo
+    Dice({
+        "Supongo que le llaman el Tío Penas porque siempre está deprimido.",
+        "Y no para de mirarme; me está poniendo nervioso.",
+    }),
+    // 3: el váter
+    Dice({"No pienso acercarme a ese váter, está hecho una mierda."}),
+    // 4: mirar la cama
+    Dice({"Aquí hay una biblia, la cogeré ..."}),
+    // 5: la cama
+    Dice({"La cama parece muy incómoda."}),
+    // 6: leer la biblia
+    Dice({"¿Leer eso? Ni de coña, es un libro gordísimo."}),
+    // 7: la huida, con una línea en blanco y debajo el acto final
+    DiceYPasa({
+        "Lanzas la biblia al aire y, por pura casualidad, le da en toda la cabeza al picoleto",
+        "que estaba de guardia. Se cae al suelo y suelta las llaves que tenía en la mano (sí, ya",
+        "sabemos que es poco probable, pero así ha sido).",
+        "Coges las llaves y sales de la celda.",
+        "",
+    }),
+};
+
+class Sala11Reglas : public ::testing::TestWithParam<CasoRegla> {};
+
+TEST_P(Sala11Reglas, ContestaQuienTocaYDejaElEstado) {
+    const CasoRegla& c = GetParam();
+    Partida p;
+    p.hora = HoraQueSaca(0, 4);
+    p.Poner(c.antes);
+    EXPECT_EQ(p.Orden(c.orden), Esperadas(kLoQueEscriben, c.respuesta, c.despues));
+    EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(c.despues));
+    EXPECT_EQ(p.frontal.orden, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuartel, Sala11Reglas, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+TEST(Sala11, DescripcionYSalidasNoCambianConLaBiblia) {
+    for (const Valor biblia : {kNoLoTiene, kLoLleva}) {
+        EXPECT_EQ(DescripcionDe(EnElCuartel(biblia)), esperado::descripcion::kCuartel) << biblia;
+        EXPECT_EQ(SalidasDe(EnElCuartel(biblia)), Lineas{"Aquí no hay salidas, estás encarcelado."}) << biblia;
+    }
+}
 
 // La biblia sale en OBJETOS mientras se lleva, y deja de salir al lanzarla.
 TEST(Sala11Partida, LaBibliaEntraYSaleDeObjetos) {

@@ -20,7 +20,7 @@ using Lineas = std::vector<std::string>;
 
 const std::string kNoSePuedeCargar =
     "No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero.";
-const std::string kNoSePuedeGuardar = "No se ha podido guardar la partida: la que hubiera guardada sigue igual.";
+const std::string kNoSePuedeGuardar = "No se ha podido guardar la partida: si había otra guardada, sigue intacta.";
 
 // Una carpeta vacía para cada prueba.
 class ConCarpeta : public testing::Test {
@@ -249,7 +249,7 @@ TEST_F(ConCarpeta, UnEnlaceQueDaVueltasNoSeGuardaNiSeCuelga) {
     fs::create_symlink("partida.dat", Fichero());
     Partida p(Fichero().string());
     p.juego.Guardar_Click();
-    EXPECT_EQ(p.frontal.lista, Lineas{"No se ha podido guardar la partida: la que hubiera guardada sigue igual."});
+    EXPECT_EQ(p.frontal.lista, Lineas{"No se ha podido guardar la partida: si había otra guardada, sigue intacta."});
     EXPECT_TRUE(fs::is_symlink(Fichero()));
 }
 

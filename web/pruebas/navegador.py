@@ -44,7 +44,7 @@ SALA2 = [
 SALA3_PRINCIPIO = ["- DENTRO DEL BANCO.", ""]
 CARGA_FALLIDA = ("No se puede cargar la partida porque no hay ninguna guardada o no se ha "
                  "podido leer el fichero.")
-GUARDADO_FALLIDO = "No se ha podido guardar la partida: la que hubiera guardada sigue igual."
+GUARDADO_FALLIDO = "No se ha podido guardar la partida: si había otra guardada, sigue intacta."
 NO_ENTIENDO = {"No puedo hacer eso, piensa otra cosa ...", "No entiendo lo que me quieres decir."}
 AYUDA = (
     "Esto es una aventura conversacional: tú escribes las órdenes que El Zarpón "

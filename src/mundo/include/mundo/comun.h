@@ -47,7 +47,7 @@ inline constexpr std::array<LineaDeObjeto, 6> kObjetos = {{
 // La partida guardada.
 inline constexpr std::string_view kPartidaGuardada = "Partida guardada";
 inline constexpr std::string_view kNoSePuedeGuardar =
-    "No se ha podido guardar la partida: la que hubiera guardada sigue igual.";
+    "No se ha podido guardar la partida: si había otra guardada, sigue intacta.";
 inline constexpr std::string_view kNoSePuedeCargar =
     "No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el "
     "fichero.";
