@@ -363,6 +363,29 @@ class Turnos(Pagina):
                 self.assertIn(self.visible(), (["Image1"], ["Image2"]))
                 self.assertEqual(self.foco(), boton)
 
+    def test_anuncios(self):
+        # Cada paso escribe algo distinto que el anterior: si uno no se
+        # anuncia, en la región viva queda lo de antes.
+        pasos = [
+            # nombre, botón u orden, lo que se anuncia
+            ("orden", "coger churro", ["Vale, he cogido un churro"]),
+            ("OBJETOS", "Command3", ["- Llaves del coche", "- Churro"]),
+            ("SALIDAS", "Command2", ["La única salida es la PUERTA, que da a la calle."]),
+            ("Cargar", "Cargar", SALA2),
+            ("Guardar", "Guardar", ["Partida guardada"]),
+            ("DESCRIPCIÓN", "Command1", SALA2),
+        ]
+        self.nueva_partida(" 0  0  0  0  2  1  0  0  0\r\n")
+        for nombre, accion, esperado in pasos:
+            with self.subTest(nombre):
+                if nombre == "orden":
+                    self.orden(accion)
+                else:
+                    self.pulsar(accion)
+                self.assertEqual(self.lista(), esperado)
+                self.assertEqual(self.js("return document.getElementById('Anuncio').textContent"),
+                                 "\n".join(esperado))
+
     def test_ayuda(self):
         self.nueva_partida()
         self.orden("coger churro")
@@ -756,6 +779,55 @@ class PartidaGuardada(Pagina):
         finally:
             shutil.rmtree(carpeta, ignore_errors=True)
 
+    def test_abrir_mala_y_luego_buena(self):
+        carpeta = tempfile.mkdtemp(prefix="zarpon-abrir-")
+        ruta = os.path.join(carpeta, "partida.dat")
+
+        def abrir(contenido, lista):
+            with open(ruta, "wb") as f:
+                f.write(contenido)
+            self.el("Fichero").send_keys(ruta)
+            self.esperar(lambda: self.lista() == lista, "no se abre")
+
+        try:
+            self.nueva_partida(" 0  0  0  0  2  1  0  0  0\r\n")
+            abrir(b"hola", [CARGA_FALLIDA])
+            # La guardada sigue cargándose después de un fichero malo.
+            self.pulsar("Cargar")
+            self.assertEqual(self.lista(), SALA2)
+            self.pulsar("Command3")
+            self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro"])
+            abrir(b" 1  0  0  0  2  1  0  0  0\r\n", SALA2)
+            self.pulsar("Command3")
+            self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro", "- Biblia"])
+            self.assertEqual(self.guardada(), " 1  0  0  0  2  1  0  0  0\r\n")
+            # Se juega, y Cargar vuelve a la abierta.
+            self.orden("dar churro al policia")
+            self.assertEqual(self.lista()[0], "ZARPÓN: Toma el churro, mamarracho, y métetelo por donde te quepa.")
+            self.pulsar("Cargar")
+            self.assertEqual(self.lista(), SALA2)
+            self.pulsar("Command3")
+            self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro", "- Biblia"])
+        finally:
+            shutil.rmtree(carpeta, ignore_errors=True)
+
+    def test_guardado_fallido_deja_la_anterior(self):
+        anterior = " 0  0  0  0  2  1  0  0  0\r\n"
+        self.nueva_partida(anterior)
+        self.orden("coger churro")
+        # El navegador se niega a guardar la partida, y sólo la partida.
+        self.js("""
+            var guardar = Storage.prototype.setItem;
+            Storage.prototype.setItem = function (clave, valor) {
+              if (clave === 'partida.dat') throw new DOMException('Sin sitio', 'QuotaExceededError');
+              return guardar.call(this, clave, valor);
+            };""")
+        self.pulsar("Guardar")
+        self.assertEqual(self.lista(), [GUARDADO_FALLIDO])
+        self.assertEqual(self.guardada(), anterior)
+        self.pulsar("Cargar")
+        self.assertEqual(self.lista(), SALA2)
+
     def test_almacenamiento_lleno(self):
         self.nueva_partida()
         self.orden("coger churro")
@@ -859,6 +931,12 @@ class SinRed(Pagina):
         SERVIDOR.apagar()
         self.cargar_pagina()
         self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
+        # Las tres letras de la página, cargadas de lo guardado.
+        letras = "return [...document.fonts].map(f => [f.family.replaceAll('\"', ''), f.style, f.weight, f.status])"
+        self.esperar(lambda: all(l[3] in ("loaded", "error") for l in self.js(letras)), "las letras no acaban de cargar")
+        self.assertEqual(sorted(self.js(letras)), [["Liberation Sans", "italic", "400", "loaded"],
+                                                   ["Liberation Sans", "normal", "400", "loaded"],
+                                                   ["Liberation Sans", "normal", "700", "loaded"]])
         self.assertTrue(self.js("var i = document.getElementById('Image2'); return i.complete && i.naturalWidth == 300"))
         self.orden("coger churro")
         self.pulsar("Acercade")
