@@ -17,7 +17,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import navegador  # noqa: E402
-from navegador import CAMINO_GANADOR, DISPOSICION, LETRAS, SALA1_PRINCIPIO, SALA1_LINEAS, VICTORIA_TITULAR  # noqa: E402
+from navegador import (CAMINO_GANADOR, DERROTA_TITULAR, DISPOSICION, LETRAS, SALA1_LINEAS,  # noqa: E402
+                       SALA1_PRINCIPIO, VICTORIA_TITULAR)
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 ARGS = None
@@ -228,6 +229,27 @@ class Movil(navegador.Pagina):
                 self.esperar(self.acabada, "no acaba")
                 self.enlaces_de_abajo(nombre + ", acabado")
                 self.assertEqual(self.el("Otra").text, "El juego ha terminado. Volver a jugar")
+
+    def test_derrota(self):
+        for nombre, ancho, alto, escala, movil, _, _ in PANTALLAS[:3]:
+            with self.subTest(pantalla=nombre):
+                self.poner_pantalla(ancho, alto, escala, movil)
+                # La sala 12 con el estado de quien llega a ella por el buen camino.
+                self.nueva_partida(" 2  3  1  2  12  2  2  2  2\r\n")
+                self.tocar("Cargar")
+                self.assertEqual(self.lista()[0], "- ACTO FINAL")
+                self.orden("correr hacia el coche")
+                self.esperar(lambda: self.js("return document.getElementById('Form3').open"), "no se abre Form3")
+                self.assertEqual(self.el("Form3Label1").text, DERROTA_TITULAR)
+                self.dentro_de_la_vista("Form3", nombre)
+                self.dentro_de_la_vista("Form3Command1", nombre)
+                self.assertGreaterEqual(self.letra("Form3Label2"), LETRA_MINIMA)
+                self.assertGreaterEqual(self.rect_pagina("Form3Command1")["h"], DEDO)
+                self.sin_desborde(nombre)
+                self.capturar("movil-%s-derrota" % nombre)
+                self.js("localStorage.clear()")
+                self.tocar("Form3Command1")
+                self.esperar(self.acabada, "no acaba")
 
     def test_despedida(self):
         for nombre, ancho, alto, escala, movil, _, _ in PANTALLAS[:3]:
