@@ -10,6 +10,7 @@
 #
 # Uso: /usr/bin/python3 movil.py --sitio build-web/sitio --capturas build-web/capturas
 import argparse
+import glob
 import os
 import sys
 import tempfile
@@ -57,6 +58,16 @@ return vistos.size;"""
 VISTA = "var v = window.visualViewport; return [v.offsetTop, v.offsetTop + v.height, v.width];"
 
 
+# La letra del sitio va recortada: tiene que tener todo lo que el juego y la
+# página escriben (sus textos, las partidas enteras de las transcripciones) y
+# pesar poco.
+RAIZ = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+TEXTOS = ["src/mundo/*.cpp", "src/juego/*.cpp", "tests/transcripciones/*.txt", "web/pagina/index.html"]
+# Estilo y ancho de la «A» en la letra entera, en unidades de 2048 por eme.
+LETRAS_DEL_SITIO = [("Regular", 1366), ("Bold", 1479), ("Italic", 1366)]
+BYTES_POR_LETRA = 40 * 1024
+
+
 def setUpModule():
     navegador.ARGS = ARGS
     navegador.SERVIDOR = navegador.Servidor(ARGS.sitio)
@@ -67,6 +78,32 @@ def setUpModule():
 
 def tearDownModule():
     navegador.tearDownModule()
+
+
+class Letra(unittest.TestCase):
+    def test_caracteres_y_peso(self):
+        from fontTools.ttLib import TTFont
+        caracteres = set()
+        for patron in TEXTOS:
+            ficheros = glob.glob(os.path.join(RAIZ, patron))
+            self.assertTrue(ficheros, patron)
+            for f in ficheros:
+                with open(f, encoding="utf-8") as texto:
+                    caracteres |= {c for c in texto.read() if c >= " "}
+        # Lo que se teclea en español también.
+        caracteres |= set("ÁÉÍÓÚÜÑáéíóúüñ¿¡ºª€")
+        for estilo, ancho_a in LETRAS_DEL_SITIO:
+            with self.subTest(letra=estilo):
+                ruta = os.path.join(ARGS.sitio, "letra", "LiberationSans-%s.woff2" % estilo)
+                self.assertLessEqual(os.path.getsize(ruta), BYTES_POR_LETRA)
+                letra = TTFont(ruta)
+                self.assertEqual(letra.flavor, "woff2")
+                mapa = letra.getBestCmap()
+                self.assertEqual(sorted(c for c in caracteres if ord(c) not in mapa), [])
+                # Las mismas medidas que la letra entera, que mide como Arial.
+                self.assertEqual((letra["head"].unitsPerEm, letra["hhea"].ascent, letra["hhea"].descent),
+                                 (2048, 1854, -434))
+                self.assertEqual(letra["hmtx"]["A"][0], ancho_a)
 
 
 class Movil(navegador.Pagina):
@@ -401,7 +438,12 @@ def main():
     ARGS, resto = p.parse_known_args()
     ARGS.sitio = os.path.abspath(ARGS.sitio)
     ARGS.capturas = os.path.abspath(ARGS.capturas)
-    suite = unittest.TestLoader().loadTestsFromTestCase(Movil)
+    # Detrás de las opciones, si se quiere, las pruebas que correr (Movil.test_...).
+    cargador = unittest.TestLoader()
+    if resto:
+        suite = cargador.loadTestsFromNames(resto, sys.modules[__name__])
+    else:
+        suite = unittest.TestSuite([cargador.loadTestsFromTestCase(Letra), cargador.loadTestsFromTestCase(Movil)])
     resultado = unittest.TextTestRunner(verbosity=2).run(suite)
     sys.exit(0 if resultado.wasSuccessful() else 1)
 
