@@ -882,28 +882,11 @@ class Pantallas(Pagina):
     def tearDown(self):
         self.d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
-    def test_movil(self):
-        self.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                               {"width": 360, "height": 740, "deviceScaleFactor": 3, "mobile": True})
-        self.nueva_partida()
-        escala = (360 - 16) / 552
-        for id, (x, y, w, h) in DISPOSICION.items():
-            with self.subTest(control=id):
-                self.assertCasi(self.rect(id), (x * escala, y * escala, w * escala, h * escala), id, margen=1.0)
-        self.assertLessEqual(self.js("return document.documentElement.scrollWidth"), 360)
-        # En una pantalla densa, los dibujos al doble.
-        self.assertTrue(self.js("return document.getElementById('Image2').currentSrc").endswith("/img/titulo@2x.webp"))
-        alto = self.js("return parseFloat(getComputedStyle(document.getElementById('Command3')).fontSize)")
-        self.assertAlmostEqual(alto, 18 * escala, delta=0.05)
-        self.orden("coger churro")
-        self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
-        self.pulsar("Command1")
-        self.capturar("movil")
-
+    # La página en un móvil, y en menos de 520 de alto, está en movil.py.
     def test_zoom_al_doble(self):
-        # Al 200 % una ventana de 1280 px deja 640 px de página.
+        # Al 200 % una ventana de 1280 × 1100 deja 640 × 550 de página.
         self.d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                               {"width": 640, "height": 400, "deviceScaleFactor": 2, "mobile": False})
+                               {"width": 640, "height": 550, "deviceScaleFactor": 2, "mobile": False})
         self.nueva_partida()
         self.assertCasi(self.rect("Form1"), (0, 0, 552, 514), "Form1")
         self.assertLessEqual(self.js("return document.documentElement.scrollWidth"), 640)
