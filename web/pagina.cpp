@@ -1,5 +1,7 @@
 #include "pagina.h"
 
+#include <utility>
+
 #include "dom.h"
 #include "juego/el_zarpon.h"
 #include "mundo/comun.h"
@@ -24,7 +26,7 @@ constexpr const char* kFicheroTranscripcion = "zarpon-transcripcion.txt";
 
 }  // namespace
 
-Pagina::Pagina() : sesion_(*this, almacen_, cajon_) {}
+Pagina::Pagina(Reloj reloj) : sesion_(*this, almacen_, cajon_, std::move(reloj)) {}
 
 void Pagina::Arrancar() {
     dom::PonerAlternativo("Image3", sesion::TextoDeLaAyuda());

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "almacen_navegador.h"
+#include "motor/azar.h"
 #include "sesion/pantalla.h"
 #include "sesion/sesion.h"
 #include "sesion/teclas.h"
@@ -25,7 +26,7 @@ enum class Dialogo { Form2, Form3, Salir };
 
 class Pagina : private sesion::Pantalla {
 public:
-    Pagina();
+    explicit Pagina(Reloj reloj = SegundosDesdeMedianoche);
 
     // Form_Load: la sala 1 en la lista, o la sesión que quedó a medias;
     // Form1 ya usable y el foco en OBJETOS.
