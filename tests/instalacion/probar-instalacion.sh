@@ -9,6 +9,9 @@ set -euo pipefail
 build="$(realpath "$1")"
 obra="$(mktemp -d)"
 trap 'rm -rf "$obra"' EXIT
+# Los programas, con su HOME y sus carpetas XDG dentro de la obra.
+source "$(dirname "$0")/../entorno.sh"
+carpetas_propias "$obra"
 export LC_ALL=C.UTF-8
 
 cmake --install "$build" --prefix "$obra/usr" >/dev/null

@@ -8,6 +8,9 @@ paginas="$1"
 texto="$(realpath "$2")"
 obra="$(mktemp -d)"
 trap 'rm -rf "$obra"' EXIT
+# Los programas, con su HOME y sus carpetas XDG dentro de la obra.
+source "$(dirname "$0")/../entorno.sh"
+carpetas_propias "$obra"
 export LC_ALL=C.UTF-8 MANWIDTH=80
 fallos=0
 falla() { echo "FALLO: $*"; fallos=$((fallos + 1)); }

@@ -24,6 +24,10 @@ using Lineas = std::vector<std::string>;
 // sótano. Sala 2, el sótano: una puerta que se abre con la llave y acaba el
 // juego. Biblia hace de llave, AlcantarillaAbierta de trampilla y DarRevista
 // cuenta las veces que se llama a la puerta.
+//
+// MIRAR LLAVE lo contestan la regla previa (con la llave encima) y el desván;
+// MIRAR DINERO, el sótano y la cola común (con el dinero encima). Así se ve
+// quién va antes.
 
 constexpr Valor kDesvan = 1;
 constexpr Valor kSotano = 2;
@@ -36,6 +40,8 @@ constexpr std::string_view kYaLaTienes[] = {"Ya la tienes."};
 constexpr std::string_view kBajas[] = {"Bajas por la trampilla.", "Cruje."};
 constexpr std::string_view kSotanoTexto[] = {"SÓTANO."};
 constexpr std::string_view kLlamas[] = {"Toc, toc."};
+constexpr std::string_view kLlaveEnElSuelo[] = {"Una llave vieja."};
+constexpr std::string_view kSotanoOscuro[] = {"Está muy oscuro para contarlo."};
 
 const DatosSala kSalaDesvan{
     .numero = kDesvan,
@@ -50,6 +56,7 @@ const DatosSala kSalaDesvan{
              .efecto = Responder(kCogesLaLlave, {Poner(&Estado::Biblia, kLoLleva)})},
             {.patrones = {"COGER LLAVE"}, .efecto = Responder(kYaLaTienes)},
             {.patrones = {"BAJAR", "TRAMPILLA"}, .efecto = ResponderYSeguir(kBajas, {}, kSotano)},
+            {.patrones = {"MIRAR LLAVE"}, .efecto = Responder(kLlaveEnElSuelo)},
         },
 };
 
@@ -67,6 +74,7 @@ const DatosSala kSalaSotano{
              .pruebas = {{&Estado::Biblia, kLoLleva}},
              .efecto = AbrirFinal(Final::Victoria)},
             {.patrones = {"ABRIR PUERTA"}, .efecto = AbrirFinal(Final::Derrota)},
+            {.patrones = {"MIRAR DINERO"}, .efecto = Responder(kSotanoOscuro)},
         },
 };
 
@@ -113,6 +121,7 @@ public:
         return true;
     }
     bool Cargar(Estado& estado) override {
+        ++cargados;
         if (!guardada) return false;
         // Una partida a medias: se ponen los primeros valores y falla.
         for (int i = 0; i < leibles; ++i) estado.*kVariablesEnOrden[i] = (*guardada).*kVariablesEnOrden[i];
@@ -123,6 +132,7 @@ public:
     bool admiteGuardar = true;
     int leibles = 9;
     int guardados = 0;
+    int cargados = 0;
 };
 
 // El juego de juguete, con su frontal, su almacén y su reloj: recién
@@ -167,6 +177,8 @@ TEST(Turno, FinAcabaAntesQueNadaYNoEscribe) {
 
 TEST(Turno, TrasTerminarNoSeAtiendeNada) {
     Juguete j;
+    // Una partida guardada que Cargar Partida se traería si se le hiciera caso.
+    j.almacen.guardada = Estado{.Biblia = kLoLleva, .pantalla = kSotano};
     j.Orden("fin");
     j.Orden("coger llave");
     j.juego.Command1_Click();
@@ -178,7 +190,10 @@ TEST(Turno, TrasTerminarNoSeAtiendeNada) {
     j.juego.Acercade_Click();
     EXPECT_EQ(j.frontal.terminaciones, 1);
     EXPECT_EQ(j.juego.estado(), (Estado{.pantalla = kDesvan}));
+    EXPECT_EQ(j.frontal.lista, (Lineas{"DESVÁN.", "Hay una llave en el suelo."}));
+    EXPECT_EQ(j.frontal.orden, "coger llave");
     EXPECT_EQ(j.almacen.guardados, 0);
+    EXPECT_EQ(j.almacen.cargados, 0);
     EXPECT_EQ(j.frontal.imagenes.size(), 1u) << "sólo el Intro de la primera orden cambia el dibujo";
 }
 
@@ -198,12 +213,14 @@ TEST(Turno, QuienContesta) {
          {"Ya la tienes."}, {.Biblia = kLoLleva, .pantalla = kDesvan}},
         {"LaReglaPreviaAntesQueLaSala", {.Biblia = kLoLleva, .pantalla = kDesvan}, "mirar la llave",
          {"La llave brilla."}, {.Biblia = kLoLleva, .pantalla = kDesvan}},
-        {"SinLlaveLaPreviaNoCuentaYEsMirarSinMas", {.pantalla = kDesvan}, "mirar la llave",
-         {"Mirada uno."}, {.pantalla = kDesvan}},
+        {"SinLlaveLaPreviaNoCuentaYContestaLaSala", {.pantalla = kDesvan}, "mirar la llave",
+         {"Una llave vieja."}, {.pantalla = kDesvan}},
         {"LaColaComunTrasLaSala", {.pantalla = kSotano, .Dinero = kLoLleva}, "mirar el dinero",
-         {"Dinero, dinero."}, {.pantalla = kSotano, .Dinero = kLoLleva}},
-        {"LaColaComunPideSusPruebas", {.pantalla = kSotano, .Dinero = kYaNoLoTiene}, "mirar el dinero",
-         {"Mirada uno."}, {.pantalla = kSotano, .Dinero = kYaNoLoTiene}},
+         {"Está muy oscuro para contarlo."}, {.pantalla = kSotano, .Dinero = kLoLleva}},
+        {"SiLaSalaNoContestaLaColaComun", {.pantalla = kDesvan, .Dinero = kLoLleva}, "mirar el dinero",
+         {"Dinero, dinero."}, {.pantalla = kDesvan, .Dinero = kLoLleva}},
+        {"LaColaComunPideSusPruebasYSiNoEsMirarSinMas", {.pantalla = kDesvan, .Dinero = kYaNoLoTiene},
+         "mirar el dinero", {"Mirada uno."}, {.pantalla = kDesvan, .Dinero = kYaNoLoTiene}},
         {"NadaContesta", {.pantalla = kDesvan}, "bailar", {"¿Qué?"}, {.pantalla = kDesvan}},
         {"OrdenVacia", {.pantalla = kDesvan}, "", {"¿Qué?"}, {.pantalla = kDesvan}},
         {"LasReglasDeOtraSalaNoCuentan", {.pantalla = kDesvan}, "llamar", {"¿Qué?"}, {.pantalla = kDesvan}},

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include "carpeta.h"
+
 namespace zarpon {
 namespace {
 
@@ -23,14 +25,20 @@ constexpr auto kPlazo = 10s;  // sólo para no colgarse si algo va mal
 class EnUnTerminal : public testing::Test {
 protected:
     void SetUp() override {
-        carpeta_ = fs::path(testing::TempDir()) / "zarpon-historial";
-        fs::remove_all(carpeta_);
-        fs::create_directories(carpeta_);
+        // HOME y las carpetas XDG, dentro de la carpeta de la prueba: así se ve
+        // también que el historial no se guarda en ninguna de ellas.
+        const std::string carpeta = carpeta_.ruta().string();
+        const std::string xdg[][2] = {{"XDG_CONFIG_HOME", carpeta + "/config"},
+                                      {"XDG_DATA_HOME", carpeta + "/datos"},
+                                      {"XDG_STATE_HOME", carpeta + "/estado"},
+                                      {"XDG_CACHE_HOME", carpeta + "/cache"},
+                                      {"XDG_RUNTIME_DIR", carpeta}};
         hijo_ = forkpty(&maestro_, nullptr, nullptr, nullptr);
         ASSERT_GE(hijo_, 0);
         if (hijo_ == 0) {
-            if (::chdir(carpeta_.c_str()) != 0) _exit(127);
-            ::setenv("HOME", carpeta_.c_str(), 1);
+            if (::chdir(carpeta.c_str()) != 0) _exit(127);
+            ::setenv("HOME", carpeta.c_str(), 1);
+            for (const auto& [nombre, valor] : xdg) ::setenv(nombre.c_str(), valor.c_str(), 1);
             ::setenv("TERM", "xterm", 1);
             ::execl(ZARPON_TEXTO, ZARPON_TEXTO, static_cast<char*>(nullptr));
             _exit(127);
@@ -42,7 +50,6 @@ protected:
             ::waitpid(hijo_, nullptr, 0);
         }
         if (maestro_ >= 0) ::close(maestro_);
-        fs::remove_all(carpeta_);
     }
 
     void Teclear(const std::string& teclas) {
@@ -72,7 +79,7 @@ protected:
         return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
     }
 
-    fs::path carpeta_;
+    pruebas::CarpetaTemporal carpeta_;
     int maestro_ = -1;
     pid_t hijo_ = -1;
     bool esperado_ = false;
@@ -92,7 +99,7 @@ TEST_F(EnUnTerminal, FlechaArribaRepiteLaOrdenAnterior) {
     Teclear(":fin\r");
     EXPECT_EQ(EsperarFin(), 0);
     // El historial no se guarda en ninguna parte.
-    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_), fs::directory_iterator()), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_.ruta()), fs::directory_iterator()), 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "carpeta.h"
 #include "mundo/mundo.h"
 
 namespace zarpon {
@@ -22,21 +23,18 @@ struct Salida {
     int estado = -1;
 };
 
-// Lanza el programa en una carpeta vacía con la entrada dada.
+// Lanza el programa en una carpeta vacía con la entrada dada, y con su HOME y
+// sus carpetas XDG en otra.
 class Terminal : public testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        carpeta_ = fs::path(testing::TempDir()) / "zarpon-texto" / info->name();
-        fs::remove_all(carpeta_);
-        fs::create_directories(carpeta_);
-    }
-    void TearDown() override { fs::remove_all(carpeta_); }
-
     Salida Ejecutar(const std::string& entrada) const {
         const fs::path fichero = carpeta_ / "entrada.txt";
         std::ofstream(fichero, std::ios::binary) << entrada;
-        const std::string orden = "cd '" + carpeta_.string() + "' && '" ZARPON_TEXTO "' < entrada.txt";
+        const std::string casa = casa_.ruta().string();
+        const std::string orden = "cd '" + carpeta_.ruta().string() + "' && HOME='" + casa +
+                                  "' XDG_CONFIG_HOME='" + casa + "/config' XDG_DATA_HOME='" + casa +
+                                  "/datos' XDG_STATE_HOME='" + casa + "/estado' XDG_CACHE_HOME='" + casa +
+                                  "/cache' XDG_RUNTIME_DIR='" + casa + "' '" ZARPON_TEXTO "' < entrada.txt";
         Salida salida;
         FILE* tubo = popen(orden.c_str(), "r");
         std::array<char, 4096> trozo{};
@@ -54,7 +52,8 @@ protected:
         return s.str();
     }
 
-    fs::path carpeta_;
+    pruebas::CarpetaTemporal carpeta_;
+    pruebas::CarpetaTemporal casa_;
 };
 
 std::string Descripcion(const DatosSala& sala) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "carpeta.h"
 #include "doble.h"
 #include "mundo/mundo.h"
 
@@ -58,8 +59,6 @@ void Pulsar(Partida& p, const std::string& orden) {
 
 // Juega el guion en una carpeta vacía y escribe la transcripción entera.
 std::string Jugar(const Guion& guion, const fs::path& carpeta) {
-    fs::remove_all(carpeta);
-    fs::create_directories(carpeta);
     Partida p((carpeta / "partida.dat").string());
     p.hora = kHoraFija;
     std::ostringstream out;
@@ -81,7 +80,6 @@ std::string Jugar(const Guion& guion, const fs::path& carpeta) {
             escribirLista();
         }
     }
-    fs::remove_all(carpeta);
     return out.str();
 }
 
@@ -104,8 +102,8 @@ class Transcripcion : public testing::TestWithParam<fs::path> {};
 
 TEST_P(Transcripcion, ElJuegoEscribeLoMismoLineaALinea) {
     const fs::path& fichero = GetParam();
-    const fs::path carpeta = fs::path(testing::TempDir()) / "zarpon-transcripcion" / fichero.stem();
-    const std::string obtenida = Jugar(LeerGuion(fichero), carpeta);
+    const CarpetaTemporal carpeta;
+    const std::string obtenida = Jugar(LeerGuion(fichero), carpeta.ruta());
     if (std::getenv("ZARPON_REGENERAR_TRANSCRIPCIONES") != nullptr) {
         std::ofstream(fichero) << obtenida;
         GTEST_SKIP() << "rehecha: " << fichero;

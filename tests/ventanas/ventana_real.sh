@@ -4,23 +4,24 @@
 # y acaba con la orden "fin".
 #
 # Uso: ventana_real.sh RUTA_DE_ZARPON [CARPETA_DE_CAPTURAS]
-# Sale con 77 (prueba saltada) si faltan Xvfb o xdotool.
+# Sale con 77 (prueba saltada) si faltan Xvfb, xdpyinfo o xdotool.
 set -euo pipefail
 
 zarpon="$1"
 capturas="${2:-}"
 
-for orden in Xvfb xdotool; do
+for orden in Xvfb xdotool xdpyinfo; do
   command -v "$orden" >/dev/null || { echo "falta $orden: prueba saltada"; exit 77; }
 done
+source "$(dirname "$0")/../entorno.sh"
 
 carpeta="$(mktemp -d)"
 mkdir "$carpeta/juego"
-pid_xvfb=""
+carpetas_propias "$carpeta"
 pid_zarpon=""
 limpiar() {
   [ -n "$pid_zarpon" ] && kill "$pid_zarpon" 2>/dev/null
-  [ -n "$pid_xvfb" ] && kill "$pid_xvfb" 2>/dev/null
+  pantalla_parar
   wait 2>/dev/null
   rm -rf "$carpeta"
 }
@@ -32,13 +33,18 @@ fallo() {
   exit 1
 }
 
+sigue_vivo() { [ -n "$pid_zarpon" ] && kill -0 "$pid_zarpon" 2>/dev/null; }
+
 # Espera a que se cumpla una condición, mirando cada décima de segundo, con
-# un límite generoso para máquinas cargadas.
+# un límite generoso para máquinas cargadas. Si zarpon o el servidor X se
+# mueren mientras tanto, falla en el acto diciendo por qué.
 esperar() {
   local que="$1"
   shift
   for _ in $(seq 600); do
     "$@" && return 0
+    sigue_vivo || fallo "$que: zarpon ya no está"
+    kill -0 "$pantalla_pid" 2>/dev/null || fallo "$que: el servidor X ($DISPLAY) se ha caído"
     sleep 0.1
   done
   fallo "$que"
@@ -48,21 +54,37 @@ esperar() {
 partida() { tr -s ' \r\n' ' ' <"$carpeta/juego/partida.dat" 2>/dev/null | sed 's/^ //; s/ $//'; }
 partida_es() { [ "$(partida)" = "$1" ]; }
 
-# Xvfb busca una pantalla libre y escribe su número por el descriptor 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$carpeta/pantalla" 2>"$carpeta/xvfb.log" &
-pid_xvfb=$!
-esperar "Xvfb no arranca" test -s "$carpeta/pantalla"
-export DISPLAY=":$(head -n1 "$carpeta/pantalla")"
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY QT_SCALE_FACTOR
-
+# Un servidor X propio que ya contesta, y zarpon en él. Si zarpon no llega a
+# conectar (otra prueba se llevó la pantalla), se prueba con otro servidor.
 cd "$carpeta/juego"
-"$zarpon" >"$carpeta/zarpon.log" 2>&1 &
-pid_zarpon=$!
-
 ventana=""
 buscar_ventana() { ventana="$(xdotool search --onlyvisible --classname '^zarpon$' 2>/dev/null | head -n1)"; [ -n "$ventana" ]; }
-esperar "la ventana de zarpon no aparece" buscar_ventana
+for intento in 1 2 3; do
+  pantalla_arrancar "$carpeta" || fallo "no hay servidor X"
+  "$zarpon" >"$carpeta/zarpon.log" 2>&1 &
+  pid_zarpon=$!
+  for _ in $(seq 600); do
+    buscar_ventana && break
+    sigue_vivo || break
+    kill -0 "$pantalla_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$ventana" ] && break
+  if sigue_vivo && kill -0 "$pantalla_pid" 2>/dev/null; then
+    fallo "la ventana de zarpon no aparece"
+  fi
+  estado=0
+  wait "$pid_zarpon" 2>/dev/null || estado=$?
+  pid_zarpon=""
+  if pantalla_perdida "$carpeta/zarpon.log" || ! kill -0 "$pantalla_pid" 2>/dev/null; then
+    echo "intento $intento: zarpon no pudo usar la pantalla $DISPLAY (acabó con $estado); otra vez" >&2
+    sed 's/^/  zarpon: /' "$carpeta/zarpon.log" >&2
+    pantalla_parar
+    continue
+  fi
+  fallo "zarpon acabó con $estado antes de enseñar la ventana"
+done
+[ -n "$ventana" ] || fallo "zarpon no llega a conectar con ningún servidor X"
 xdotool windowfocus --sync "$ventana"
 
 # Un clic en un punto de la ventana, en píxeles desde su esquina.
@@ -87,9 +109,12 @@ fi
 caja
 xdotool type --delay 15 "fin"
 xdotool key Return
-sigue_vivo() { kill -0 "$pid_zarpon" 2>/dev/null; }
-no_sigue_vivo() { ! sigue_vivo; }
-esperar "zarpon no acaba con la orden fin" no_sigue_vivo
+# Aquí zarpon tiene que irse: se espera sin darlo por fallo.
+for _ in $(seq 600); do
+  sigue_vivo || break
+  sleep 0.1
+done
+sigue_vivo && fallo "zarpon no acaba con la orden fin"
 estado=0
 wait "$pid_zarpon" || estado=$?
 pid_zarpon=""
