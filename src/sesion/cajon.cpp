@@ -45,9 +45,12 @@ std::optional<std::string> CajonEnCarpeta::Leer(std::string_view nombre) {
 
 bool CajonEnCarpeta::Escribir(std::string_view nombre, std::string_view texto) {
     if (!NombreValido(nombre)) return false;
+    // La carpeta es sólo de su dueño, como toda carpeta de estado de XDG;
+    // las de encima, como cualquier carpeta nueva.
     std::error_code error;
-    std::filesystem::create_directories(carpeta_, error);
+    if (carpeta_.has_parent_path()) std::filesystem::create_directories(carpeta_.parent_path(), error);
     if (error) return false;
+    if (::mkdir(carpeta_.c_str(), 0700) != 0 && errno != EEXIST) return false;
     const std::filesystem::path destino = carpeta_ / std::string(nombre);
     std::string temporal = destino.string() + ".XXXXXX";
     const int fd = ::mkstemp(temporal.data());

@@ -1,0 +1,142 @@
+// zarpon-texto y la sesión: --continuar retoma la de la ventana, sin la
+// opción no se toca nada, :deshacer y :nueva, y --transcripcion.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "carpeta.h"
+#include "textos_esperados.h"
+
+namespace zarpon::pruebas {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Salida {
+    std::string texto;
+    std::string errores;
+    int estado = -1;
+};
+
+std::string Leer(const fs::path& fichero) {
+    std::ifstream f(fichero, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string Texto(const esperado::Lineas& lineas) {
+    std::string t;
+    for (const std::string& l : lineas) t += l + "\n";
+    return t;
+}
+
+// El programa en una carpeta suya, con su casa y sus carpetas XDG.
+class Continuar : public testing::Test {
+protected:
+    Salida Ejecutar(const std::string& opciones, const std::string& entrada) const {
+        std::ofstream(carpeta_ / "entrada.txt", std::ios::binary) << entrada;
+        const std::string c = "'" + carpeta_.ruta().string() + "'";
+        const std::string orden = "cd " + c + " && env HOME=" + c + "/casa XDG_STATE_HOME=" + c +
+                                  "/estado XDG_CONFIG_HOME=" + c + "/config XDG_DATA_HOME=" + c +
+                                  "/datos '" ZARPON_TEXTO "' " + opciones + " < entrada.txt 2> errores.txt";
+        Salida salida;
+        FILE* tubo = popen(orden.c_str(), "r");
+        std::array<char, 4096> trozo{};
+        std::size_t n;
+        while ((n = std::fread(trozo.data(), 1, trozo.size(), tubo)) > 0) salida.texto.append(trozo.data(), n);
+        const int estado = pclose(tubo);
+        salida.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+        salida.errores = Leer(carpeta_ / "errores.txt");
+        return salida;
+    }
+    fs::path Estado() const { return carpeta_ / "estado" / "zarpon"; }
+
+    CarpetaTemporal carpeta_;
+};
+
+TEST_F(Continuar, SinLaOpcionNoSeLeeNiSeEscribeNingunaSesion) {
+    const Salida a = Ejecutar("", "coger churro\npuerta\n");
+    EXPECT_EQ(a.estado, 0);
+    EXPECT_FALSE(fs::exists(carpeta_ / "estado"));
+    EXPECT_FALSE(fs::exists(carpeta_ / "casa"));
+    // Otra vez, en la sala 1; y deshacer funciona igual, en memoria.
+    const Salida b = Ejecutar("", "coger churro\n:deshacer\n");
+    EXPECT_EQ(b.texto, Texto(esperado::descripcion::kChurreria) + "> Vale, he cogido un churro\n> " +
+                           Texto(esperado::descripcion::kChurreria) + "> ");
+    EXPECT_FALSE(fs::exists(carpeta_ / "estado"));
+    EXPECT_FALSE(fs::exists(carpeta_ / "partida.dat"));
+}
+
+TEST_F(Continuar, LaSesionPasaDeUnaEjecucionALaSiguiente) {
+    const Salida a = Ejecutar("--continuar", "coger churro\npuerta\n");
+    EXPECT_EQ(a.estado, 0);
+    ASSERT_TRUE(fs::exists(Estado() / "sesion"));
+    EXPECT_EQ((fs::status(Estado()).permissions() & fs::perms::group_all), fs::perms::none);
+
+    const Salida b = Ejecutar("--continuar", ":objetos\n:deshacer\n:deshacer\n:deshacer\n");
+    EXPECT_EQ(b.texto, Texto(esperado::descripcion::kCalleVigilada) +
+                           "> - Llaves del coche\n- Churro\n"
+                           "> Vale, he cogido un churro\n> " +
+                           Texto(esperado::descripcion::kChurreria) + "> > ");
+    EXPECT_EQ(b.errores, "No hay nada que deshacer.\n");
+    EXPECT_FALSE(fs::exists(carpeta_ / "partida.dat"));
+}
+
+TEST_F(Continuar, UnaSalidaDelJuegoAcabaLaSesion) {
+    struct Caso {
+        const char* nombre;
+        const char* entrada;
+    };
+    const Caso casos[] = {{"orden_con_fin", "coger churro\nmirar el final\n"}, {"boton_fin", "coger churro\n:fin\n"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Ejecutar("--continuar", c.entrada);
+        EXPECT_FALSE(fs::exists(Estado() / "sesion"));
+        const Salida b = Ejecutar("--continuar", ":objetos\n");
+        EXPECT_EQ(b.texto, Texto(esperado::descripcion::kChurreria) + "> - Llaves del coche\n> ");
+        Ejecutar("--continuar", ":fin\n");
+    }
+}
+
+TEST_F(Continuar, NuevaEmpiezaOtraPartidaSinPreguntar) {
+    const Salida a = Ejecutar("--continuar", "coger churro\n:nueva\n:objetos\n");
+    EXPECT_EQ(a.texto, Texto(esperado::descripcion::kChurreria) + "> Vale, he cogido un churro\n> " +
+                           Texto(esperado::descripcion::kChurreria) + "> - Llaves del coche\n> ");
+}
+
+TEST_F(Continuar, LaTranscripcionSeAnadeAlFicheroSegunSeJuega) {
+    const fs::path fichero = carpeta_ / "partida.txt";
+    Ejecutar("--continuar --transcripcion partida.txt", "coger churro\n:objetos\n");
+    const std::string primera = Texto(esperado::descripcion::kChurreria) +
+                                "> coger churro\nVale, he cogido un churro\n"
+                                "> [OBJETOS ]\n- Llaves del coche\n- Churro\n";
+    EXPECT_EQ(Leer(fichero), primera);
+    // Al retomar, sólo lo nuevo.
+    Ejecutar("--continuar --transcripcion=partida.txt", "mirar churro\nfin\n");
+    EXPECT_EQ(Leer(fichero), primera + "> mirar churro\nEstá calentito y tiene sustansia ...\n> fin\n");
+}
+
+TEST_F(Continuar, OpcionesYAyuda) {
+    const Salida ayuda = Ejecutar("--help", "");
+    EXPECT_EQ(ayuda.estado, 0);
+    EXPECT_TRUE(ayuda.texto.starts_with("Uso: zarpon-texto [--continuar] [--transcripcion FICHERO]\n"));
+    EXPECT_NE(ayuda.texto.find(":deshacer"), std::string::npos);
+    const Salida mala = Ejecutar("--seguir", "");
+    EXPECT_EQ(mala.estado, 2);
+    EXPECT_TRUE(mala.errores.starts_with("zarpon-texto: no entiendo «--seguir»\n"));
+    EXPECT_EQ(mala.texto, "");
+    const Salida sinFichero = Ejecutar("--transcripcion no/hay/tal/carpeta.txt", "");
+    EXPECT_EQ(sinFichero.estado, 1);
+    EXPECT_EQ(sinFichero.texto, "");
+}
+
+}  // namespace
+}  // namespace zarpon::pruebas
