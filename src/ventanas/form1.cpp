@@ -93,8 +93,9 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::files
       ui_(std::make_unique<Ui::Form1>()),
       salir_(std::move(salir)),
       partida_(std::move(partida)),
-      cajon_(std::move(carpetaSesion)),
-      sesion_(*this, partida_, cajon_, std::move(reloj)) {
+      cajon_(carpetaSesion.empty() ? std::unique_ptr<sesion::Cajon>(std::make_unique<sesion::CajonVacio>())
+                                   : std::make_unique<sesion::CajonEnCarpeta>(std::move(carpetaSesion))),
+      sesion_(*this, partida_, *cajon_, std::move(reloj)) {
     PrepararTiposDeLetra();
     PrepararAccesibilidad();
     ui_->setupUi(this);

@@ -44,7 +44,8 @@ class Form1 : public QWidget, private sesion::Pantalla {
     Q_OBJECT
 
 public:
-    // La sesión se guarda en `carpetaSesion` (la de estado del usuario).
+    // La sesión se guarda en `carpetaSesion` (la de estado del usuario); con
+    // una ruta vacía no se guarda en ninguna parte.
     explicit Form1(Salir salir, Reloj reloj = SegundosDesdeMedianoche,
                    std::filesystem::path partida = kFicheroPartida,
                    std::filesystem::path carpetaSesion = sesion::CarpetaDeEstado(), QWidget* parent = nullptr);
@@ -101,7 +102,7 @@ private:
     QPixmap fondo_;
     Salir salir_;
     partida::Fichero partida_;
-    sesion::CajonEnCarpeta cajon_;
+    std::unique_ptr<sesion::Cajon> cajon_;
     sesion::Sesion sesion_;
     Anuncio* anuncio_ = nullptr;
     QString aviso_;

@@ -59,35 +59,53 @@ partida_es() { [ "$(partida)" = "$1" ]; }
 cd "$carpeta/juego"
 ventana=""
 buscar_ventana() { ventana="$(xdotool search --onlyvisible --classname '^zarpon$' 2>/dev/null | head -n1)"; [ -n "$ventana" ]; }
-for intento in 1 2 3; do
-  pantalla_arrancar "$carpeta" || fallo "no hay servidor X"
-  "$zarpon" >"$carpeta/zarpon.log" 2>&1 &
-  pid_zarpon=$!
+# Abre zarpon y espera su ventana; si pierde la pantalla con otra prueba,
+# arranca otro servidor y lo intenta de nuevo.
+abrir_zarpon() {
+  ventana=""
+  for intento in 1 2 3; do
+    pantalla_viva || { pantalla_parar; pantalla_arrancar "$carpeta" || fallo "no hay servidor X"; }
+    "$zarpon" >"$carpeta/zarpon.log" 2>&1 &
+    pid_zarpon=$!
+    for _ in $(seq 600); do
+      buscar_ventana && break
+      sigue_vivo || break
+      kill -0 "$pantalla_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    [ -n "$ventana" ] && break
+    if sigue_vivo && kill -0 "$pantalla_pid" 2>/dev/null; then
+      fallo "la ventana de zarpon no aparece"
+    fi
+    estado=0
+    wait "$pid_zarpon" 2>/dev/null || estado=$?
+    pid_zarpon=""
+    if pantalla_perdida "$carpeta/zarpon.log" || ! kill -0 "$pantalla_pid" 2>/dev/null; then
+      echo "intento $intento: zarpon no pudo usar la pantalla $DISPLAY (acabó con $estado); otra vez" >&2
+      sed 's/^/  zarpon: /' "$carpeta/zarpon.log" >&2
+      pantalla_parar
+      continue
+    fi
+    fallo "zarpon acabó con $estado antes de enseñar la ventana"
+  done
+  [ -n "$ventana" ] || fallo "zarpon no llega a conectar con ningún servidor X"
+  xdotool windowfocus --sync "$ventana"
+}
+
+# Espera a que zarpon se vaya por su cuenta, con 0.
+esperar_salida() {
   for _ in $(seq 600); do
-    buscar_ventana && break
     sigue_vivo || break
-    kill -0 "$pantalla_pid" 2>/dev/null || break
     sleep 0.1
   done
-  [ -n "$ventana" ] && break
-  if sigue_vivo && kill -0 "$pantalla_pid" 2>/dev/null; then
-    fallo "la ventana de zarpon no aparece"
-  fi
+  sigue_vivo && fallo "zarpon no acaba: $1"
   estado=0
-  wait "$pid_zarpon" 2>/dev/null || estado=$?
+  wait "$pid_zarpon" || estado=$?
   pid_zarpon=""
-  if pantalla_perdida "$carpeta/zarpon.log" || ! kill -0 "$pantalla_pid" 2>/dev/null; then
-    echo "intento $intento: zarpon no pudo usar la pantalla $DISPLAY (acabó con $estado); otra vez" >&2
-    sed 's/^/  zarpon: /' "$carpeta/zarpon.log" >&2
-    pantalla_parar
-    continue
-  fi
-  fallo "zarpon acabó con $estado antes de enseñar la ventana"
-done
-[ -n "$ventana" ] || fallo "zarpon no llega a conectar con ningún servidor X"
-xdotool windowfocus --sync "$ventana"
+  [ "$estado" -eq 0 ] || fallo "zarpon acabó con $estado: $1"
+}
 
-# Un clic en un punto de la ventana, en píxeles desde su esquina.
+abrir_zarpon
 clic() { xdotool mousemove --window "$ventana" --sync "$1" "$2" click 1; }
 # Los centros de Guardar Partida y de la caja de órdenes.
 guardar() { clic 432 384; }
@@ -109,15 +127,58 @@ fi
 caja
 xdotool type --delay 15 "fin"
 xdotool key Return
-# Aquí zarpon tiene que irse: se espera sin darlo por fallo.
-for _ in $(seq 600); do
-  sigue_vivo || break
-  sleep 0.1
-done
-sigue_vivo && fallo "zarpon no acaba con la orden fin"
-estado=0
-wait "$pid_zarpon" || estado=$?
-pid_zarpon=""
-[ "$estado" -eq 0 ] || fallo "zarpon acabó con $estado"
+esperar_salida "con la orden fin"
 partida_es "0 0 0 0 1 1 0 0 0" || fallo "fin tocó la partida guardada (hay: '$(partida)')"
 echo "bien: guardar, jugar, guardar y fin en la ventana de verdad"
+
+# La sesión. Matado a media partida, al abrirlo sigue donde estaba; lo que
+# dice Guardar Partida es el estado en juego.
+orden() { caja; xdotool type --delay 15 "$1"; xdotool key Return; }
+rm -f partida.dat
+abrir_zarpon
+orden "coger churro"
+orden "puerta"
+kill -KILL "$pid_zarpon"
+wait "$pid_zarpon" 2>/dev/null || true
+pid_zarpon=""
+[ -f "$XDG_STATE_HOME/zarpon/sesion" ] || fallo "no hay sesión guardada en $XDG_STATE_HOME/zarpon"
+[ -f partida.dat ] && fallo "la sesión ha escrito partida.dat"
+abrir_zarpon
+guardar
+esperar "matado, no sigue en la calle con el churro (hay: '$(partida)')" partida_es "0 0 0 0 2 1 0 0 0"
+
+# Espera a que se abra una ventana modal (la despedida o un final) encima.
+esperar_modal() {
+  esperar "no se abre la ventana de $1" test "$(xdotool search --onlyvisible --classname '^zarpon$' 2>/dev/null | wc -l)" -ge 2
+}
+
+# Cada salida del juego acaba también la sesión: la próxima vez, sala 1.
+# Para los dos finales, una partida guardada en la sala 12.
+sala12="2 3 1 2 12 2 2 2 2"
+salir() {
+  case "$1" in
+    boton_fin) clic 432 480 ;;
+    orden_fin) orden "mirar el final" ;;
+    escape) caja; xdotool key Escape; esperar_modal "la despedida"; xdotool key Return ;;
+    victoria|derrota)
+      printf ' %s\r\n' "$(echo "$sala12" | sed 's/ /  /g')" >partida.dat
+      clic 432 336
+      if [ "$1" = victoria ]; then orden "saltar"; else orden "correr hacia el coche"; fi
+      esperar_modal "$1"
+      xdotool key Return ;;
+  esac
+}
+# (Cerrar la ventana, sin gestor de ventanas, lo prueban las pruebas de Form1.)
+for como in boton_fin orden_fin escape victoria derrota; do
+  orden "coger churro"
+  salir "$como"
+  esperar_salida "al salir con $como"
+  [ -f "$XDG_STATE_HOME/zarpon/sesion" ] && fallo "tras $como sigue habiendo sesión"
+  rm -f partida.dat
+  abrir_zarpon
+  guardar
+  esperar "tras $como no empieza en la sala 1 (hay: '$(partida)')" partida_es "0 0 0 0 1 0 0 0 0"
+done
+orden "fin"
+esperar_salida "con la orden fin"
+echo "bien: matado sigue donde estaba; Fin del juego, FIN, Escape y los dos finales empiezan de nuevo"
