@@ -20,14 +20,15 @@ if(estado EQUAL 0)
   message(FATAL_ERROR "${OBJETIVO} compila y no debería: ${UNIDAD} incluye ${CABECERA}\n${salida}")
 endif()
 
-# La línea del compilador: «…/UNIDAD:línea:columna: fatal error: CABECERA: No such file or directory».
+# La línea del compilador: «…/UNIDAD:línea:columna: fatal error: CABECERA: No such file or directory»
+# con g++, o «… fatal error: 'CABECERA' file not found» con clang (Emscripten).
 function(literal texto salida_)
   string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" escapado "${texto}")
   set(${salida_} "${escapado}" PARENT_SCOPE)
 endfunction()
 literal("${UNIDAD}" unidad)
 literal("${CABECERA}" cabecera)
-set(patron "(^|[/\n])${unidad}:[0-9]+:[0-9]+: fatal error: ${cabecera}: No such file or directory")
+set(patron "(^|[/\n])${unidad}:[0-9]+:[0-9]+: fatal error: (${cabecera}: No such file or directory|'${cabecera}' file not found)")
 if(NOT salida MATCHES "${patron}")
   message(FATAL_ERROR "${OBJETIVO} no compila, pero no por ${UNIDAD} con ${CABECERA}:\n${salida}")
 endif()

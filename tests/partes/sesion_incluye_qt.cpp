@@ -1,0 +1,2 @@
+// La sesión no sabe nada de Qt.
+#include <QWidget>

@@ -1,0 +1,2 @@
+// La ventana no puede ver el terminal.
+#include "texto/terminal.h"
