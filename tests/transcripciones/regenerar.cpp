@@ -1,0 +1,26 @@
+// Rehace las transcripciones de la carpeta con lo que escribe hoy el juego.
+// No es una prueba: tras cambiar un texto a propósito, se rehacen con
+// «cmake --build build --target regenerar-transcripciones» y se lee el
+// git diff.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "carpeta.h"
+#include "transcripciones/guion.h"
+
+int main(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    using namespace zarpon::pruebas;
+    if (argc != 2) {
+        std::fprintf(stderr, "uso: %s CARPETA_DE_TRANSCRIPCIONES\n", argv[0]);
+        return 2;
+    }
+    for (const fs::path& fichero : Transcripciones(argv[1])) {
+        const CarpetaTemporal carpeta;
+        const std::string nueva = TranscribirConElMotor(LeerGuion(fichero), carpeta / "partida.dat");
+        std::ofstream(fichero) << nueva;
+        std::printf("rehecha: %s\n", fichero.c_str());
+    }
+    return 0;
+}

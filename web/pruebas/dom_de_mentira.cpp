@@ -1,0 +1,53 @@
+#include "dom_de_mentira.h"
+
+#include "dom.h"
+
+namespace zarpon::web::pruebas {
+
+DomDeMentira& Dom() {
+    static DomDeMentira dom;
+    return dom;
+}
+
+void Limpiar() { Dom() = DomDeMentira(); }
+
+}  // namespace zarpon::web::pruebas
+
+namespace zarpon::web::dom {
+
+using pruebas::Dom;
+
+std::string Orden() { return Dom().orden; }
+void PonerOrden(std::string_view texto) { Dom().orden = texto; }
+void BorrarLista() { Dom().lista.clear(); }
+void AnadirLinea(std::string_view linea) { Dom().lista.emplace_back(linea); }
+void MostrarImagen(int numero) { Dom().imagen = numero; }
+void Anunciar(std::string_view texto) { Dom().anuncio = texto; }
+void PonerTexto(const char* id, std::string_view texto) { Dom().textos[id] = texto; }
+void PonerAlternativo(const char*, std::string_view) {}
+void Enfocar(const char*) {}
+void Form1Usable() { Dom().usable = true; }
+void AbrirDialogo(const char* id, const char*) { Dom().dialogosAbiertos.insert(id); }
+void CerrarDialogo(const char* id) { Dom().dialogosAbiertos.erase(id); }
+void Acabar() {
+    Dom().acabada = true;
+    Dom().dialogosAbiertos.clear();
+}
+void Descargar(const char*, std::string_view, const char*) { ++Dom().descargas; }
+void VaciarTranscripcion() { Dom().transcripcion.clear(); }
+void AnadirTranscripcion(std::string_view linea) { Dom().transcripcion.emplace_back(linea); }
+
+std::optional<std::string> LeerClave(std::string_view clave) {
+    const auto i = Dom().almacen.find(std::string(clave));
+    if (i == Dom().almacen.end()) return std::nullopt;
+    return i->second;
+}
+
+bool GuardarClave(std::string_view clave, std::string_view texto) {
+    Dom().almacen[std::string(clave)] = texto;
+    return true;
+}
+
+void BorrarClave(std::string_view clave) { Dom().almacen.erase(std::string(clave)); }
+
+}  // namespace zarpon::web::dom

@@ -1,0 +1,70 @@
+// Las partidas de tests/transcripciones, jugadas por el C++ de la página
+// (pagina.cpp, con la sesión y el almacén del navegador) sobre un DOM de
+// mentira: tiene que escribir en List1 lo mismo que el motor, línea a línea.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "dom_de_mentira.h"
+#include "pagina.h"
+#include "transcripciones/guion.h"
+
+namespace zarpon::pruebas {
+namespace {
+
+namespace fs = std::filesystem;
+using web::pruebas::Dom;
+
+class JugadorDeLaPagina : public Jugador {
+public:
+    JugadorDeLaPagina() {
+        web::pruebas::Limpiar();
+        pagina_ = std::make_unique<web::Pagina>([] { return kHoraFija; });
+        pagina_->Arrancar();
+    }
+
+    std::vector<std::string> Lista() override { return Dom().lista; }
+    void Jugar(const std::string& orden) override {
+        using sesion::Boton;
+        if (orden == ":objetos") pagina_->Pulsar(Boton::Objetos);
+        else if (orden == ":descripcion") pagina_->Pulsar(Boton::Descripcion);
+        else if (orden == ":salidas") pagina_->Pulsar(Boton::Salidas);
+        else if (orden == ":guardar") pagina_->Pulsar(Boton::Guardar);
+        else if (orden == ":cargar") pagina_->Pulsar(Boton::Cargar);
+        else if (orden == ":ayuda") pagina_->Pulsar(Boton::Ayuda);
+        else if (orden == ":fin") pagina_->Pulsar(Boton::Fin);
+        else {
+            Dom().orden = orden;
+            sesion::Tecla intro;
+            intro.nombre = sesion::Tecla::Nombre::Intro;
+            pagina_->Tecla(intro);
+        }
+    }
+    std::optional<Final> FinalAbierto() override {
+        if (Dom().dialogosAbiertos.contains("Form2")) return Final::Victoria;
+        if (Dom().dialogosAbiertos.contains("Form3")) return Final::Derrota;
+        return std::nullopt;
+    }
+    bool Terminado() override { return Dom().acabada || pagina_->sesion().terminada(); }
+
+private:
+    std::unique_ptr<web::Pagina> pagina_;
+};
+
+class TranscripcionDeLaPagina : public testing::TestWithParam<fs::path> {};
+
+TEST_P(TranscripcionDeLaPagina, LaPaginaEscribeLoMismoLineaALinea) {
+    const fs::path& fichero = GetParam();
+    JugadorDeLaPagina pagina;
+    EXPECT_TRUE(Dom().usable);
+    EXPECT_EQ(Transcribir(LeerGuion(fichero), pagina), Contenido(fichero)) << fichero;
+}
+
+INSTANTIATE_TEST_SUITE_P(Partidas, TranscripcionDeLaPagina,
+                         testing::ValuesIn(Transcripciones(fs::path(ZARPON_DATOS_PRUEBAS) / "transcripciones")),
+                         [](const testing::TestParamInfo<fs::path>& info) { return NombreDePrueba(info.param); });
+
+}  // namespace
+}  // namespace zarpon::pruebas
