@@ -1,0 +1,168 @@
+// Lo que cuesta la sesión: un turno con su registro escrito en el disco,
+// junto al mismo turno sin sesión, y una sesión de diez mil órdenes: lo que
+// ocupa guardada, lo que tarda en retomarse y lo que tarda un deshacer.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "juego/el_zarpon.h"
+#include "sesion/sesion.h"
+
+namespace zarpon {
+namespace {
+
+class PantallaMuda : public sesion::Pantalla {
+public:
+    std::string Orden() const override { return orden; }
+    void VaciarOrden() override { orden.clear(); }
+    void BorrarLista() override { lineas = 0; }
+    void AnadirLinea(std::string_view) override { ++lineas; }
+    void MostrarImagen(Imagen) override {}
+    void AbrirFinal(Final) override {}
+    void Terminar() override {}
+    void PonerOrden(std::string_view texto) override { orden = texto; }
+    void Anunciar(std::string_view) override {}
+    void Avisar(std::string_view) override {}
+
+    std::string orden;
+    int lineas = 0;
+};
+
+class SinPartida : public Almacen {
+public:
+    bool Guardar(const Estado&) override { return false; }
+    bool Cargar(Estado&) override { return false; }
+};
+
+class CajonEnMemoria : public sesion::Cajon {
+public:
+    std::optional<std::string> Leer(std::string_view nombre) override {
+        const auto i = textos.find(std::string(nombre));
+        if (i == textos.end()) return std::nullopt;
+        return i->second;
+    }
+    bool Escribir(std::string_view nombre, std::string_view texto) override {
+        textos[std::string(nombre)] = texto;
+        return true;
+    }
+    void Borrar(std::string_view nombre) override { textos.erase(std::string(nombre)); }
+    std::size_t bytes() const {
+        std::size_t total = 0;
+        for (const auto& [n, t] : textos) total += t.size();
+        return total;
+    }
+    std::map<std::string, std::string> textos;
+};
+
+double HoraFija() { return 40000.0; }
+
+// Órdenes de las primeras salas, acierten o no: el juego nunca acaba.
+constexpr std::array<const char*, 8> kOrdenes = {
+    "coger el churro", "mirar el churro", "bailar una jota", "puerta",
+    "hablar con el policía", "mirar", "coger churro", "ir al norte",
+};
+
+// Hoy: el turno del motor con su frontal, sin sesión.
+void BM_TurnoSinSesion(benchmark::State& state) {
+    PantallaMuda pantalla;
+    SinPartida partida;
+    ElZarpon juego(pantalla, partida, HoraFija);
+    juego.Form_Load();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        pantalla.orden = kOrdenes[i++ % kOrdenes.size()];
+        juego.PulsarIntro();
+        benchmark::DoNotOptimize(pantalla.lineas);
+    }
+}
+BENCHMARK(BM_TurnoSinSesion);
+
+// El mismo turno por la sesión, con el registro escrito en un cajón.
+template <typename HacerCajon>
+void TurnoConSesion(benchmark::State& state, HacerCajon hacer) {
+    PantallaMuda pantalla;
+    SinPartida partida;
+    auto cajon = hacer();
+    sesion::Sesion juego(pantalla, partida, *cajon, HoraFija);
+    juego.Empezar();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        pantalla.orden = kOrdenes[i++ % kOrdenes.size()];
+        juego.Intro();
+        benchmark::DoNotOptimize(pantalla.lineas);
+    }
+}
+
+void BM_TurnoConSesionEnMemoria(benchmark::State& state) {
+    TurnoConSesion(state, [] { return std::make_unique<CajonEnMemoria>(); });
+}
+BENCHMARK(BM_TurnoConSesionEnMemoria);
+
+// Con la carpeta de estado de verdad: temporal, escrito y renombrado.
+void BM_TurnoConSesionEnDisco(benchmark::State& state) {
+    std::string plantilla = (std::filesystem::temp_directory_path() / "zarpon-medida-XXXXXX").string();
+    if (::mkdtemp(plantilla.data()) == nullptr) {
+        state.SkipWithError("sin carpeta temporal");
+        return;
+    }
+    TurnoConSesion(state, [&] { return std::make_unique<sesion::CajonEnCarpeta>(plantilla); });
+    std::filesystem::remove_all(plantilla);
+}
+BENCHMARK(BM_TurnoConSesionEnDisco);
+
+// Una sesión de diez mil órdenes, guardada en memoria.
+CajonEnMemoria& SesionLarga() {
+    static CajonEnMemoria cajon = [] {
+        CajonEnMemoria c;
+        PantallaMuda pantalla;
+        SinPartida partida;
+        sesion::Sesion juego(pantalla, partida, c, HoraFija);
+        juego.Empezar();
+        for (int i = 0; i < 10000; ++i) {
+            pantalla.orden = kOrdenes[static_cast<std::size_t>(i) % kOrdenes.size()];
+            juego.Intro();
+        }
+        return c;
+    }();
+    return cajon;
+}
+
+void BM_Retomar10000Ordenes(benchmark::State& state) {
+    CajonEnMemoria& cajon = SesionLarga();
+    for (auto _ : state) {
+        PantallaMuda pantalla;
+        SinPartida partida;
+        sesion::Sesion juego(pantalla, partida, cajon, HoraFija);
+        if (!juego.Empezar()) state.SkipWithError("no se retoma");
+        benchmark::DoNotOptimize(pantalla.lineas);
+    }
+    state.counters["bytes_guardados"] = static_cast<double>(cajon.bytes());
+}
+BENCHMARK(BM_Retomar10000Ordenes)->Unit(benchmark::kMillisecond);
+
+void BM_Deshacer10000Ordenes(benchmark::State& state) {
+    CajonEnMemoria cajon = SesionLarga();
+    PantallaMuda pantalla;
+    SinPartida partida;
+    sesion::Sesion juego(pantalla, partida, cajon, HoraFija);
+    juego.Empezar();
+    for (auto _ : state) {
+        juego.Deshacer();
+        state.PauseTiming();
+        // Otra orden, para que siempre haya algo que deshacer.
+        pantalla.orden = "coger churro";
+        juego.Intro();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Deshacer10000Ordenes)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zarpon
