@@ -1,6 +1,8 @@
 // La partida guardada en el navegador: el mismo texto de partida.dat que
 // escribe el juego de escritorio, guardado en el localStorage de la página
-// con la clave «partida.dat».
+// con la clave «partida.dat». Cada copia del juego en el mismo servidor
+// guarda la suya: en una carpeta, la clave lleva la carpeta delante
+// («/zarpon/partida.dat»); en la raíz del sitio, nada.
 #pragma once
 
 #include <optional>
@@ -11,6 +13,11 @@
 #include "motor/estado.h"
 
 namespace zarpon::web {
+
+// Lo que llevan delante las claves de esta copia del juego en el
+// almacenamiento del navegador: "" en la raíz del sitio, la carpeta con sus
+// barras en otro sitio ("/zarpon/").
+std::string PrefijoDeClaves();
 
 class AlmacenNavegador : public Almacen {
 public:
