@@ -14,11 +14,15 @@ namespace {
 // Lo que se hace en la página. Sólo tocan el DOM: qué hacer y qué escribir
 // lo decide el C++.
 
-EM_JS(char*, zarpon_js_orden, (), {
+// La orden, del largo que sea y con los caracteres que traiga (un nulo
+// también): se devuelve su largo en bytes. Nulo si no cabe en la memoria.
+EM_JS(char*, zarpon_js_orden, (int* largo), {
     var texto = document.getElementById('Text1').value;
-    var bytes = lengthBytesUTF8(texto) + 1;
-    var memoria = _malloc(bytes);
-    stringToUTF8(texto, memoria, bytes);
+    var bytes = lengthBytesUTF8(texto);
+    var memoria = _malloc(bytes + 1);
+    if (!memoria) return 0;
+    stringToUTF8(texto, memoria, bytes + 1);
+    HEAP32[largo >> 2] = bytes;
     return memoria;
 });
 
@@ -72,14 +76,18 @@ EM_JS(void, zarpon_js_abrir_dialogo, (const char* id, const char* boton), {
     document.getElementById(UTF8ToString(boton)).focus();
 });
 
-// El juego ha acabado: fuera las ventanas, Form1 inerte tal como estaba y
-// la línea de volver a jugar a la vista.
+// El juego ha acabado: fuera las ventanas, Form1 tal como estaba pero con
+// sus controles desactivados uno a uno (la lista se sigue leyendo, también
+// con un lector de pantalla, y se puede seleccionar), y la línea de volver
+// a jugar a la vista.
 EM_JS(void, zarpon_js_acabar, (), {
     for (var id of ['Form2', 'Form3', 'Salir']) {
         var dialogo = document.getElementById(id);
         if (dialogo.open) dialogo.close();
     }
-    document.getElementById('Form1').inert = true;
+    document.querySelectorAll('#Form1 button, #Form1 input').forEach(function(control) {
+        control.disabled = true;
+    });
     document.getElementById('AbrirPartida').disabled = true;
     var otra = document.getElementById('Otra');
     otra.hidden = false;
@@ -241,8 +249,10 @@ void Pagina::Abrir(std::string_view contenido) {
 }
 
 std::string Pagina::Orden() const {
-    char* texto = zarpon_js_orden();
-    std::string orden(texto);
+    int largo = 0;
+    char* texto = zarpon_js_orden(&largo);
+    if (texto == nullptr) return {};
+    std::string orden(texto, static_cast<std::size_t>(largo));
     std::free(texto);
     return orden;
 }

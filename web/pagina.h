@@ -3,8 +3,9 @@
 // Image1 ...) y cada evento de la página es un evento del juego.
 //
 // Un programa en una pestaña no puede cerrarla: donde la ventana acaba el
-// programa, la página acaba el juego. Form1 se queda como estaba pero inerte,
-// no se guarda nada, y debajo una línea ofrece volver a jugar.
+// programa, la página acaba el juego. Form1 se queda como estaba, con la
+// lista a la vista y sus controles desactivados; no se guarda nada, y debajo
+// una línea ofrece volver a jugar.
 #pragma once
 
 #include <string>
