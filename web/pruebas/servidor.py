@@ -50,6 +50,8 @@ FALLO_FICHERO = ("El juego no puede arrancar abierto como un fichero del disco: 
                  "hay que abrirlo desde un servidor de páginas (por ejemplo, con ./jugar.sh web).")
 FALLO_WASM = ("El juego no puede arrancar porque este navegador no deja usar WebAssembly. "
               "Prueba con otro navegador o revisa su configuración.")
+FALLO_LENTO = ("El juego está tardando mucho en cargar. Si la conexión va muy lenta o se ha cortado, "
+               "vuelve a intentarlo.")
 FALLO_PARADO = ("El juego se ha parado por un error y no puede seguir. "
                 "La partida guardada en este navegador no se ha tocado.")
 REINTENTAR = "Volver a intentarlo"
@@ -65,14 +67,16 @@ MAXIMO_ORDEN = 32767
 class Servidor:
     """Una carpeta servida en 127.0.0.1, en un puerto libre, con las cabeceras
     de caché que se le digan y fallos a propósito en los ficheros que se le
-    digan: 'falta' (404), 'vacia' (cierra sin responder) o 'cortada' (manda
-    la mitad y cierra)."""
+    digan: 'falta' (404), 'vacia' (cierra sin responder), 'cortada' (manda
+    la mitad y cierra) o 'colgada' (manda la mitad y el resto cuando se
+    suelte)."""
 
     def __init__(self, raiz, cache="no-cache"):
         self.raiz = raiz
         self.cache = cache
         self.cabeceras = {}
         self.fallos = {}
+        self.soltar = threading.Event()
         servidor = self
 
         class Manejador(http.server.SimpleHTTPRequestHandler):
@@ -101,6 +105,18 @@ class Servidor:
                     self.send_error(404)
                 elif fallo == "vacia":
                     self.close_connection = True
+                elif fallo == "colgada" and self.command == "GET":
+                    # La mitad, y el resto cuando se suelte.
+                    with open(self.translate_path(self.path), "rb") as f:
+                        datos = f.read()
+                    self.send_response(200)
+                    self.send_header("Content-Type", self.guess_type(ruta))
+                    self.send_header("Content-Length", str(len(datos)))
+                    self.end_headers()
+                    self.wfile.write(datos[:len(datos) // 2])
+                    self.wfile.flush()
+                    servidor.soltar.wait()
+                    self.wfile.write(datos[len(datos) // 2:])
                 elif fallo == "cortada" and self.command == "GET":
                     with open(self.translate_path(self.path), "rb") as f:
                         datos = f.read()
@@ -123,6 +139,7 @@ class Servidor:
         self.url = "http://127.0.0.1:%d/" % self.http.server_port
 
     def apagar(self):
+        self.soltar.set()
         if self.http:
             self.http.shutdown()
             self.http.server_close()
@@ -525,6 +542,23 @@ class Fallos(Prueba):
                 for enlace in ("Descargar", "AbrirPartida"):
                     self.assertTrue(self.el(enlace).is_enabled(), enlace)
 
+    def test_carga_que_no_acaba(self):
+        # zarpon.wasm llega a medias y se queda ahí: al rato la página lo dice,
+        # sin dar el juego por perdido; si al final llega, se juega.
+        raiz = os.path.join(self.carpeta, "raiz")
+        copiar_sitio(raiz)
+        s = self.servidor(raiz)
+        s.fallos["/zarpon.wasm"] = "colgada"
+        self.d.get(s.url)
+        self.esperar(self.fallo_a_la_vista, "no se dice nada: %s" % self.estado_de_la_pagina(), segundos=90)
+        self.assertEqual(self.el("FalloTexto").text, FALLO_LENTO)
+        self.assertEqual(self.el("Reintentar").text, REINTENTAR)
+        self.assertTrue(self.js("return document.getElementById('Form1').inert"))
+        s.soltar.set()
+        self.esperar(self.arrancado, "el juego no arranca cuando llega zarpon.wasm")
+        self.assertFalse(self.fallo_a_la_vista())
+        self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
+
     def test_desde_el_disco(self):
         copia = os.path.join(self.carpeta, "sitio")
         copiar_sitio(copia)
@@ -646,9 +680,7 @@ class Final(Prueba):
         self.assertTrue(lista)
         self.pulsar("Form3Command1")
         self.esperar(lambda: not self.js("return document.getElementById('Otra').hidden"), "no acaba")
-        # Los controles no atienden, uno a uno; nada por encima de la lista es inerte.
-        for control in ("Command1", "Command2", "Command3", "Command4", "Guardar", "Cargar", "Acercade", "Text1"):
-            self.assertFalse(self.el(control).is_enabled(), control)
+        # Nada por encima de la lista es inerte.
         self.assertFalse(self.js("""
             for (var e = document.getElementById('List1'); e; e = e.parentElement) if (e.inert) return true;
             return false;"""))
@@ -664,6 +696,9 @@ class Final(Prueba):
         seleccion = self.js("return getSelection().toString()")
         self.assertGreater(len(seleccion), 3)
         self.assertTrue(lista[0].startswith(seleccion), seleccion)
+        # Los controles no atienden, uno a uno.
+        for control in ("Command1", "Command2", "Command3", "Command4", "Guardar", "Cargar", "Acercade", "Text1"):
+            self.assertFalse(self.el(control).is_enabled(), control)
 
 
 # --- 7. La política de seguridad de la página -----------------------------------------
