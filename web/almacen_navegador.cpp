@@ -6,18 +6,45 @@
 #include "dom.h"
 #include "partida/partida.h"
 
+namespace zarpon::web {
+
 namespace {
 
 constexpr std::string_view kPrefijoSesion = "zarpon.";
 
-std::string ClaveDeSesion(std::string_view nombre) { return std::string(kPrefijoSesion) + std::string(nombre); }
+std::string ClaveDeSesion(std::string_view nombre) {
+    return PrefijoDeClaves() + std::string(kPrefijoSesion) + std::string(nombre);
+}
+
+// La clave de la partida de esta copia. Una copia en una carpeta se queda
+// la primera vez con la partida.dat sin carpeta que encuentre, la que
+// guardaba antes de que cada copia tuviera la suya, si no tiene ya una.
+const std::string& Clave() {
+    static const std::string clave = [] {
+        const std::string prefijo = PrefijoDeClaves();
+        std::string clave = prefijo + kFicheroPartida;
+        if (!prefijo.empty() && !dom::LeerClave(clave)) {
+            if (const std::optional<std::string> vieja = dom::LeerClave(kFicheroPartida)) {
+                if (dom::GuardarClave(clave, *vieja)) dom::BorrarClave(kFicheroPartida);
+            }
+        }
+        return clave;
+    }();
+    return clave;
+}
 
 }  // namespace
 
-namespace zarpon::web {
+std::string PrefijoDeClaves() {
+    static const std::string prefijo = [] {
+        const std::string carpeta = dom::Carpeta();
+        return carpeta == "/" ? std::string() : carpeta;
+    }();
+    return prefijo;
+}
 
 bool AlmacenNavegador::Guardar(const Estado& estado) {
-    return dom::GuardarClave(kFicheroPartida, partida::Linea(estado));
+    return dom::GuardarClave(Clave(), partida::Linea(estado));
 }
 
 bool AlmacenNavegador::Cargar(Estado& estado) {
@@ -27,7 +54,7 @@ bool AlmacenNavegador::Cargar(Estado& estado) {
     return partida::Leer(estado, *texto).completa;
 }
 
-std::optional<std::string> AlmacenNavegador::Texto() const { return dom::LeerClave(kFicheroPartida); }
+std::optional<std::string> AlmacenNavegador::Texto() const { return dom::LeerClave(Clave()); }
 
 bool AlmacenNavegador::Abrir(std::string_view contenido) {
     // Se prueba en una copia: un fichero malo no toca ni la partida en juego

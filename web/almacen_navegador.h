@@ -1,7 +1,9 @@
 // Lo que la página guarda en el navegador. La partida: el mismo texto de
 // partida.dat que escribe el juego de escritorio, guardado en el localStorage
 // de la página con la clave «partida.dat». La sesión: bajo claves que
-// empiezan por «zarpon.».
+// empiezan por «zarpon.». Cada copia del juego en el mismo servidor guarda
+// las suyas: en una carpeta, las claves llevan la carpeta delante
+// («/zarpon/partida.dat», «/zarpon/zarpon.sesion»); en la raíz del sitio, nada.
 #pragma once
 
 #include <optional>
@@ -13,6 +15,11 @@
 #include "sesion/cajon.h"
 
 namespace zarpon::web {
+
+// Lo que llevan delante las claves de esta copia del juego en el
+// almacenamiento del navegador: "" en la raíz del sitio, la carpeta con sus
+// barras en otro sitio ("/zarpon/").
+std::string PrefijoDeClaves();
 
 class AlmacenNavegador : public Almacen {
 public:

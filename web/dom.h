@@ -43,6 +43,9 @@ void Descargar(const char* nombre, std::string_view texto, const char* tipo);
 void VaciarTranscripcion();
 void AnadirTranscripcion(std::string_view linea);
 
+// La carpeta de la página: su camino hasta la última barra ("/" en la raíz).
+std::string Carpeta();
+
 // localStorage. Leer da nada si no está o el navegador no deja leer;
 // Guardar da falso si no deja guardar (sin espacio, o bloqueado).
 std::optional<std::string> LeerClave(std::string_view clave);

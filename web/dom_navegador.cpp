@@ -14,6 +14,7 @@ EM_JS(char*, zarpon_js_orden, (int* bytes), {
     var texto = document.getElementById('Text1').value;
     var largo = lengthBytesUTF8(texto);
     var memoria = _malloc(largo + 1);
+    if (!memoria) return 0;
     stringToUTF8(texto, memoria, largo + 1);
     HEAP32[bytes >> 2] = largo;
     return memoria;
@@ -74,14 +75,15 @@ EM_JS(void, zarpon_js_cerrar_dialogo, (const char* id), {
     if (dialogo.open) dialogo.close();
 });
 
-// El juego ha acabado: fuera las ventanas, Form1 inerte tal como estaba y
-// la línea de volver a jugar a la vista.
+// El juego ha acabado: fuera las ventanas, los controles de Form1
+// desactivados uno a uno (la lista se sigue leyendo y seleccionando) y la
+// línea de volver a jugar a la vista.
 EM_JS(void, zarpon_js_acabar, (), {
     for (var id of ['Form2', 'Form3', 'Salir', 'Nueva']) {
         var dialogo = document.getElementById(id);
         if (dialogo.open) dialogo.close();
     }
-    document.getElementById('Form1').inert = true;
+    document.querySelectorAll('#Form1 button, #Form1 input').forEach(function(control) { control.disabled = true; });
     for (var id of ['AbrirPartida', 'Deshacer', 'NuevaPartida']) document.getElementById(id).disabled = true;
     var otra = document.getElementById('Otra');
     otra.hidden = false;
@@ -143,6 +145,16 @@ EM_JS(void, zarpon_js_borrar, (const char* clave, int bytesClave), {
     }
 });
 
+EM_JS(char*, zarpon_js_carpeta, (int* bytes), {
+    var camino = location.pathname;
+    var carpeta = camino.substring(0, camino.lastIndexOf('/') + 1);
+    var largo = lengthBytesUTF8(carpeta);
+    var memoria = _malloc(largo + 1);
+    stringToUTF8(carpeta, memoria, largo + 1);
+    HEAP32[bytes >> 2] = largo;
+    return memoria;
+});
+
 int Largo(std::string_view texto) { return static_cast<int>(texto.size()); }
 
 // Se queda con el texto que dio JavaScript y lo libera.
@@ -159,6 +171,7 @@ namespace zarpon::web::dom {
 std::string Orden() {
     int bytes = 0;
     char* texto = zarpon_js_orden(&bytes);
+    if (texto == nullptr) return {};
     return Tomar(texto, bytes);
 }
 
@@ -181,6 +194,12 @@ void Descargar(const char* nombre, std::string_view texto, const char* tipo) {
 }
 void VaciarTranscripcion() { zarpon_js_vaciar_transcripcion(); }
 void AnadirTranscripcion(std::string_view linea) { zarpon_js_anadir_transcripcion(linea.data(), Largo(linea)); }
+
+std::string Carpeta() {
+    int bytes = 0;
+    char* texto = zarpon_js_carpeta(&bytes);
+    return Tomar(texto, bytes);
+}
 
 std::optional<std::string> LeerClave(std::string_view clave) {
     int bytes = 0;

@@ -64,10 +64,14 @@ EM_JS(void, zarpon_js_escuchar, (), {
         nueva.returnValue = '';
     });
     // Como en una ventana modal, un clic fuera de sus botones no le quita el
-    // foco al botón.
+    // foco al botón. Sus textos sí se pueden seleccionar para copiarlos: al
+    // soltar el ratón el foco vuelve al botón.
     document.querySelectorAll('dialog').forEach(function(dialogo) {
         dialogo.addEventListener('mousedown', function(evento) {
-            if (!evento.target.closest('button')) evento.preventDefault();
+            if (!evento.target.closest('button, p')) evento.preventDefault();
+        });
+        dialogo.addEventListener('mouseup', function(evento) {
+            if (evento.target.closest('p')) dialogo.querySelector('.cliente button').focus();
         });
     });
 

@@ -5,8 +5,9 @@
 // la partida nueva, y la transcripción.
 //
 // Un programa en una pestaña no puede cerrarla: donde la ventana acaba el
-// programa, la página acaba el juego. Form1 se queda como estaba pero sin
-// atender, no se guarda nada, y debajo una línea ofrece volver a jugar.
+// programa, la página acaba el juego. Form1 se queda como estaba, con la
+// lista a la vista y sus controles desactivados; no se guarda nada, y debajo
+// una línea ofrece volver a jugar.
 // Recargar la página a media partida no la acaba: se sigue donde estaba.
 #pragma once
 

@@ -1,27 +1,78 @@
 // El trabajador de servicio de El Zarpón: guarda el sitio entero la primera
-// vez, y desde entonces lo sirve de ahí, con o sin red. La lista y la versión
-// las pone la compilación.
+// vez, y desde entonces lo sirve de ahí, con o sin red. La lista, la huella
+// de cada fichero y la versión las pone la compilación.
+//
+// Una versión nueva se guarda entera, pedida al servidor sin pasar por la
+// caché del navegador y comprobada fichero a fichero con su huella, antes de
+// ponerse en marcha; si algo no cuadra (un fichero de otra compilación, a
+// medio subir), se queda la que había. La página que ya estaba abierta sigue
+// con lo suyo; la siguiente carga ya es toda de la versión nueva.
+//
+// Cada copia del juego en el mismo servidor (una por carpeta) tiene su propio
+// trabajador y su propia caché, con la carpeta en el nombre, y sólo toca las
+// suyas.
 'use strict';
-const CACHE = 'zarpon-@VERSION@';
+const VERSION = '@VERSION@';
 const FICHEROS = [
 @FICHEROS@];
 
+const AMBITO = self.registration.scope;
+const PREFIJO = 'zarpon ' + AMBITO + ' ';
+const CACHE = PREFIJO + VERSION;
+const ENTRADA = AMBITO + 'index.html';
+
+function hexadecimal(datos) {
+  return Array.from(new Uint8Array(datos), (b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+async function guardarVersion() {
+  const llegadas = await Promise.all(FICHEROS.map(async ([fichero, huella]) => {
+    const respuesta = await fetch(new Request(fichero, { cache: 'reload', credentials: 'same-origin' }));
+    if (!respuesta.ok) throw new Error(fichero + ': ' + respuesta.status);
+    const datos = await respuesta.clone().arrayBuffer();
+    if (hexadecimal(await crypto.subtle.digest('SHA-256', datos)) !== huella) throw new Error(fichero + ': otra versión');
+    return [fichero, respuesta];
+  }));
+  // Todo ha llegado y cuadra: ahora se guarda. Si no, el error deja la
+  // versión sin instalar y se queda la que había.
+  const cache = await caches.open(CACHE);
+  await Promise.all(llegadas.map(([fichero, respuesta]) => cache.put(fichero, respuesta)));
+}
+
 self.addEventListener('install', (evento) => {
-  evento.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FICHEROS)).then(() => self.skipWaiting()));
+  evento.waitUntil(guardarVersion().then(() => self.skipWaiting()));
 });
 
+// Las cachés de antes de que cada copia llevara su carpeta en el nombre se
+// reconocen por tener esta misma página.
+async function esViejaMia(nombre) {
+  if (!/^zarpon-[0-9a-f]{16}$/.test(nombre)) return false;
+  const cache = await caches.open(nombre);
+  return (await cache.match(ENTRADA)) !== undefined;
+}
+
 self.addEventListener('activate', (evento) => {
-  evento.waitUntil(
-    caches.keys()
-      .then((nombres) => Promise.all(nombres.filter((n) => n.startsWith('zarpon-') && n !== CACHE).map((n) => caches.delete(n))))
-      .then(() => self.clients.claim()));
+  evento.waitUntil((async () => {
+    for (const nombre of await caches.keys()) {
+      if ((nombre.startsWith(PREFIJO) && nombre !== CACHE) || await esViejaMia(nombre)) await caches.delete(nombre);
+    }
+    await self.clients.claim();
+  })());
 });
 
 self.addEventListener('fetch', (evento) => {
   const peticion = evento.request;
-  if (peticion.method !== 'GET' || new URL(peticion.url).origin !== self.location.origin) return;
-  // La página misma, se pida como se pida, es index.html.
-  const buscada = peticion.mode === 'navigate' ? 'index.html' : peticion;
+  if (peticion.method !== 'GET') return;
+  const url = new URL(peticion.url);
+  if (url.origin !== self.location.origin) return;
+  let buscada = peticion;
+  if (peticion.mode === 'navigate') {
+    // Sólo la entrada de esta copia es la página del juego; cualquier otra
+    // dirección va al servidor, que dirá lo que tenga que decir.
+    const camino = url.origin + url.pathname;
+    if (camino !== AMBITO && camino !== ENTRADA) return;
+    buscada = ENTRADA;
+  }
   evento.respondWith(
     caches.open(CACHE).then((cache) =>
       cache.match(buscada, { ignoreSearch: true }).then((guardada) => guardada || fetch(peticion))));

@@ -37,6 +37,8 @@ void Descargar(const char*, std::string_view, const char*) { ++Dom().descargas; 
 void VaciarTranscripcion() { Dom().transcripcion.clear(); }
 void AnadirTranscripcion(std::string_view linea) { Dom().transcripcion.emplace_back(linea); }
 
+std::string Carpeta() { return Dom().carpeta; }
+
 std::optional<std::string> LeerClave(std::string_view clave) {
     const auto i = Dom().almacen.find(std::string(clave));
     if (i == Dom().almacen.end()) return std::nullopt;

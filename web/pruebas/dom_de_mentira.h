@@ -18,6 +18,7 @@ struct DomDeMentira {
     std::set<std::string> dialogosAbiertos;
     std::vector<std::string> transcripcion;  // TextoTranscripcion
     std::map<std::string, std::string> almacen;  // localStorage
+    std::string carpeta = "/";               // la de la página en el sitio
     bool usable = false;                     // Form1 ya atiende
     bool acabada = false;                    // el juego ha acabado
     int descargas = 0;

@@ -233,7 +233,9 @@ class Pagina(unittest.TestCase):
         return [i for i in ("Image1", "Image2", "Image3") if self.el(i).is_displayed()]
 
     def acabada(self):
-        return self.js("return document.getElementById('Form1').inert && "
+        # Acabado el juego, Form1 se queda a la vista con sus controles
+        # desactivados.
+        return self.js("return document.getElementById('Text1').disabled && "
                        "!document.getElementById('Otra').hidden")
 
     def guardada(self):
@@ -489,7 +491,8 @@ class Finales(Pagina):
         self.comprobar_acabada(lista)
         # Volver a jugar es empezar de nuevo.
         self.d.find_element(By.CSS_SELECTOR, "#Otra a").click()
-        self.esperar(lambda: self.js("return !document.getElementById('Form1').inert"), "no vuelve a empezar")
+        self.esperar(lambda: self.js("return document.getElementById('Otra').hidden && "
+                                     "!document.getElementById('Form1').inert"), "no vuelve a empezar")
         self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
 
     def derrota(self):

@@ -1,0 +1,179 @@
+// Lo único que hace la página por su cuenta: arrancar el juego (zarpon.js y
+// zarpon.wasm) en cuanto estén él y la página, decir en claro por qué no
+// arranca si no puede, pararlo todo si el juego se rompe a medias, y
+// apuntarse para poder jugar sin red. Todo lo demás lo hace el juego.
+'use strict';
+
+var Module = (function () {
+  // Si en este tiempo no ha arrancado, se avisa; si arranca después, el
+  // aviso se va.
+  var ESPERA_MS = 30000;
+  var MENSAJES = {
+    red: 'No se ha podido cargar el juego: se ha cortado la conexión. ' +
+         'Comprueba que tienes red y vuelve a intentarlo.',
+    faltaJs: 'No se ha podido cargar el juego: falta el fichero zarpon.js en el servidor. ' +
+             'Si el juego se está publicando ahora mismo, vuelve a intentarlo dentro de un rato.',
+    faltaWasm: 'No se ha podido cargar el juego: falta el fichero zarpon.wasm en el servidor. ' +
+               'Si el juego se está publicando ahora mismo, vuelve a intentarlo dentro de un rato.',
+    fichero: 'El juego no puede arrancar abierto como un fichero del disco: ' +
+             'hay que abrirlo desde un servidor de páginas (por ejemplo, con ./jugar.sh web).',
+    wasm: 'El juego no puede arrancar porque este navegador no deja usar WebAssembly. ' +
+          'Prueba con otro navegador o revisa su configuración.',
+    lento: 'El juego está tardando mucho en cargar. Si la conexión va muy lenta o se ha cortado, ' +
+           'vuelve a intentarlo.',
+    servidor: 'No se ha podido cargar el juego: el servidor no ha entregado sus ficheros. ' +
+              'Vuelve a intentarlo dentro de un rato.',
+    error: 'El juego no ha podido arrancar por un error.',
+    parado: 'El juego se ha parado por un error y no puede seguir. ' +
+            'La partida guardada en este navegador no se ha tocado.'
+  };
+
+  var jugando = false;   // main ha vuelto: el juego atiende
+  var parado = false;    // no ha arrancado o se ha roto: la página ya no atiende
+  var reloj = null;
+
+  function cuandoHayaPagina(hacer) {
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', hacer);
+    else hacer();
+  }
+
+  function decir(clave) {
+    cuandoHayaPagina(function () {
+      document.getElementById('FalloTexto').textContent = MENSAJES[clave];
+      var fallo = document.getElementById('Fallo');
+      fallo.hidden = false;
+      if (parado) document.getElementById('Reintentar').focus();
+    });
+  }
+
+  // Un fallo sin arreglo: se dice, y la página deja de atender. Lo que hay a
+  // la vista se queda, y se puede seguir leyendo.
+  function parar(clave) {
+    if (parado) return;
+    parado = true;
+    clearTimeout(reloj);
+    cuandoHayaPagina(function () {
+      var form1 = document.getElementById('Form1');
+      form1.removeAttribute('aria-busy');
+      if (!jugando) form1.inert = true;
+      document.querySelectorAll('button, input').forEach(function (control) {
+        if (control.id !== 'Reintentar') control.disabled = true;
+      });
+      document.querySelectorAll('dialog').forEach(function (dialogo) {
+        if (dialogo.open) dialogo.close();
+      });
+    });
+    decir(clave);
+  }
+
+  // Un fichero que no llega: 404 o 410 es que no está; otro código, que el
+  // servidor no lo da.
+  function porCodigo(respuesta, falta) {
+    return respuesta.status === 404 || respuesta.status === 410 ? falta : 'servidor';
+  }
+
+  // Parado el juego, ningún evento de la página llega a él: se cortan
+  // antes de que lleguen a su elemento. Volver a intentarlo y volver a
+  // jugar siguen funcionando, y también moverse con el tabulador y
+  // seleccionar lo que se ve.
+  ['click', 'keydown', 'keypress', 'close', 'cancel', 'change', 'input'].forEach(function (tipo) {
+    window.addEventListener(tipo, function (evento) {
+      if (!parado) return;
+      var destino = evento.target;
+      if (destino && destino.closest && destino.closest('#Reintentar, #Otra a')) return;
+      evento.stopImmediatePropagation();
+      if (tipo === 'click') evento.preventDefault();
+    }, true);
+  });
+
+  // zarpon.js que no llega: se pregunta al servidor si es que no está, o si
+  // lo que ha fallado es la conexión.
+  window.addEventListener('error', function (evento) {
+    var destino = evento.target;
+    if (destino && destino.tagName === 'SCRIPT' && /(^|\/)zarpon\.js$/.test(new URL(destino.src).pathname)) {
+      fetch(destino.src, { method: 'HEAD', cache: 'no-store' }).then(function (respuesta) {
+        parar(respuesta.ok ? 'red' : porCodigo(respuesta, 'faltaJs'));
+      }, function () {
+        parar('red');
+      });
+    } else if (typeof WebAssembly === 'object' && evento.error instanceof WebAssembly.RuntimeError) {
+      // Un error dentro del motor que no ha pasado por abort.
+      parar(jugando ? 'parado' : 'error');
+    }
+  }, true);
+
+  if (location.protocol === 'file:') {
+    parar('fichero');
+  } else if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    parar('wasm');
+  } else {
+    reloj = setTimeout(function () {
+      if (!jugando && !parado) decir('lento');
+    }, ESPERA_MS);
+  }
+
+  function arrancar() {
+    if (parado) return;
+    Module.callMain([]);
+    if (parado) return;
+    jugando = true;
+    clearTimeout(reloj);
+    document.getElementById('Fallo').hidden = true;
+    ['Deshacer', 'NuevaPartida', 'Descargar', 'AbrirPartida', 'DescargarTranscripcion'].forEach(function (id) {
+      document.getElementById(id).disabled = false;
+    });
+  }
+
+  // zarpon.wasm lo trae la página (lo mismo que pide el preload de
+  // index.html), para saber por qué no llega si no llega.
+  function cargarWasm(importaciones, recibir) {
+    if (parado) return {};
+    fetch('zarpon.wasm', { credentials: 'same-origin' }).then(function (respuesta) {
+      if (!respuesta.ok) throw { clave: porCodigo(respuesta, 'faltaWasm') };
+      return respuesta.arrayBuffer().catch(function () {
+        throw { clave: 'red' };
+      });
+    }, function () {
+      throw { clave: 'red' };
+    }).then(function (binario) {
+      return WebAssembly.instantiate(binario, importaciones).catch(function (e) {
+        // CompileError: el navegador no deja compilar (una política de
+        // seguridad sin 'wasm-unsafe-eval', por ejemplo).
+        throw { clave: e instanceof WebAssembly.CompileError ? 'wasm' : 'error' };
+      });
+    }).then(function (resultado) {
+      recibir(resultado.instance, resultado.module);
+    }).catch(function (e) {
+      parar(e && e.clave ? e.clave : 'error');
+    });
+    return {};
+  }
+
+  return {
+    noInitialRun: true,
+    instantiateWasm: cargarWasm,
+    onRuntimeInitialized: function () {
+      cuandoHayaPagina(arrancar);
+    },
+    onAbort: function () {
+      parar(jugando ? 'parado' : 'error');
+    }
+  };
+})();
+
+// Cada copia del juego se apunta con la carpeta en la que está; el
+// trabajador de servicio se busca siempre en el servidor, sin caché.
+if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  window.addEventListener('load', function () {
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(function () {});
+  });
+}
+
+document.addEventListener('DOMContentLoaded', function () {
+  // La caja de órdenes admite mucho más de lo que ocupa cualquier orden de
+  // verdad, pero no lo que se le eche: lo que se pega de más se corta.
+  document.getElementById('Text1').maxLength = 32767;
+  document.getElementById('Reintentar').addEventListener('click', function () {
+    location.reload();
+  });
+});

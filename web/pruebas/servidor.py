@@ -1,0 +1,779 @@
+#!/usr/bin/python3
+# El sitio servido como lo sirven los alojamientos de verdad, y lo que le pasa
+# a quien juega cuando algo va mal: cabeceras de caché largas o ninguna, una
+# versión nueva publicada encima de la vieja, dos copias del juego en el mismo
+# servidor, la conexión que se corta, un fichero que falta, la página abierta
+# desde el disco, órdenes enormes, el final leído con un lector de pantalla y
+# la política de seguridad de la página.
+#
+# Cada prueba levanta su propio servidor en 127.0.0.1 (puerto libre) y su
+# propio Chromium sin pantalla con un perfil nuevo, en una carpeta temporal
+# que borra al acabar.
+#
+# Uso: /usr/bin/python3 servidor.py --sitio build-web/sitio --fuente web [Clase ...]
+import argparse
+import functools
+import hashlib
+import http.server
+import os
+import shutil
+import socket
+import sys
+import tempfile
+import threading
+import time
+import unittest
+import urllib.parse
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import navegador  # noqa: E402
+from navegador import CARGA_FALLIDA, NO_ENTIENDO, SALA1_PRINCIPIO, SALA2  # noqa: E402
+
+from selenium import webdriver  # noqa: E402
+from selenium.webdriver.chrome.service import Service  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
+
+ARGS = None
+
+# --- Lo que la página dice cuando no puede jugar -----------------------------
+
+FALLO_RED = ("No se ha podido cargar el juego: se ha cortado la conexión. "
+             "Comprueba que tienes red y vuelve a intentarlo.")
+FALLO_FALTA_JS = ("No se ha podido cargar el juego: falta el fichero zarpon.js en el servidor. "
+                  "Si el juego se está publicando ahora mismo, vuelve a intentarlo dentro de un rato.")
+FALLO_FALTA_WASM = ("No se ha podido cargar el juego: falta el fichero zarpon.wasm en el servidor. "
+                    "Si el juego se está publicando ahora mismo, vuelve a intentarlo dentro de un rato.")
+FALLO_FICHERO = ("El juego no puede arrancar abierto como un fichero del disco: "
+                 "hay que abrirlo desde un servidor de páginas (por ejemplo, con ./jugar.sh web).")
+FALLO_WASM = ("El juego no puede arrancar porque este navegador no deja usar WebAssembly. "
+              "Prueba con otro navegador o revisa su configuración.")
+FALLO_LENTO = ("El juego está tardando mucho en cargar. Si la conexión va muy lenta o se ha cortado, "
+               "vuelve a intentarlo.")
+FALLO_PARADO = ("El juego se ha parado por un error y no puede seguir. "
+                "La partida guardada en este navegador no se ha tocado.")
+REINTENTAR = "Volver a intentarlo"
+SALA1_LINEAS = navegador.SALA1_LINEAS
+DERROTA = " 2  3  1  2  12  2  2  2  2\r\n"
+DERROTA_TITULAR = navegador.DERROTA_TITULAR
+# El largo máximo de la caja de órdenes.
+MAXIMO_ORDEN = 32767
+
+
+# --- El servidor --------------------------------------------------------------
+
+class Servidor:
+    """Una carpeta servida en 127.0.0.1, en un puerto libre, con las cabeceras
+    de caché que se le digan y fallos a propósito en los ficheros que se le
+    digan: 'falta' (404), 'vacia' (cierra sin responder), 'cortada' (manda
+    la mitad y cierra) o 'colgada' (manda la mitad y el resto cuando se
+    suelte)."""
+
+    def __init__(self, raiz, cache="no-cache"):
+        self.raiz = raiz
+        self.cache = cache
+        self.cabeceras = {}
+        self.fallos = {}
+        self.soltar = threading.Event()
+        servidor = self
+
+        class Manejador(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+
+            def end_headers(self):
+                if servidor.cache:
+                    self.send_header("Cache-Control", servidor.cache)
+                for nombre, valor in servidor.cabeceras.items():
+                    self.send_header(nombre, valor)
+                super().end_headers()
+
+            def do_HEAD(self):
+                if not self.fallar():
+                    super().do_HEAD()
+
+            def do_GET(self):
+                if not self.fallar():
+                    super().do_GET()
+
+            def fallar(self):
+                ruta = urllib.parse.urlsplit(self.path).path
+                fallo = servidor.fallos.get(ruta)
+                if fallo == "falta":
+                    self.send_error(404)
+                elif fallo == "vacia":
+                    self.close_connection = True
+                elif fallo == "colgada" and self.command == "GET":
+                    # La mitad, y el resto cuando se suelte.
+                    with open(self.translate_path(self.path), "rb") as f:
+                        datos = f.read()
+                    self.send_response(200)
+                    self.send_header("Content-Type", self.guess_type(ruta))
+                    self.send_header("Content-Length", str(len(datos)))
+                    self.end_headers()
+                    self.wfile.write(datos[:len(datos) // 2])
+                    self.wfile.flush()
+                    servidor.soltar.wait()
+                    self.wfile.write(datos[len(datos) // 2:])
+                elif fallo == "cortada" and self.command == "GET":
+                    with open(self.translate_path(self.path), "rb") as f:
+                        datos = f.read()
+                    self.send_response(200)
+                    self.send_header("Content-Type", self.guess_type(ruta))
+                    self.send_header("Content-Length", str(len(datos)))
+                    self.end_headers()
+                    self.wfile.write(datos[:len(datos) // 2])
+                    self.wfile.flush()
+                    self.connection.shutdown(socket.SHUT_RDWR)
+                    self.close_connection = True
+                else:
+                    return False
+                return True
+
+        self.http = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(Manejador, directory=raiz))
+        self.hilo = threading.Thread(target=self.http.serve_forever, daemon=True)
+        self.hilo.start()
+        self.url = "http://127.0.0.1:%d/" % self.http.server_port
+
+    def apagar(self):
+        self.soltar.set()
+        if self.http:
+            self.http.shutdown()
+            self.http.server_close()
+            self.http = None
+
+
+def copiar_sitio(destino):
+    shutil.copytree(ARGS.sitio, destino, ignore=shutil.ignore_patterns("capturas"), dirs_exist_ok=True)
+
+
+def envejecer(carpeta):
+    """Fecha todos los ficheros hace un año, como los deja rsync -a con los de
+    una compilación vieja: sin Cache-Control, el navegador los da por buenos
+    durante semanas."""
+    hace_un_ano = time.time() - 365 * 24 * 3600
+    for base, _, ficheros in os.walk(carpeta):
+        for f in ficheros:
+            os.utime(os.path.join(base, f), (hace_un_ano, hace_un_ano))
+
+
+def seccion_wasm(nombre, contenido):
+    """Una sección propia de WebAssembly, que se puede poner al final del
+    fichero sin cambiar lo que hace."""
+    cuerpo = bytes([len(nombre)]) + nombre + contenido
+    assert len(nombre) < 128 and len(cuerpo) < 128
+    return bytes([0, len(cuerpo)]) + cuerpo
+
+
+def version_dos(carpeta):
+    """Hace de una copia del sitio la versión 2: lo dice el título de la
+    página, una variable de zarpon.js y una sección de zarpon.wasm, y el
+    trabajador de servicio se vuelve a escribir con la compilación de siempre."""
+    indice = os.path.join(carpeta, "index.html")
+    with open(indice, encoding="utf-8") as f:
+        texto = f.read()
+    assert "<title>El Zarpón</title>" in texto
+    with open(indice, "w", encoding="utf-8") as f:
+        f.write(texto.replace("<title>El Zarpón</title>", "<title>El Zarpón, versión 2</title>"))
+    with open(os.path.join(carpeta, "zarpon.js"), "a", encoding="utf-8") as f:
+        f.write("\nvar versionDePrueba = 2;\n")
+    with open(os.path.join(carpeta, "zarpon.wasm"), "ab") as f:
+        f.write(seccion_wasm(b"prueba", b"version 2"))
+    import subprocess
+    subprocess.run(["cmake", "-DSITIO=" + carpeta, "-DPLANTILLA=" + os.path.join(ARGS.fuente, "pagina", "sw.js"),
+                    "-P", os.path.join(ARGS.fuente, "trabajador.cmake")], check=True)
+
+
+def huellas(carpeta):
+    """SHA-256 de cada fichero de la carpeta, por su camino relativo."""
+    resultado = {}
+    for base, _, ficheros in os.walk(carpeta):
+        for f in ficheros:
+            ruta = os.path.join(base, f)
+            with open(ruta, "rb") as g:
+                resultado[os.path.relpath(ruta, carpeta)] = hashlib.sha256(g.read()).hexdigest()
+    return resultado
+
+
+# --- El navegador ---------------------------------------------------------------
+
+def abrir_chromium(perfil):
+    opciones = webdriver.ChromeOptions()
+    opciones.binary_location = "/usr/bin/chromium"
+    for a in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
+              "--no-first-run", "--disable-background-networking", "--disable-component-update",
+              "--disable-sync", "--user-data-dir=" + perfil, "--window-size=1000,800",
+              "--force-device-scale-factor=1", "--lang=es"]:
+        opciones.add_argument(a)
+    # Lo que escribe la página en la consola, para ver las quejas de la
+    # política de seguridad.
+    opciones.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    d = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opciones)
+    d.set_script_timeout(60)
+    return d
+
+
+class Prueba(unittest.TestCase):
+    """Cada prueba con su carpeta temporal, su perfil de Chromium y sus
+    servidores, que se limpian al acabar."""
+
+    def setUp(self):
+        self.carpeta = tempfile.mkdtemp(prefix="zarpon-servidor-")
+        self.servidores = []
+        self.navegadores = []
+        self.d = self.navegador_nuevo()
+
+    def tearDown(self):
+        for d in self.navegadores:
+            try:
+                d.quit()
+            except Exception:
+                pass
+        for s in self.servidores:
+            s.apagar()
+        shutil.rmtree(self.carpeta, ignore_errors=True)
+
+    def navegador_nuevo(self):
+        perfil = tempfile.mkdtemp(prefix="perfil-", dir=self.carpeta)
+        d = abrir_chromium(perfil)
+        self.navegadores.append(d)
+        self.d = d
+        return d
+
+    def servidor(self, raiz, cache="no-cache"):
+        s = Servidor(raiz, cache)
+        self.servidores.append(s)
+        return s
+
+    def js(self, codigo, *args):
+        return self.d.execute_script(codigo, *args)
+
+    def js_async(self, codigo, *args):
+        return self.d.execute_async_script(codigo, *args)
+
+    def esperar(self, condicion, que_pasa, segundos=20):
+        WebDriverWait(self.d, segundos).until(lambda d: condicion(), que_pasa)
+
+    def el(self, id):
+        return self.d.find_element(By.ID, id)
+
+    def arrancado(self):
+        return self.js("var f = document.getElementById('Form1');"
+                       "return !!f && !f.inert && f.getAttribute('aria-busy') === null")
+
+    def abrir(self, url):
+        """Abre la página y espera a que se pueda jugar."""
+        self.d.get(url)
+        self.esperar(self.arrancado, "el juego no arranca en " + url)
+
+    def lista(self):
+        return self.js("return [...document.querySelectorAll('#List1 > li')].map(l => l.textContent)")
+
+    def orden(self, texto):
+        caja = self.el("Text1")
+        caja.send_keys(texto)
+        caja.send_keys(Keys.ENTER)
+
+    def pulsar(self, id):
+        self.el(id).click()
+
+    def foco(self):
+        return self.js("return document.activeElement && document.activeElement.id")
+
+    def trabajador_quieto(self):
+        """Espera a que el trabajador de servicio de la página haya buscado
+        versión nueva y, si la había, la haya instalado y puesto en marcha."""
+        estado = self.js_async("""
+            var listo = arguments[arguments.length - 1];
+            navigator.serviceWorker.ready.then(function (r) {
+              function mirar() {
+                if (!r.installing && !r.waiting && r.active && r.active.state === 'activated') listo('quieto');
+                else setTimeout(mirar, 50);
+              }
+              r.update().then(mirar, mirar);
+            });""")
+        self.assertEqual(estado, "quieto")
+
+    def cachés(self):
+        """Las cachés del origen: nombre → {dirección → SHA-256}."""
+        return self.js_async("""
+            var listo = arguments[arguments.length - 1];
+            (async function () {
+              var todo = {};
+              for (var nombre of await caches.keys()) {
+                var cache = await caches.open(nombre);
+                todo[nombre] = {};
+                for (var peticion of await cache.keys()) {
+                  var datos = await (await cache.match(peticion)).arrayBuffer();
+                  var h = new Uint8Array(await crypto.subtle.digest('SHA-256', datos));
+                  todo[nombre][peticion.url] = [...h].map(b => b.toString(16).padStart(2, '0')).join('');
+                }
+              }
+              return todo;
+            })().then(listo, function (e) { listo(String(e)); });""")
+
+    def fallo_a_la_vista(self):
+        return self.js("var f = document.getElementById('Fallo'); return !!f && !f.hidden")
+
+    def estado_de_la_pagina(self):
+        """Lo que se ve, para los mensajes de error."""
+        return self.js("""
+            var f = document.getElementById('Form1'), fallo = document.getElementById('Fallo');
+            return {inerte: f.inert, ocupada: f.getAttribute('aria-busy'),
+                    aviso: document.getElementById('Aviso').textContent,
+                    fallo: fallo ? fallo.textContent : null};""")
+
+    def comprobar_sin_juego(self, mensaje, arrancado=False):
+        """El juego no ha arrancado o se ha parado, lo dice, ofrece volver a
+        intentarlo y no atiende a nada. Si había arrancado, lo que había se
+        sigue leyendo: Form1 no es inerte, sus controles no atienden."""
+        try:
+            self.esperar(self.fallo_a_la_vista, "no se dice nada")
+        except Exception:
+            self.fail("la página no dice nada: %s" % self.estado_de_la_pagina())
+        self.assertEqual(self.el("FalloTexto").text, mensaje)
+        self.assertEqual(self.el("Reintentar").text, REINTENTAR)
+        self.assertTrue(self.el("Reintentar").is_enabled())
+        self.assertEqual(self.foco(), "Reintentar")
+        self.assertEqual(self.js("return document.getElementById('Form1').inert"), not arrancado)
+        self.assertIsNone(self.js("return document.getElementById('Form1').getAttribute('aria-busy')"))
+        controles = ["Descargar", "AbrirPartida"]
+        if arrancado:
+            controles += ["Command1", "Command2", "Command3", "Command4", "Guardar", "Cargar", "Acercade", "Text1"]
+        for control in controles:
+            self.assertFalse(self.el(control).is_enabled(), control)
+
+
+# --- 1. Una versión nueva llega entera ----------------------------------------
+
+class Actualizacion(Prueba):
+    def test_version_nueva(self):
+        casos = [
+            # nombre, Cache-Control, ficheros con fecha vieja
+            ("max-age de diez minutos", "max-age=600", False),
+            ("sin cabecera de caché", None, True),
+        ]
+        for nombre, cache, viejos in casos:
+            with self.subTest(nombre):
+                self.navegador_nuevo()
+                raiz = os.path.join(self.carpeta, "raiz-%d" % len(self.navegadores))
+                copiar_sitio(raiz)
+                if viejos:
+                    envejecer(raiz)
+                s = self.servidor(raiz, cache)
+                # La versión 1, instalada y jugada.
+                self.abrir(s.url)
+                self.trabajador_quieto()
+                self.abrir(s.url)
+                self.assertTrue(self.js("return !!navigator.serviceWorker.controller"))
+                self.assertEqual(self.d.title, "El Zarpón")
+                self.orden("coger churro")
+                self.pulsar("Guardar")
+                self.assertEqual(self.lista(), ["Partida guardada"])
+                # Se publica la versión 2 encima.
+                nueva = os.path.join(self.carpeta, "nueva-%d" % len(self.navegadores))
+                copiar_sitio(nueva)
+                version_dos(nueva)
+                if viejos:
+                    envejecer(nueva)
+                copiar_sitio_de(nueva, raiz)
+                esperadas = huellas(nueva)
+                # Como mucho en la segunda carga, la página entera es la 2.
+                vistas = []
+                for _ in range(2):
+                    self.abrir(s.url)
+                    vistas.append((self.d.title, self.js("return window.versionDePrueba || 1")))
+                    self.trabajador_quieto()
+                self.assertEqual(vistas[-1], ("El Zarpón, versión 2", 2), vistas)
+                # Ninguna carga mezcla ficheros de dos versiones.
+                for titulo, version in vistas:
+                    self.assertEqual(titulo == "El Zarpón, versión 2", version == 2, vistas)
+                # Lo guardado para jugar sin red es la versión 2, fichero a fichero,
+                # y no queda nada de la 1.
+                cachés = self.cachés()
+                self.assertIsInstance(cachés, dict, cachés)
+                self.assertEqual(len(cachés), 1, list(cachés))
+                guardados = next(iter(cachés.values()))
+                self.assertIn(s.url + "zarpon.wasm", guardados)
+                for url, h in guardados.items():
+                    self.assertEqual(h, esperadas[url[len(s.url):]], url)
+                # La partida guardada sigue ahí.
+                self.assertEqual(self.js("return localStorage.getItem('partida.dat')"),
+                                 " 0  0  0  0  1  1  0  0  0\r\n")
+                self.pulsar("Cargar")
+                self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
+                self.pulsar("Command3")
+                self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro"])
+
+
+def copiar_sitio_de(origen, destino):
+    shutil.copytree(origen, destino, dirs_exist_ok=True)
+
+
+# --- 2. Una copia por carpeta ---------------------------------------------------
+
+class DosCopias(Prueba):
+    def setUp(self):
+        super().setUp()
+        self.raiz = os.path.join(self.carpeta, "raiz")
+        for copia in ("a", "b"):
+            copiar_sitio(os.path.join(self.raiz, copia))
+        with open(os.path.join(self.raiz, "nada.txt"), "w") as f:
+            f.write("nada\n")
+        self.s = self.servidor(self.raiz)
+        self.a = self.s.url + "a/"
+        self.b = self.s.url + "b/"
+
+    def instalar(self, url):
+        self.abrir(url)
+        self.trabajador_quieto()
+        self.abrir(url)
+        self.assertTrue(self.js("return !!navigator.serviceWorker.controller"), url)
+
+    def test_cada_una_su_partida(self):
+        # Una partida.dat de antes, sin carpeta: se la queda la primera copia
+        # que la encuentra.
+        self.d.get(self.s.url + "nada.txt")
+        self.js("localStorage.setItem('partida.dat', arguments[0])", " 0  0  0  0  2  1  0  0  0\r\n")
+        self.abrir(self.a)
+        self.pulsar("Cargar")
+        self.assertEqual(self.lista(), SALA2)
+        self.assertEqual(self.js("return [localStorage.getItem('partida.dat'), localStorage.getItem('/a/partida.dat')]"),
+                         [None, " 0  0  0  0  2  1  0  0  0\r\n"])
+        self.pulsar("Guardar")
+        # La otra copia no ve la partida de la primera, y guarda la suya.
+        self.abrir(self.b)
+        self.pulsar("Cargar")
+        self.assertEqual(self.lista(), [CARGA_FALLIDA])
+        self.orden("coger churro")
+        self.pulsar("Guardar")
+        self.assertEqual(self.js("return [localStorage.getItem('/a/partida.dat'), localStorage.getItem('/b/partida.dat'),"
+                                 " localStorage.getItem('partida.dat')]"),
+                         [" 0  0  0  0  2  1  0  0  0\r\n", " 0  0  0  0  1  1  0  0  0\r\n", None])
+        self.abrir(self.a)
+        self.pulsar("Cargar")
+        self.assertEqual(self.lista(), SALA2)
+
+    def test_las_dos_sin_red(self):
+        self.instalar(self.a)
+        self.pulsar("Guardar")
+        self.instalar(self.b)
+        self.orden("coger churro")
+        self.orden("puerta")
+        self.pulsar("Guardar")
+        nombres = sorted(self.cachés())
+        self.assertEqual(len(nombres), 2, nombres)
+        self.assertTrue(any(self.a in n for n in nombres), nombres)
+        self.assertTrue(any(self.b in n for n in nombres), nombres)
+        self.s.apagar()
+        for url, guardada in ((self.a, SALA1_PRINCIPIO), (self.b, SALA2[:3])):
+            with self.subTest(url):
+                self.abrir(url)
+                self.pulsar("Cargar")
+                self.assertEqual(self.lista()[:3], guardada)
+                self.pulsar("Command3")
+                self.assertEqual(self.lista(), ["- Llaves del coche"] + (["- Churro"] if url == self.b else []))
+
+    def test_solo_la_entrada_es_el_juego(self):
+        self.instalar(self.a)
+        casos = [
+            # dirección dentro de la copia, es el juego
+            ("", True),
+            ("index.html", True),
+            ("?desde=movil", True),
+            ("noexiste.html", False),
+            ("img/", False),
+        ]
+        for camino, juego in casos:
+            with self.subTest(camino):
+                self.d.get(self.a + camino)
+                if juego:
+                    self.esperar(self.arrancado, "el juego no arranca")
+                else:
+                    self.assertIsNone(self.js("return document.getElementById('Form1')"))
+                    self.assertNotEqual(self.d.title, "El Zarpón")
+
+
+# --- 3. Los fallos al arrancar se dicen ------------------------------------------
+
+class Fallos(Prueba):
+    def test_arranque_fallido(self):
+        casos = [
+            # nombre, fallos del servidor, cabeceras, sin WebAssembly, mensaje
+            ("conexión cortada a media descarga de zarpon.wasm", {"/zarpon.wasm": "cortada"}, {}, False, FALLO_RED),
+            ("conexión cortada antes de zarpon.wasm", {"/zarpon.wasm": "vacia"}, {}, False, FALLO_RED),
+            ("conexión cortada antes de zarpon.js", {"/zarpon.js": "vacia"}, {}, False, FALLO_RED),
+            ("falta zarpon.wasm", {"/zarpon.wasm": "falta"}, {}, False, FALLO_FALTA_WASM),
+            ("falta zarpon.js", {"/zarpon.js": "falta"}, {}, False, FALLO_FALTA_JS),
+            ("el servidor prohíbe WebAssembly", {}, {"Content-Security-Policy": "script-src 'self'"}, False, FALLO_WASM),
+            ("navegador sin WebAssembly", {}, {}, True, FALLO_WASM),
+        ]
+        for nombre, fallos, cabeceras, sin_wasm, mensaje in casos:
+            # La página guardada para jugar sin red guarda también su cabecera:
+            # con la política del servidor, volver a intentarlo no la quita.
+            reintentar = not cabeceras
+            with self.subTest(nombre):
+                self.navegador_nuevo()
+                raiz = os.path.join(self.carpeta, "raiz-%d" % len(self.navegadores))
+                copiar_sitio(raiz)
+                s = self.servidor(raiz)
+                s.fallos.update(fallos)
+                s.cabeceras.update(cabeceras)
+                guion = None
+                if sin_wasm:
+                    guion = self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                                   {"source": "delete window.WebAssembly;"})["identifier"]
+                self.d.get(s.url)
+                self.comprobar_sin_juego(mensaje)
+                if not reintentar:
+                    continue
+                # Arreglado el problema, volver a intentarlo es jugar.
+                s.fallos.clear()
+                s.cabeceras.clear()
+                if guion:
+                    self.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": guion})
+                self.pulsar("Reintentar")
+                self.esperar(self.arrancado, "volver a intentarlo no arranca el juego")
+                self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
+                self.assertTrue(self.fallo_a_la_vista() is False)
+                for enlace in ("Descargar", "AbrirPartida"):
+                    self.assertTrue(self.el(enlace).is_enabled(), enlace)
+
+    def test_carga_que_no_acaba(self):
+        # zarpon.wasm llega a medias y se queda ahí: al rato la página lo dice,
+        # sin dar el juego por perdido; si al final llega, se juega.
+        raiz = os.path.join(self.carpeta, "raiz")
+        copiar_sitio(raiz)
+        s = self.servidor(raiz)
+        s.fallos["/zarpon.wasm"] = "colgada"
+        self.d.get(s.url)
+        self.esperar(self.fallo_a_la_vista, "no se dice nada: %s" % self.estado_de_la_pagina(), segundos=90)
+        self.assertEqual(self.el("FalloTexto").text, FALLO_LENTO)
+        self.assertEqual(self.el("Reintentar").text, REINTENTAR)
+        self.assertTrue(self.js("return document.getElementById('Form1').inert"))
+        s.soltar.set()
+        self.esperar(self.arrancado, "el juego no arranca cuando llega zarpon.wasm")
+        self.assertFalse(self.fallo_a_la_vista())
+        self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
+
+    def test_desde_el_disco(self):
+        copia = os.path.join(self.carpeta, "sitio")
+        copiar_sitio(copia)
+        self.d.get("file://" + os.path.join(copia, "index.html"))
+        self.comprobar_sin_juego(FALLO_FICHERO)
+
+    def test_enlaces_de_la_partida_hasta_que_se_juega(self):
+        # Mientras no llega zarpon.wasm, los enlaces de la partida no hacen
+        # como que funcionan.
+        raiz = os.path.join(self.carpeta, "raiz")
+        copiar_sitio(raiz)
+        s = self.servidor(raiz)
+        s.fallos["/zarpon.wasm"] = "falta"
+        self.d.get(s.url)
+        for enlace in ("Descargar", "AbrirPartida"):
+            self.assertFalse(self.el(enlace).is_enabled(), enlace)
+
+    def test_parada_en_mitad_de_la_partida(self):
+        raiz = os.path.join(self.carpeta, "raiz")
+        copiar_sitio(raiz)
+        s = self.servidor(raiz)
+        self.abrir(s.url)
+        self.js("localStorage.setItem('partida.dat', arguments[0])", DERROTA)
+        self.orden("coger churro")
+        # El motor se para como se para por un error (abort de Emscripten).
+        self.js("try { abort('prueba'); } catch (e) {}")
+        self.comprobar_sin_juego(FALLO_PARADO, arrancado=True)
+        # Ya no atiende a nada, y lo que había a la vista sigue ahí.
+        lista = ["Vale, he cogido un churro"]
+        ActionChains(self.d).move_to_element(self.el("Command3")).click().perform()
+        ActionChains(self.d).move_to_element(self.el("Text1")).click().send_keys("puerta" + Keys.ENTER).perform()
+        self.js("document.getElementById('Guardar').click(); document.getElementById('Command1').click()")
+        self.assertEqual(self.lista(), lista)
+        self.assertEqual(self.js("return localStorage.getItem('partida.dat')"), DERROTA)
+
+
+# --- 4. Órdenes enormes ------------------------------------------------------------
+
+class OrdenesHostiles(Prueba):
+    def test_ordenes_enormes(self):
+        dos_megas = "a" * (2 * 1024 * 1024)
+        casos = [
+            # nombre, cómo llega a la caja, texto, lo que queda en la caja, respuesta
+            ("2 MB pegados", "pegar", dos_megas, MAXIMO_ORDEN, NO_ENTIENDO),
+            ("2 MB puestos por un guion", "guion", dos_megas, len(dos_megas), NO_ENTIENDO),
+            ("2 M de eñes puestas por un guion", "guion", "ñ" * (2 * 1024 * 1024), 2 * 1024 * 1024, NO_ENTIENDO),
+            ("un carácter nulo delante", "guion", "\x00coger churro", 13, {"Vale, he cogido un churro"}),
+        ]
+        raiz = os.path.join(self.carpeta, "raiz")
+        copiar_sitio(raiz)
+        s = self.servidor(raiz)
+        self.d.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": s.url[:-1], "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        for nombre, como, texto, largo, respuestas in casos:
+            with self.subTest(nombre):
+                self.abrir(s.url)
+                caja = self.el("Text1")
+                if como == "pegar":
+                    caja.click()
+                    escrito = self.js_async("""
+                        var listo = arguments[arguments.length - 1];
+                        navigator.clipboard.writeText(arguments[0]).then(() => listo(true), e => listo(String(e)));""",
+                                            texto)
+                    self.assertTrue(escrito)
+                    ActionChains(self.d).key_down(Keys.CONTROL).send_keys("v").key_up(Keys.CONTROL).perform()
+                else:
+                    self.js("var c = document.getElementById('Text1'); c.value = arguments[0]; c.focus()", texto)
+                self.assertEqual(self.js("return document.getElementById('Text1').value.length"), largo)
+                caja.send_keys(Keys.ENTER)
+                lista = self.lista()
+                self.assertEqual(len(lista), 1, lista[:3])
+                self.assertIn(lista[0], respuestas)
+                self.assertFalse(self.fallo_a_la_vista(), self.estado_de_la_pagina())
+                # El juego sigue.
+                self.orden("puerta")
+                self.assertEqual(self.lista(), SALA2)
+
+
+# --- 5. El final se sigue leyendo ----------------------------------------------------
+
+class Final(Prueba):
+    def derrota(self):
+        raiz = os.path.join(self.carpeta, "raiz")
+        copiar_sitio(raiz)
+        s = self.servidor(raiz)
+        self.d.get(s.url)
+        self.js("localStorage.setItem('partida.dat', arguments[0])", DERROTA)
+        self.abrir(s.url)
+        self.pulsar("Cargar")
+        self.orden("correr hacia el coche")
+        self.esperar(lambda: self.js("return document.getElementById('Form3').open"), "no sale el final")
+
+    def arrastrar_sobre(self, elemento):
+        """Arrastra el ratón desde el principio del texto de un elemento
+        hasta su mitad."""
+        ancho = self.js("var r = document.createRange(); r.selectNodeContents(arguments[0]);"
+                        "return r.getBoundingClientRect().width", elemento)
+        caja = elemento.rect
+        (ActionChains(self.d).move_to_element_with_offset(elemento, -caja["width"] / 2 + 1, 0)
+         .click_and_hold().move_by_offset(ancho / 2, 0).release().perform())
+
+    def test_texto_del_final_se_copia(self):
+        self.derrota()
+        # El texto del final se puede seleccionar y copiar, y el foco sigue en Fin.
+        self.js("window.copiado = null; document.addEventListener('copy', function () {"
+                " window.copiado = getSelection().toString(); });")
+        self.arrastrar_sobre(self.el("Form3Label1"))
+        seleccion = self.js("return getSelection().toString()")
+        self.assertGreater(len(seleccion), 3)
+        self.assertTrue(DERROTA_TITULAR.startswith(seleccion), seleccion)
+        self.assertEqual(self.foco(), "Form3Command1")
+        ActionChains(self.d).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
+        self.esperar(lambda: self.js("return window.copiado"), "no se copia")
+        self.assertEqual(self.js("return window.copiado"), seleccion)
+
+    def test_lista_legible_al_acabar(self):
+        self.derrota()
+        lista = [l for l in self.lista() if l.strip()]
+        self.assertTrue(lista)
+        self.pulsar("Form3Command1")
+        self.esperar(lambda: not self.js("return document.getElementById('Otra').hidden"), "no acaba")
+        # Nada por encima de la lista es inerte.
+        self.assertFalse(self.js("""
+            for (var e = document.getElementById('List1'); e; e = e.parentElement) if (e.inert) return true;
+            return false;"""))
+        # La lista sigue en el árbol de accesibilidad, línea a línea.
+        arbol = self.d.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        nombres = {n.get("name", {}).get("value") for n in arbol if not n.get("ignored")}
+        roles = {n.get("role", {}).get("value") for n in arbol if not n.get("ignored")}
+        self.assertIn("list", roles)
+        for linea in lista:
+            self.assertIn(linea, nombres)
+        # Y se puede seleccionar con el ratón.
+        self.arrastrar_sobre(self.d.find_element(By.CSS_SELECTOR, "#List1 li"))
+        seleccion = self.js("return getSelection().toString()")
+        self.assertGreater(len(seleccion), 3)
+        self.assertTrue(lista[0].startswith(seleccion), seleccion)
+        # Los controles no atienden, uno a uno.
+        for control in ("Command1", "Command2", "Command3", "Command4", "Guardar", "Cargar", "Acercade", "Text1"):
+            self.assertFalse(self.el(control).is_enabled(), control)
+
+
+# --- 7. La política de seguridad de la página -----------------------------------------
+
+VIGILAR_POLITICA = """
+window.violaciones = [];
+document.addEventListener('securitypolicyviolation', function (e) {
+  window.violaciones.push(e.effectiveDirective + ' ' + e.blockedURI);
+});"""
+
+
+class Politica(Prueba):
+    def violaciones(self):
+        return self.js("return window.violaciones")
+
+    def test_partida_sin_violaciones(self):
+        raiz = os.path.join(self.carpeta, "raiz")
+        copiar_sitio(raiz)
+        s = self.servidor(raiz)
+        descargas = os.path.join(self.carpeta, "descargas")
+        os.makedirs(descargas)
+        self.d.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": descargas})
+        self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": VIGILAR_POLITICA})
+        self.abrir(s.url)
+        # La política está puesta y se cumple: ni guiones dentro de la página
+        # ni dibujos de fuera.
+        self.js("var s = document.createElement('script'); s.textContent = 'window.enLaPagina = 1';"
+                "document.head.appendChild(s); var i = new Image(); i.src = 'https://ejemplo.invalid/x.png';")
+        self.esperar(lambda: len(self.violaciones()) == 2, "la política no se queja: %s" % self.violaciones())
+        self.assertEqual(sorted(self.violaciones()), ["img-src https://ejemplo.invalid/x.png", "script-src-elem inline"])
+        self.assertIsNone(self.js("return window.enLaPagina"))
+        self.js("window.violaciones = []")
+        self.d.get_log("browser")
+        # Una partida corta: órdenes, botones, ayuda, guardar, bajar y abrir la
+        # partida, y el final.
+        self.abrir(s.url)
+        self.orden("coger churro")
+        for boton in ("Command1", "Command2", "Command3", "Acercade"):
+            self.pulsar(boton)
+        self.esperar(lambda: self.js("var i = document.getElementById('Image3'); return i.complete && i.naturalWidth == 300"),
+                     "no se ve la ayuda")
+        self.pulsar("Guardar")
+        self.pulsar("Descargar")
+        fichero = os.path.join(descargas, "partida.dat")
+        self.esperar(lambda: os.path.exists(fichero), "no se descarga")
+        self.orden("puerta")
+        self.el("Fichero").send_keys(fichero)
+        self.esperar(lambda: self.lista()[:1] == SALA1_PRINCIPIO[:1], "no se abre la partida")
+        self.trabajador_quieto()
+        self.abrir(s.url)
+        self.pulsar("Cargar")
+        self.pulsar("Command4")
+        self.esperar(lambda: not self.js("return document.getElementById('Otra').hidden"), "no acaba")
+        self.assertEqual(self.violaciones(), [])
+        quejas = [m["message"] for m in self.d.get_log("browser") if "Content Security Policy" in m["message"]]
+        self.assertEqual(quejas, [])
+
+
+def main():
+    global ARGS
+    p = argparse.ArgumentParser()
+    p.add_argument("--sitio", required=True)
+    p.add_argument("--fuente", required=True, help="la carpeta web de las fuentes")
+    p.add_argument("clases", nargs="*")
+    ARGS = p.parse_args()
+    ARGS.sitio = os.path.abspath(ARGS.sitio)
+    ARGS.fuente = os.path.abspath(ARGS.fuente)
+    todas = {c.__name__: c for c in (Actualizacion, DosCopias, Fallos, OrdenesHostiles, Final, Politica)}
+    cargador = unittest.TestLoader()
+    suite = unittest.TestSuite()
+    for nombre in ARGS.clases or todas:
+        suite.addTests(cargador.loadTestsFromTestCase(todas[nombre]))
+    resultado = unittest.TextTestRunner(verbosity=2).run(suite)
+    sys.exit(0 if resultado.wasSuccessful() else 1)
+
+
+if __name__ == "__main__":
+    main()
