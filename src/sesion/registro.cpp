@@ -187,7 +187,7 @@ std::vector<std::string> Registro::Transcribir(std::size_t i) const {
     return salida;
 }
 
-std::string Registro::Serializar(std::size_t desde, std::size_t hasta) const {
+std::string Registro::Serializar(std::size_t desde, std::size_t hasta, std::size_t inicioDelTrozo) const {
     std::string salida;
     for (std::size_t i = desde; i < hasta; ++i) {
         const Evento& e = eventos_[i];
@@ -205,7 +205,7 @@ std::string Registro::Serializar(std::size_t desde, std::size_t hasta) const {
         salida += LetraDeImagen(e.imagen);
         salida += '\t';
         // El estado sólo cuando cambia, salvo al principio de cada trozo.
-        if (i > desde && eventos_[i - 1].estado == e.estado) {
+        if (i > inicioDelTrozo && eventos_[i - 1].estado == e.estado) {
             salida += '=';
         } else {
             EscribirEstado(salida, e.estado);
@@ -322,6 +322,8 @@ std::optional<Registro> Registro::Leer(Cajon& cajon, bool& habia) {
     resto += std::string_view(*vivo).substr(fin2);
     if (!registro.LeerTrozo(resto, kCabeceraViva) || registro.eventos_.empty()) return std::nullopt;
     registro.bytesVivo_ = vivo->size();
+    registro.cuerpoVivo_ = vivo->substr(fin2 + 1);
+    registro.enVivo_ = registro.eventos_.size();
     return registro;
 }
 
@@ -331,12 +333,20 @@ bool Registro::Guardar(Cajon& cajon) {
         const std::size_t hasta = eventosSellados_ + kEventosPorTrozo;
         std::string trozo(kCabeceraSellada);
         trozo += '\n';
-        trozo += Serializar(eventosSellados_, hasta);
+        trozo += Serializar(eventosSellados_, hasta, eventosSellados_);
         if (!cajon.Escribir(NombreSellado(huellas_.size() + 1), trozo)) return false;
         huellas_.push_back(Huella(trozo));
         tamanosSellados_.push_back(trozo.size());
         eventosSellados_ = hasta;
+        cuerpoVivo_.clear();
+        enVivo_ = hasta;
     }
+    if (enVivo_ < eventosSellados_) {
+        cuerpoVivo_.clear();
+        enVivo_ = eventosSellados_;
+    }
+    cuerpoVivo_ += Serializar(enVivo_, eventos_.size(), eventosSellados_);
+    enVivo_ = eventos_.size();
     std::string vivo(kCabeceraViva);
     vivo += "\ntrozos ";
     vivo += std::to_string(huellas_.size());
@@ -345,7 +355,7 @@ bool Registro::Guardar(Cajon& cajon) {
         vivo += h;
     }
     vivo += '\n';
-    vivo += Serializar(eventosSellados_, eventos_.size());
+    vivo += cuerpoVivo_;
     bytesVivo_ = vivo.size();
     return cajon.Escribir(kNombreVivo, vivo);
 }
@@ -358,6 +368,8 @@ void Registro::Olvidar(Cajon& cajon) {
     tamanosSellados_.clear();
     eventosSellados_ = 0;
     bytesVivo_ = 0;
+    cuerpoVivo_.clear();
+    enVivo_ = 0;
 }
 
 std::size_t Registro::bytesGuardados() const {

@@ -95,7 +95,9 @@ public:
     std::size_t bytesGuardados() const;
 
 private:
-    std::string Serializar(std::size_t desde, std::size_t hasta) const;
+    // Los eventos [desde, hasta) de un trozo que empieza en el evento
+    // `inicioDelTrozo`.
+    std::string Serializar(std::size_t desde, std::size_t hasta, std::size_t inicioDelTrozo) const;
     bool LeerTrozo(std::string_view texto, std::string_view cabecera);
     void Recortar();
 
@@ -111,6 +113,10 @@ private:
     std::vector<std::string> huellas_;
     std::vector<std::size_t> tamanosSellados_;
     std::size_t bytesVivo_ = 0;
+    // Los eventos del trozo vivo ya escritos en texto, para no rehacerlos en
+    // cada evento: hasta `enVivo_`.
+    std::string cuerpoVivo_;
+    std::size_t enVivo_ = 0;
 };
 
 }  // namespace zarpon::sesion
