@@ -57,9 +57,12 @@ class TranscripcionDeLaPagina : public testing::TestWithParam<fs::path> {};
 
 TEST_P(TranscripcionDeLaPagina, LaPaginaEscribeLoMismoLineaALinea) {
     const fs::path& fichero = GetParam();
+    const Guion guion = LeerGuion(fichero);
+    ASSERT_FALSE(guion.ordenes.empty()) << fichero;
     JugadorDeLaPagina pagina;
     EXPECT_TRUE(Dom().usable);
-    EXPECT_EQ(Transcribir(LeerGuion(fichero), pagina), Contenido(fichero)) << fichero;
+    EXPECT_FALSE(pagina.Terminado());
+    EXPECT_EQ(Transcribir(guion, pagina), Contenido(fichero)) << fichero;
 }
 
 INSTANTIATE_TEST_SUITE_P(Partidas, TranscripcionDeLaPagina,
