@@ -7,7 +7,6 @@
 
 #include <array>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,25 +40,11 @@ public:
     bool Cargar(Estado&) override { return false; }
 };
 
-class CajonEnMemoria : public sesion::Cajon {
-public:
-    std::optional<std::string> Leer(std::string_view nombre) override {
-        const auto i = textos.find(std::string(nombre));
-        if (i == textos.end()) return std::nullopt;
-        return i->second;
-    }
-    bool Escribir(std::string_view nombre, std::string_view texto) override {
-        textos[std::string(nombre)] = texto;
-        return true;
-    }
-    void Borrar(std::string_view nombre) override { textos.erase(std::string(nombre)); }
-    std::size_t bytes() const {
-        std::size_t total = 0;
-        for (const auto& [n, t] : textos) total += t.size();
-        return total;
-    }
-    std::map<std::string, std::string> textos;
-};
+std::size_t Bytes(const sesion::CajonEnMemoria& cajon) {
+    std::size_t total = 0;
+    for (const auto& [n, t] : cajon.textos) total += t.size();
+    return total;
+}
 
 double HoraFija() { return 40000.0; }
 
@@ -101,7 +86,7 @@ void TurnoConSesion(benchmark::State& state, HacerCajon hacer) {
 }
 
 void BM_TurnoConSesionEnMemoria(benchmark::State& state) {
-    TurnoConSesion(state, [] { return std::make_unique<CajonEnMemoria>(); });
+    TurnoConSesion(state, [] { return std::make_unique<sesion::CajonEnMemoria>(); });
 }
 BENCHMARK(BM_TurnoConSesionEnMemoria);
 
@@ -118,9 +103,9 @@ void BM_TurnoConSesionEnDisco(benchmark::State& state) {
 BENCHMARK(BM_TurnoConSesionEnDisco);
 
 // Una sesión de diez mil órdenes, guardada en memoria.
-CajonEnMemoria& SesionLarga() {
-    static CajonEnMemoria cajon = [] {
-        CajonEnMemoria c;
+sesion::CajonEnMemoria& SesionLarga() {
+    static sesion::CajonEnMemoria cajon = [] {
+        sesion::CajonEnMemoria c;
         PantallaMuda pantalla;
         SinPartida partida;
         sesion::Sesion juego(pantalla, partida, c, HoraFija);
@@ -135,7 +120,7 @@ CajonEnMemoria& SesionLarga() {
 }
 
 void BM_Retomar10000Ordenes(benchmark::State& state) {
-    CajonEnMemoria& cajon = SesionLarga();
+    sesion::CajonEnMemoria& cajon = SesionLarga();
     for (auto _ : state) {
         PantallaMuda pantalla;
         SinPartida partida;
@@ -143,12 +128,12 @@ void BM_Retomar10000Ordenes(benchmark::State& state) {
         if (!juego.Empezar()) state.SkipWithError("no se retoma");
         benchmark::DoNotOptimize(pantalla.lineas);
     }
-    state.counters["bytes_guardados"] = static_cast<double>(cajon.bytes());
+    state.counters["bytes_guardados"] = static_cast<double>(Bytes(cajon));
 }
 BENCHMARK(BM_Retomar10000Ordenes)->Unit(benchmark::kMillisecond);
 
 void BM_Deshacer10000Ordenes(benchmark::State& state) {
-    CajonEnMemoria cajon = SesionLarga();
+    sesion::CajonEnMemoria cajon = SesionLarga();
     PantallaMuda pantalla;
     SinPartida partida;
     sesion::Sesion juego(pantalla, partida, cajon, HoraFija);

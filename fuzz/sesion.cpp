@@ -5,7 +5,6 @@
 // solo aviso; y después se puede seguir jugando y deshaciendo.
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,20 +34,6 @@ struct Pantalla : zarpon::sesion::Pantalla {
     int avisos = 0;
 };
 
-struct Cajon : zarpon::sesion::Cajon {
-    std::optional<std::string> Leer(std::string_view nombre) override {
-        const auto i = textos.find(std::string(nombre));
-        if (i == textos.end()) return std::nullopt;
-        return i->second;
-    }
-    bool Escribir(std::string_view nombre, std::string_view texto) override {
-        textos[std::string(nombre)] = texto;
-        return true;
-    }
-    void Borrar(std::string_view nombre) override { textos.erase(std::string(nombre)); }
-    std::map<std::string, std::string> textos;
-};
-
 // Ni guarda ni carga: la partida guardada no es cosa de la sesión.
 struct SinPartida : zarpon::Almacen {
     bool Guardar(const zarpon::Estado&) override { return false; }
@@ -59,7 +44,7 @@ double HoraFija() { return 40000.0; }
 
 std::vector<std::string> SalaUno() {
     Pantalla p;
-    Cajon c;
+    zarpon::sesion::CajonEnMemoria c;
     SinPartida s;
     zarpon::sesion::Sesion sesion(p, s, c, HoraFija);
     sesion.Empezar();
@@ -71,7 +56,7 @@ std::vector<std::string> SalaUno() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
     static const std::vector<std::string> kSalaUno = SalaUno();
     const std::string_view bytes(reinterpret_cast<const char*>(datos), tamano);
-    Cajon cajon;
+    zarpon::sesion::CajonEnMemoria cajon;
     const std::size_t corte = bytes.find("\n====\n");
     cajon.textos["sesion"] = std::string(bytes.substr(0, corte == std::string_view::npos ? bytes.size() : corte + 1));
     if (corte != std::string_view::npos) cajon.textos["sesion.1"] = std::string(bytes.substr(corte + 6));
@@ -87,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     } else {
         ZARPON_EXIGE(pantalla.avisos == 0, donde + ": se retoma con un aviso");
         // Guardado otra vez y releído, da lo mismo.
-        Cajon copia;
+        zarpon::sesion::CajonEnMemoria copia;
         zarpon::sesion::Registro registro = sesion.registro();
         ZARPON_EXIGE(registro.Guardar(copia), donde + ": no se vuelve a guardar");
         Pantalla otra;

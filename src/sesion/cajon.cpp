@@ -34,6 +34,21 @@ bool EscribirTodo(int fd, std::string_view datos) {
 
 }  // namespace
 
+std::optional<std::string> CajonEnMemoria::Leer(std::string_view nombre) {
+    const auto i = textos.find(nombre);
+    if (i == textos.end()) return std::nullopt;
+    return i->second;
+}
+
+bool CajonEnMemoria::Escribir(std::string_view nombre, std::string_view texto) {
+    textos.insert_or_assign(std::string(nombre), std::string(texto));
+    return true;
+}
+
+void CajonEnMemoria::Borrar(std::string_view nombre) {
+    if (const auto i = textos.find(nombre); i != textos.end()) textos.erase(i);
+}
+
 std::optional<std::string> CajonEnCarpeta::Leer(std::string_view nombre) {
     if (!NombreValido(nombre)) return std::nullopt;
     std::ifstream fichero(carpeta_ / std::string(nombre), std::ios::binary);

@@ -128,6 +128,17 @@ struct CasoRegla {
 // Para que gtest nombre el caso y no vuelque sus bytes.
 inline void PrintTo(const CasoRegla& c, std::ostream* os) { *os << c.nombre; }
 
+// Juega la orden del caso con su estado y comprueba la lista entera, el
+// estado que queda y la caja vacía.
+inline void ComprobarRegla(const CasoRegla& c, const TextosDeLaSala& textos) {
+    Partida p;
+    p.hora = HoraQueSaca(0, 4);
+    p.Poner(c.antes);
+    EXPECT_EQ(p.Orden(c.orden), Esperadas(textos, c.respuesta, c.despues));
+    EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(c.despues));
+    EXPECT_EQ(p.frontal.orden, "");
+}
+
 // --- Filas que dicen cómo queda la pantalla ---------------------------------
 
 // Una orden escrita (o un botón pulsado) con un estado de partida: cuántas

@@ -74,13 +74,7 @@ const TextosDeLaSala kLoQueEscriben = {
 class Sala01Reglas : public ::testing::TestWithParam<CasoRegla> {};
 
 TEST_P(Sala01Reglas, ContestaQuienTocaYDejaElEstado) {
-    const CasoRegla& c = GetParam();
-    Partida p;
-    p.hora = HoraQueSaca(0, 4);
-    p.Poner(c.antes);
-    EXPECT_EQ(p.Orden(c.orden), Esperadas(kLoQueEscriben, c.respuesta, c.despues));
-    EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(c.despues));
-    EXPECT_EQ(p.frontal.orden, "");
+    ComprobarRegla(GetParam(), kLoQueEscriben);
 }
 
 INSTANTIATE_TEST_SUITE_P(Churreria, Sala01Reglas, ::testing::ValuesIn(kCasos),

@@ -96,13 +96,7 @@ const TextosDeLaSala kLoQueEscriben = {
 class Sala08Reglas : public ::testing::TestWithParam<CasoRegla> {};
 
 TEST_P(Sala08Reglas, ContestaQuienTocaYDejaElEstado) {
-    const CasoRegla& c = GetParam();
-    Partida p;
-    p.hora = HoraQueSaca(0, 4);
-    p.Poner(c.antes);
-    EXPECT_EQ(p.Orden(c.orden), Esperadas(kLoQueEscriben, c.respuesta, c.despues));
-    EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(c.despues));
-    EXPECT_EQ(p.frontal.orden, "");
+    ComprobarRegla(GetParam(), kLoQueEscriben);
 }
 
 INSTANTIATE_TEST_SUITE_P(TioPenas, Sala08Reglas, ::testing::ValuesIn(kCasos),

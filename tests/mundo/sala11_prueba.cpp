@@ -98,13 +98,7 @@ const TextosDeLaSala kLoQueEscriben = {
 class Sala11Reglas : public ::testing::TestWithParam<CasoRegla> {};
 
 TEST_P(Sala11Reglas, ContestaQuienTocaYDejaElEstado) {
-    const CasoRegla& c = GetParam();
-    Partida p;
-    p.hora = HoraQueSaca(0, 4);
-    p.Poner(c.antes);
-    EXPECT_EQ(p.Orden(c.orden), Esperadas(kLoQueEscriben, c.respuesta, c.despues));
-    EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(c.despues));
-    EXPECT_EQ(p.frontal.orden, "");
+    ComprobarRegla(GetParam(), kLoQueEscriben);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuartel, Sala11Reglas, ::testing::ValuesIn(kCasos),

@@ -2,7 +2,6 @@
 // mentira que apuntan todo lo que se les pide.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,22 +36,13 @@ struct PantallaDeMentira : sesion::Pantalla {
     std::vector<std::string> transcritas;
 };
 
-// Un cajón en memoria; puede negarse a guardar, como un disco lleno.
-struct CajonDeMentira : sesion::Cajon {
-    std::optional<std::string> Leer(std::string_view nombre) override {
-        const auto i = textos.find(std::string(nombre));
-        if (i == textos.end()) return std::nullopt;
-        return i->second;
-    }
+// Un cajón en memoria que puede negarse a guardar, como un disco lleno.
+struct CajonDeMentira : sesion::CajonEnMemoria {
     bool Escribir(std::string_view nombre, std::string_view texto) override {
         ++escrituras;
-        if (lleno) return false;
-        textos[std::string(nombre)] = std::string(texto);
-        return true;
+        return !lleno && CajonEnMemoria::Escribir(nombre, texto);
     }
-    void Borrar(std::string_view nombre) override { textos.erase(std::string(nombre)); }
 
-    std::map<std::string, std::string> textos;
     bool lleno = false;
     int escrituras = 0;
 };

@@ -329,12 +329,14 @@ TEST(Guardar, UnaSesionQueSePasaDelTopeSeRecortaYSeRetoma) {
 }
 
 // Una sesión guardada que no cuadra: se empieza de nuevo, con un aviso.
+using Textos = decltype(sesion::CajonEnMemoria::textos);
+
 struct Estropicio {
     const char* nombre;
-    std::function<void(std::map<std::string, std::string>&)> estropear;
+    std::function<void(Textos&)> estropear;
 };
 
-void CambiarEnVivo(std::map<std::string, std::string>& t, const std::string& de, const std::string& a) {
+void CambiarEnVivo(Textos& t, const std::string& de, const std::string& a) {
     std::string& vivo = t["sesion"];
     const std::size_t i = vivo.find(de);
     ASSERT_NE(i, std::string::npos) << de;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,17 @@ public:
     std::optional<std::string> Leer(std::string_view) override { return std::nullopt; }
     bool Escribir(std::string_view, std::string_view) override { return true; }
     void Borrar(std::string_view) override {}
+};
+
+// En memoria y nada más: lo que dura el programa. Para las pruebas, las
+// medidas y el fuzzing.
+class CajonEnMemoria : public Cajon {
+public:
+    std::optional<std::string> Leer(std::string_view nombre) override;
+    bool Escribir(std::string_view nombre, std::string_view texto) override;
+    void Borrar(std::string_view nombre) override;
+
+    std::map<std::string, std::string, std::less<>> textos;
 };
 
 // Un fichero por nombre en una carpeta, que se crea (sólo para su dueño) la
