@@ -62,7 +62,7 @@ VISTA = "var v = window.visualViewport; return [v.offsetTop, v.offsetTop + v.hei
 # página escriben (sus textos, las partidas enteras de las transcripciones) y
 # pesar poco.
 RAIZ = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-TEXTOS = ["src/mundo/*.cpp", "src/juego/*.cpp", "tests/transcripciones/*.txt", "web/pagina/index.html"]
+TEXTOS = ["src/mundo/*.cpp", "src/juego/*.cpp", "tests/transcripciones/*.txt", "web/estatico/index.html"]
 # Estilo y ancho de la «A» en la letra entera, en unidades de 2048 por eme.
 LETRAS_DEL_SITIO = [("Regular", 1366), ("Bold", 1479), ("Italic", 1366)]
 BYTES_POR_LETRA = 40 * 1024

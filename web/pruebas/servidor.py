@@ -183,7 +183,7 @@ def version_dos(carpeta):
     with open(os.path.join(carpeta, "zarpon.wasm"), "ab") as f:
         f.write(seccion_wasm(b"prueba", b"version 2"))
     import subprocess
-    subprocess.run(["cmake", "-DSITIO=" + carpeta, "-DPLANTILLA=" + os.path.join(ARGS.fuente, "pagina", "sw.js"),
+    subprocess.run(["cmake", "-DSITIO=" + carpeta, "-DPLANTILLA=" + os.path.join(ARGS.fuente, "estatico", "sw.js"),
                     "-P", os.path.join(ARGS.fuente, "trabajador.cmake")], check=True)
 
 
@@ -614,6 +614,9 @@ class OrdenesHostiles(Prueba):
             "origin": s.url[:-1], "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         for nombre, como, texto, largo, respuestas in casos:
             with self.subTest(nombre):
+                # Cada caso en la sala 1: recargar seguiría la sesión del anterior.
+                self.abrir(s.url)
+                self.js("localStorage.clear()")
                 self.abrir(s.url)
                 caja = self.el("Text1")
                 if como == "pegar":
