@@ -91,8 +91,13 @@ ORDENES = ["COGER CHURRO", "PUERTA", "DAR CHURRO POLICIA", "COGER DINERO", "PUER
 
 class Servidor:
     def __init__(self, carpeta):
+        # Cada fichero, lo que ocupa la primera vez que se sirve, y todo lo
+        # servido: el trabajador de servicio vuelve a pedir cada fichero sin
+        # caché al guardarlo.
+        self.primera = {}
         self.bytes = {}
         cuenta = self.bytes
+        primera = self.primera
 
         class Contador(http.server.SimpleHTTPRequestHandler):
             def log_message(self, *args):
@@ -114,6 +119,7 @@ class Servidor:
                 destino.write(datos)
                 ruta = self.path.split("?")[0]
                 cuenta[ruta] = cuenta.get(ruta, 0) + len(datos)
+                primera.setdefault(ruta, len(datos))
 
         self.http = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Contador, directory=carpeta))
         threading.Thread(target=self.http.serve_forever, daemon=True).start()
@@ -165,16 +171,17 @@ def main():
         d.get(servidor.url)
         WebDriverWait(d, 30).until(lambda d: d.execute_script(
             "return !document.getElementById('Form1').inert && document.readyState === 'complete'"))
-        pagina = sum(servidor.bytes.values())
+        pagina = sum(servidor.primera.values())
         # El trabajador toma la página cuando ya ha guardado todo.
         WebDriverWait(d, 30).until(lambda d: d.execute_script("return !!navigator.serviceWorker.controller"))
         time.sleep(0.3)
-        todo = sum(servidor.bytes.values())
+        todo = sum(servidor.primera.values())
+        servido = sum(servidor.bytes.values())
         lineas_sala1 = d.execute_script("return [...document.querySelectorAll('#List1 li')].map(l => l.textContent)")
         d.quit()
         d = None
         servidor.apagar()
-        por_fichero = sorted(servidor.bytes.items(), key=lambda x: -x[1])
+        por_fichero = sorted(servidor.primera.items(), key=lambda x: -x[1])
 
         # --- 1. Arranque, juego frente a suelo ------------------------------
         carpeta = os.path.join(tmp, "sitio")
@@ -223,6 +230,8 @@ def main():
         print("Bytes de la primera visita:")
         print("  la página hasta poder jugar: %d (%.0f KiB)" % (pagina, pagina / 1024))
         print("  con todo lo que guarda para jugar sin red: %d (%.0f KiB) de 1 MiB" % (todo, todo / 1024))
+        print("  servido en total en la primera visita (el trabajador lo pide otra vez sin caché): %d (%.0f KiB)"
+              % (servido, servido / 1024))
         for ruta, n in por_fichero:
             print("    %-36s %7d" % (ruta, n))
         proceso = [t[0] for t in turnos["juego"]]
