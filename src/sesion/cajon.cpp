@@ -34,6 +34,13 @@ bool EscribirTodo(int fd, std::string_view datos) {
 
 }  // namespace
 
+bool Cajon::Anadir(std::string_view nombre, std::string_view texto) {
+    std::optional<std::string> hay = Leer(nombre);
+    if (!hay) return false;
+    *hay += texto;
+    return Escribir(nombre, *hay);
+}
+
 std::optional<std::string> CajonEnMemoria::Leer(std::string_view nombre) {
     const auto i = textos.find(nombre);
     if (i == textos.end()) return std::nullopt;
@@ -77,6 +84,17 @@ bool CajonEnCarpeta::Escribir(std::string_view nombre, std::string_view texto) {
         return false;
     }
     return true;
+}
+
+bool CajonEnCarpeta::Anadir(std::string_view nombre, std::string_view texto) {
+    if (!NombreValido(nombre)) return false;
+    const int fd = ::open((carpeta_ / std::string(nombre)).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Una sola escritura: si el disco se llena a medias, falla y quien llama
+    // reescribe el fichero entero.
+    const ssize_t escritos = ::write(fd, texto.data(), texto.size());
+    const bool cerrado = ::close(fd) == 0;
+    return escritos == static_cast<ssize_t>(texto.size()) && cerrado;
 }
 
 void CajonEnCarpeta::Borrar(std::string_view nombre) {

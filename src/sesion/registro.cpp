@@ -324,6 +324,7 @@ std::optional<Registro> Registro::Leer(Cajon& cajon, bool& habia) {
     registro.bytesVivo_ = vivo->size();
     registro.cuerpoVivo_ = vivo->substr(fin2 + 1);
     registro.enVivo_ = registro.eventos_.size();
+    registro.vivoAlDia_ = true;
     return registro;
 }
 
@@ -340,24 +341,31 @@ bool Registro::Guardar(Cajon& cajon) {
         eventosSellados_ = hasta;
         cuerpoVivo_.clear();
         enVivo_ = hasta;
+        vivoAlDia_ = false;
     }
     if (enVivo_ < eventosSellados_) {
         cuerpoVivo_.clear();
         enVivo_ = eventosSellados_;
+        vivoAlDia_ = false;
     }
-    cuerpoVivo_ += Serializar(enVivo_, eventos_.size(), eventosSellados_);
+    const std::string nuevo = Serializar(enVivo_, eventos_.size(), eventosSellados_);
+    cuerpoVivo_ += nuevo;
     enVivo_ = eventos_.size();
-    std::string vivo(kCabeceraViva);
-    vivo += "\ntrozos ";
-    vivo += std::to_string(huellas_.size());
+
+    std::string cabecera(kCabeceraViva);
+    cabecera += "\ntrozos ";
+    cabecera += std::to_string(huellas_.size());
     for (const std::string& h : huellas_) {
-        vivo += ' ';
-        vivo += h;
+        cabecera += ' ';
+        cabecera += h;
     }
-    vivo += '\n';
-    vivo += cuerpoVivo_;
-    bytesVivo_ = vivo.size();
-    return cajon.Escribir(kNombreVivo, vivo);
+    cabecera += '\n';
+    bytesVivo_ = cabecera.size() + cuerpoVivo_.size();
+    // Lo normal: una línea más al final del vivo. Si no se puede (no estaba,
+    // o falló a medias), el vivo entero de una vez.
+    if (vivoAlDia_ && (nuevo.empty() || cajon.Anadir(kNombreVivo, nuevo))) return true;
+    vivoAlDia_ = cajon.Escribir(kNombreVivo, cabecera + cuerpoVivo_);
+    return vivoAlDia_;
 }
 
 void Registro::Olvidar(Cajon& cajon) {
@@ -370,6 +378,7 @@ void Registro::Olvidar(Cajon& cajon) {
     bytesVivo_ = 0;
     cuerpoVivo_.clear();
     enVivo_ = 0;
+    vivoAlDia_ = false;
 }
 
 std::size_t Registro::bytesGuardados() const {

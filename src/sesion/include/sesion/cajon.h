@@ -21,6 +21,10 @@ public:
     // Lo sustituye entero de una vez: quien lee ve el de antes o el nuevo,
     // nunca medio. Falso si no se pudo.
     virtual bool Escribir(std::string_view nombre, std::string_view texto) = 0;
+    // Añade `texto` al final de lo que ya hay. Falso si no se pudo (o si no
+    // había nada): quien llama lo escribe entero con Escribir. Lo que no sabe
+    // añadir, lo lee y lo escribe entero.
+    virtual bool Anadir(std::string_view nombre, std::string_view texto);
     virtual void Borrar(std::string_view nombre) = 0;
 };
 
@@ -29,6 +33,7 @@ class CajonVacio : public Cajon {
 public:
     std::optional<std::string> Leer(std::string_view) override { return std::nullopt; }
     bool Escribir(std::string_view, std::string_view) override { return true; }
+    bool Anadir(std::string_view, std::string_view) override { return true; }
     void Borrar(std::string_view) override {}
 };
 
@@ -44,14 +49,16 @@ public:
 };
 
 // Un fichero por nombre en una carpeta, que se crea (sólo para su dueño) la
-// primera vez que hace falta. Cada fichero se escribe en un temporal de la
-// misma carpeta y se renombra encima, como partida.dat.
+// primera vez que hace falta. Escribir va a un temporal de la misma carpeta
+// que se renombra encima, como partida.dat; Anadir es una sola escritura al
+// final del fichero, que un programa matado no deja a medias.
 class CajonEnCarpeta : public Cajon {
 public:
     explicit CajonEnCarpeta(std::filesystem::path carpeta) : carpeta_(std::move(carpeta)) {}
 
     std::optional<std::string> Leer(std::string_view nombre) override;
     bool Escribir(std::string_view nombre, std::string_view texto) override;
+    bool Anadir(std::string_view nombre, std::string_view texto) override;
     void Borrar(std::string_view nombre) override;
 
     const std::filesystem::path& carpeta() const { return carpeta_; }

@@ -8,9 +8,10 @@
 // cientos de KiB.
 //
 // En texto, una línea por evento, en trozos: los eventos más recientes van en
-// el trozo vivo («sesion»), que se reescribe entero tras cada evento y nunca
+// el trozo vivo («sesion»), al que cada evento añade su línea y que nunca
 // pasa de kEventosPorTrozo eventos; los anteriores, en trozos sellados
-// («sesion.1», «sesion.2» ...) que se escriben una vez. El trozo vivo dice
+// («sesion.1», «sesion.2» ...) que se escriben una vez. Al sellar, el vivo
+// se escribe de nuevo entero, de una vez. El trozo vivo dice
 // cuántos sellados hay y la huella de cada uno, así que un trozo que falte,
 // sobre o no cuadre se nota al leer.
 #pragma once
@@ -117,6 +118,9 @@ private:
     // cada evento: hasta `enVivo_`.
     std::string cuerpoVivo_;
     std::size_t enVivo_ = 0;
+    // El trozo vivo del cajón es exactamente la cabecera y cuerpoVivo_: lo
+    // nuevo se le puede añadir.
+    bool vivoAlDia_ = false;
 };
 
 }  // namespace zarpon::sesion
