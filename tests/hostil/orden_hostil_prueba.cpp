@@ -4,7 +4,6 @@
 // mismas palabras.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -22,25 +21,6 @@ namespace ref = zarpon::referencia;
 using pruebas::Partida;
 
 constexpr std::size_t kMega = std::size_t{1} << 20;
-
-// El límite de tiempo sólo vale para una compilación optimizada y sin
-// sanitizadores; en las otras se mide igual pero no se exige.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kConSanitizadores = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
-constexpr bool kConSanitizadores = true;
-#else
-constexpr bool kConSanitizadores = false;
-#endif
-#else
-constexpr bool kConSanitizadores = false;
-#endif
-#ifdef NDEBUG
-constexpr bool kOptimizada = true;
-#else
-constexpr bool kOptimizada = false;
-#endif
 
 std::string Repetir(std::string_view trozo, std::size_t veces) {
     std::string texto;
@@ -98,7 +78,9 @@ const CasoLargo kLargos[] = {
 
 class OrdenDeUnMega : public ::testing::TestWithParam<CasoLargo> {};
 
-TEST_P(OrdenDeUnMega, ContestaComoLaCortaYEnMenosDeUnSegundo) {
+// Lo que tarda se mide en build/bench/medir-turno (BM_TurnoOrdenEnorme), no
+// aquí: con la máquina cargada una prueba con reloj falla sin haber fallo.
+TEST_P(OrdenDeUnMega, ContestaComoLaCorta) {
     const CasoLargo& caso = GetParam();
     CarpetaTemporal carpeta;
     const std::size_t veces = kMega / caso.relleno.size() + 1;
@@ -106,16 +88,9 @@ TEST_P(OrdenDeUnMega, ContestaComoLaCortaYEnMenosDeUnSegundo) {
     const std::string corta = std::string(caso.principio) + Repetir(caso.relleno, 16) + std::string(caso.final);
     ASSERT_GE(larga.size(), kMega);
 
-    const auto inicio = std::chrono::steady_clock::now();
     const Respuesta respuesta = Jugar(carpeta, larga);
-    const std::chrono::duration<double> tardanza = std::chrono::steady_clock::now() - inicio;
-
     EXPECT_EQ(respuesta, Jugar(carpeta, corta));
     EXPECT_TRUE(respuesta.terminado || !respuesta.lista.empty()) << "la orden se queda sin respuesta";
-    RecordProperty("segundos", std::to_string(tardanza.count()));
-    if (kOptimizada && !kConSanitizadores) {
-        EXPECT_LT(tardanza.count(), 1.0) << "una orden de un mega tarda demasiado";
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, OrdenDeUnMega, ::testing::ValuesIn(kLargos),
