@@ -47,22 +47,26 @@ EM_JS(void, zarpon_js_escuchar, (), {
 
     ['Form2', 'Form3', 'Salir'].forEach(function(id, cual) {
         var dialogo = document.getElementById(id);
-        // El botón de cada ventana y su control de cerrar la cierran; Escape
-        // también: al cerrarse, se acaba.
+        // El botón de cada ventana y su control de cerrar acaban en el acto;
+        // Escape la cierra, y al cerrarse también se acaba (dos veces no
+        // hace nada).
         dialogo.querySelectorAll('button').forEach(function(boton) {
-            boton.addEventListener('click', function() { dialogo.close(); });
+            boton.addEventListener('click', function() {
+                _zarpon_dialogo_cerrado(cual);
+                if (dialogo.open) dialogo.close();
+            });
         });
         dialogo.addEventListener('close', function() { _zarpon_dialogo_cerrado(cual); });
     });
-    // La partida nueva: Sí la empieza; No, el control de cerrar y Escape, no.
+    // La partida nueva: Sí la empieza en el acto; No, el control de cerrar y
+    // Escape sólo cierran la pregunta.
     var nueva = document.getElementById('Nueva');
-    document.getElementById('NuevaSi').addEventListener('click', function() { nueva.close('si'); });
-    document.getElementById('NuevaNo').addEventListener('click', function() { nueva.close('no'); });
-    document.getElementById('NuevaCerrar').addEventListener('click', function() { nueva.close('no'); });
-    nueva.addEventListener('close', function() {
-        if (nueva.returnValue === 'si') _zarpon_nueva_partida();
-        nueva.returnValue = '';
+    document.getElementById('NuevaSi').addEventListener('click', function() {
+        nueva.close();
+        _zarpon_nueva_partida();
     });
+    document.getElementById('NuevaNo').addEventListener('click', function() { nueva.close(); });
+    document.getElementById('NuevaCerrar').addEventListener('click', function() { nueva.close(); });
     // Como en una ventana modal, un clic fuera de sus botones no le quita el
     // foco al botón. Sus textos sí se pueden seleccionar para copiarlos: al
     // soltar el ratón el foco vuelve al botón.
