@@ -154,6 +154,7 @@ void Sesion::Cerrar() {
 }
 
 void Sesion::Guardar() {
+    if (!cajon_.guarda()) return;
     if (registro_.Guardar(cajon_) || avisadoSinGuardar_) return;
     avisadoSinGuardar_ = true;
     pantalla_.Avisar(kSesionSinGuardar);

@@ -26,6 +26,8 @@ public:
     // añadir, lo lee y lo escribe entero.
     virtual bool Anadir(std::string_view nombre, std::string_view texto);
     virtual void Borrar(std::string_view nombre) = 0;
+    // Falso si no guarda nada: entonces ni se prepara lo que se guardaría.
+    virtual bool guarda() const { return true; }
 };
 
 // No guarda nada ni tiene nada: el terminal sin --continuar.
@@ -35,6 +37,7 @@ public:
     bool Escribir(std::string_view, std::string_view) override { return true; }
     bool Anadir(std::string_view, std::string_view) override { return true; }
     void Borrar(std::string_view) override {}
+    bool guarda() const override { return false; }
 };
 
 // En memoria y nada más: lo que dura el programa. Para las pruebas, las
