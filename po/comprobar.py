@@ -240,6 +240,15 @@ def comprobar(raiz):
                 for alternativa in m['str'].split('|'):
                     if not re.fullmatch(r'[A-Z0-9ÁÉÍÓÚÜÑ]+(?: [A-Z0-9ÁÉÍÓÚÜÑ]+)*', alternativa):
                         fallos.append(f'{donde}: patrón mal escrito: {alternativa!r}')
+        # Si el catálogo trae su tabla de sustituciones (líneas «# palabra
+        # A B»), ningún patrón puede usar una palabra A: la tabla la cambia
+        # en la orden antes de comparar, y ese patrón no casaría nunca.
+        with open(ruta, encoding='utf-8') as f:
+            cambiadas = {p[1] for p in (l.rstrip('\n').split('\t') for l in f) if p[0] == '# palabra' and len(p) == 3}
+        for m in propios:
+            if (m.get('ctx') or '').startswith('patrones') and m.get('str'):
+                for palabra in set(m['str'].replace('|', ' ').split()) & cambiadas:
+                    fallos.append(f'{nombre}:{m["linea"]}: el patrón usa {palabra}, que la tabla cambia antes de comparar')
         try:
             r = subprocess.run(['msgfmt', '--check', '-o', os.devnull, ruta], capture_output=True, text=True)
         except FileNotFoundError:
