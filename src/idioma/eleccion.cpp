@@ -1,0 +1,57 @@
+#include "idioma/eleccion.h"
+
+#include <cstdlib>
+
+namespace zarpon::idioma {
+
+namespace {
+
+// El idioma de un nombre de locale (idioma[_territorio][.juego][@variante]),
+// si es uno de los del juego.
+std::optional<Idioma> IdiomaDeLocale(std::string_view locale) {
+    const std::string_view idioma = locale.substr(0, locale.find_first_of("_.@"));
+    if (idioma == "en") return Idioma::Ingles;
+    if (idioma == "es") return Idioma::Castellano;
+    return std::nullopt;
+}
+
+std::string_view Variable(const char* nombre) {
+    const char* valor = std::getenv(nombre);
+    return valor == nullptr ? std::string_view{} : std::string_view{valor};
+}
+
+}  // namespace
+
+std::string_view Codigo(Idioma idioma) { return idioma == Idioma::Ingles ? "en" : "es"; }
+
+Entorno EntornoDelProceso() {
+    return {Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")};
+}
+
+Idioma IdiomaDelEntorno(const Entorno& entorno) {
+    for (std::string_view v : {entorno.lc_all, entorno.lc_messages, entorno.lang}) {
+        if (v.empty()) continue;
+        if (v == "C" || v == "POSIX") return Idioma::Castellano;
+        break;
+    }
+
+    std::string_view lista = entorno.language;
+    while (!lista.empty()) {
+        const auto dos_puntos = lista.find(':');
+        if (const auto idioma = IdiomaDeLocale(lista.substr(0, dos_puntos))) return *idioma;
+        lista = dos_puntos == std::string_view::npos ? std::string_view{} : lista.substr(dos_puntos + 1);
+    }
+    for (std::string_view v : {entorno.lc_all, entorno.lc_messages, entorno.lang}) {
+        if (const auto idioma = IdiomaDeLocale(v)) return *idioma;
+    }
+    return Idioma::Castellano;
+}
+
+std::optional<Idioma> IdiomaDeLaOpcion(std::string_view valor, std::string& error) {
+    if (valor == "es") return Idioma::Castellano;
+    if (valor == "en") return Idioma::Ingles;
+    error = "--idioma: no hay idioma «" + std::string(valor) + "»; los del juego son es (castellano) y en (inglés)";
+    return std::nullopt;
+}
+
+}  // namespace zarpon::idioma

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""po/comprobar.py pilla cada clase de fallo de un catálogo.
+
+Uso: python3 comprobacion_prueba.py RAIZ
+
+Cada caso copia po/ a una carpeta temporal (con src/, web/ y datos/ enlazados
+del proyecto, que sólo se leen), mete un fallo en la copia y espera que
+comprobar.py salga con 1 y diga ese fallo. Sin fallo, la copia pasa.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+RAIZ = None
+
+
+def cambiar(texto, viejo, nuevo):
+    assert texto.count(viejo) == 1, f'«{viejo[:60]}» está {texto.count(viejo)} veces'
+    return texto.replace(viejo, nuevo)
+
+
+class Comprobacion(unittest.TestCase):
+    def setUp(self):
+        self.copia = tempfile.mkdtemp(prefix='zarpon-po-')
+        self.addCleanup(shutil.rmtree, self.copia)
+        for carpeta in ('src', 'web', 'datos'):
+            os.symlink(os.path.join(RAIZ, carpeta), os.path.join(self.copia, carpeta))
+        os.mkdir(os.path.join(self.copia, 'po'))
+        for nombre in ('zarpon.pot', 'en.po', 'comprobar.py'):
+            shutil.copy(os.path.join(RAIZ, 'po', nombre), os.path.join(self.copia, 'po', nombre))
+
+    def editar(self, nombre, cambio):
+        ruta = os.path.join(self.copia, 'po', nombre)
+        with open(ruta, encoding='utf-8') as f:
+            texto = f.read()
+        with open(ruta, 'w', encoding='utf-8') as f:
+            f.write(cambio(texto))
+
+    def comprobar(self):
+        r = subprocess.run([sys.executable, '-B', os.path.join(self.copia, 'po', 'comprobar.py'), self.copia],
+                           capture_output=True, text=True)
+        return r.returncode, r.stdout + r.stderr
+
+    def falla_con(self, *trozos):
+        codigo, salida = self.comprobar()
+        self.assertEqual(codigo, 1, salida)
+        for trozo in trozos:
+            self.assertIn(trozo, salida)
+
+    def test_sin_fallos_pasa(self):
+        codigo, salida = self.comprobar()
+        self.assertEqual((codigo, salida), (0, 'po: todo en orden\n'))
+
+    def test_mensaje_sin_traducir(self):
+        self.editar('en.po', lambda t: cambiar(t, 'msgstr "Righto, I\'ve grabbed a churro"', 'msgstr ""'))
+        self.falla_con('en.po:', 'sin traducir')
+
+    def test_mensaje_fuzzy(self):
+        self.editar('en.po', lambda t: cambiar(t, 'msgid "Vale, he cogido un churro"',
+                                               '#, fuzzy\nmsgid "Vale, he cogido un churro"'))
+        self.falla_con('en.po:', 'marcado fuzzy')
+
+    def test_msgid_que_no_esta_en_el_codigo(self):
+        for nombre in ('zarpon.pot', 'en.po'):
+            self.editar(nombre, lambda t: cambiar(t, 'msgid "Vale, he cogido un churro"',
+                                                  'msgid "Vale, he cogido un churrito"'))
+        self.falla_con('zarpon.pot:', 'msgid que no está en el código', 'Vale, he cogido un churrito')
+
+    def test_falta_un_mensaje(self):
+        self.editar('en.po', lambda t: cambiar(t, 'msgid "Vale, he cogido un churro"\n'
+                                                  'msgstr "Righto, I\'ve grabbed a churro"\n', ''))
+        self.falla_con('en.po: no tiene los mismos mensajes que zarpon.pot')
+
+    def test_linea_mas_ancha_que_la_sala(self):
+        self.editar('en.po', lambda t: cambiar(t, 'msgstr "Righto, I\'ve grabbed a churro"',
+                                               'msgstr "' + 'x' * 91 + '"'))
+        self.falla_con('línea de 91 caracteres (máximo 90)')
+
+    def test_linea_mas_ancha_que_la_alcantarilla(self):
+        # 88 caracteres caben en casi todas las salas, pero no en la alcantarilla.
+        self.editar('en.po', lambda t: cambiar(t, '"- INSIDE THE SEWER\\n"', '"' + 'x' * 88 + '\\n"'))
+        self.falla_con('línea de 88 caracteres (máximo 87)')
+
+    def test_rotulo_demasiado_largo(self):
+        self.editar('en.po', lambda t: cambiar(t, 'msgid "OBJETOS "\nmsgstr "INVENTORY"',
+                                               'msgid "OBJETOS "\nmsgstr "INVENTORY LIST!!"'))
+        self.falla_con('línea de 16 caracteres (máximo 15)')
+
+    def test_patron_mal_escrito(self):
+        self.editar('en.po', lambda t: cambiar(t, 'msgid "COGER CHURRO"\nmsgstr "TAKE CHURRO"',
+                                               'msgid "COGER CHURRO"\nmsgstr "take the churro"'))
+        self.falla_con('patrón mal escrito')
+
+    def test_patron_con_una_palabra_que_la_tabla_cambia(self):
+        self.editar('en.po', lambda t: cambiar(t, 'msgid "COGER CHURRO"\nmsgstr "TAKE CHURRO"',
+                                               'msgid "COGER CHURRO"\nmsgstr "TAKE CHURRO|GET CHURRO"'))
+        self.falla_con('el patrón usa GET')
+
+    def test_cabecera_sin_plural(self):
+        self.editar('en.po', lambda t: cambiar(t, '"Plural-Forms: nplurals=2; plural=(n != 1);\\n"\n', ''))
+        self.falla_con('a la cabecera le falta', 'Plural-Forms')
+
+    def test_msgfmt_rechaza_un_formato_roto(self):
+        self.editar('en.po', lambda t: cambiar(t, 'msgstr "zarpon-texto: I don\'t understand “%s”\\n"',
+                                               'msgstr "zarpon-texto: I don\'t understand “%d”\\n"'))
+        self.falla_con('en.po: msgfmt --check')
+
+
+def main():
+    global RAIZ
+    RAIZ = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
+
+
+if __name__ == '__main__':
+    main()
