@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer), cada uno el tiempo dado, de dos en dos.
 #
 # Uso: fuzz/buscar.sh [carpeta de compilación] [segundos por objetivo] [objetivos…]
-#   p. ej. fuzz/buscar.sh /tmp/build-fuzz 600 coincide partida juego terminal sesion
+#   p. ej. fuzz/buscar.sh /tmp/build-fuzz 600 coincide partida juego terminal sesion idioma
 #
 # Necesita clang y libclang-rt-14-dev (o la versión de clang que haya). El
 # corpus del repositorio (fuzz/corpus/<objetivo>) sólo se lee: lo que se
@@ -17,7 +17,7 @@ build="${1:-/tmp/build-fuzz}"
 segundos="${2:-600}"
 shift $(($# < 2 ? $# : 2))
 objetivos=("$@")
-((${#objetivos[@]})) || objetivos=(coincide partida juego terminal sesion)
+((${#objetivos[@]})) || objetivos=(coincide partida juego terminal sesion idioma)
 
 clangxx="$(command -v clang++ || command -v clang++-14 || true)"
 if [ -z "$clangxx" ]; then
