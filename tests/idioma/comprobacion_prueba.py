@@ -40,8 +40,14 @@ class Comprobacion(unittest.TestCase):
             f.write(cambio(texto))
 
     def comprobar(self):
+        # Su propia carpeta de trabajo, HOME y XDG: msgfmt no lee ni escribe
+        # nada de quien pasa las pruebas.
+        casa = os.path.join(self.copia, 'casa')
+        os.makedirs(casa, mode=0o700, exist_ok=True)
+        entorno = dict(os.environ, HOME=casa, XDG_CONFIG_HOME=casa, XDG_DATA_HOME=casa,
+                       XDG_STATE_HOME=casa, XDG_CACHE_HOME=casa, XDG_RUNTIME_DIR=casa)
         r = subprocess.run([sys.executable, '-B', os.path.join(self.copia, 'po', 'comprobar.py'), self.copia],
-                           capture_output=True, text=True)
+                           capture_output=True, text=True, cwd=self.copia, env=entorno)
         return r.returncode, r.stdout + r.stderr
 
     def falla_con(self, *trozos):
