@@ -154,10 +154,11 @@ def abrir_chromium(perfil, preferencias=None, consola=False, lengua="es"):
 
 def olvidar_origen(d, url):
     """Borra del navegador todo lo que guarda el origen de `url` (almacén,
-    cachés, trabajadores de servicio, permisos): un servidor nuevo puede
-    caer en el puerto de uno ya apagado."""
+    cachés, trabajadores de servicio) y su caché de HTTP: un servidor nuevo
+    puede caer en el puerto de uno ya apagado."""
     origen = url.rstrip("/")
     d.execute_cdp_cmd("Storage.clearDataForOrigin", {"origin": origen, "storageTypes": "all"})
+    d.execute_cdp_cmd("Network.clearBrowserCache", {})
 
 
 # El servidor del sitio y el Chromium que comparten las pruebas de una
@@ -240,8 +241,10 @@ class Pagina(unittest.TestCase):
         self.abrir(self.servidor_del_sitio.url)
 
     def nueva_partida(self, guardada=None):
-        """Una página recién abierta, con esa partida guardada (o ninguna)."""
-        self.d.get(self.servidor_del_sitio.url)
+        """Una página recién abierta, con esa partida guardada (o ninguna). El
+        almacén se prepara desde un fichero pequeño del sitio, del mismo
+        origen, sin arrancar el juego para nada."""
+        self.d.get(self.servidor_del_sitio.url + "manifest.webmanifest")
         if guardada is None:
             self.js("localStorage.clear()")
         else:

@@ -6,9 +6,11 @@
 # desde el disco, órdenes enormes, el final leído con un lector de pantalla y
 # la política de seguridad de la página.
 #
-# Cada prueba levanta su propio servidor en 127.0.0.1 (puerto libre) y su
-# propio Chromium sin pantalla con un perfil nuevo, en una carpeta temporal
-# que borra al acabar.
+# Cada prueba levanta su propio servidor en 127.0.0.1 (puerto libre), un
+# origen nuevo, en una carpeta temporal que borra al acabar. Juega en un
+# Chromium sin pantalla que comparten todas, o en uno con un perfil nuevo
+# si necesita uno que no haya visto nada (las cachés de HTTP, una versión
+# vieja del sitio).
 #
 # Uso: /usr/bin/python3 servidor.py --sitio build-web/sitio --fuente web [Clase ...]
 import argparse
@@ -115,9 +117,37 @@ def huellas(carpeta):
 
 # --- El navegador ---------------------------------------------------------------
 
+def abrir_chromium(perfil):
+    # Lo que escribe la página en la consola, para ver las quejas de la
+    # política de seguridad.
+    return comun.abrir_chromium(perfil, consola=True)
+
+
+# Un Chromium para todas las pruebas a las que les vale cualquiera: cada
+# servidor es un origen nuevo, y al levantarlo se borra lo que el navegador
+# guardara de otro que usara antes su puerto.
+COMPARTIDO = None
+
+
+def compartido():
+    global COMPARTIDO
+    if COMPARTIDO is None:
+        COMPARTIDO = abrir_chromium(comun.perfil_nuevo("zarpon-servidor-chromium-"))
+    return COMPARTIDO
+
+
+def tearDownModule():
+    global COMPARTIDO
+    if COMPARTIDO:
+        COMPARTIDO.quit()
+        COMPARTIDO = None
+    comun.cerrar_compartidos()
+
+
 class Prueba(comun.Pagina):
-    """Cada prueba con su carpeta temporal, su perfil de Chromium y sus
-    servidores, que se limpian al acabar."""
+    """Cada prueba con su carpeta temporal y sus servidores, que se limpian al
+    acabar. Juega en el Chromium compartido, salvo si se abre uno nuevo con
+    un perfil nuevo (navegador_nuevo), que se cierra al acabar."""
 
     espera = 20
 
@@ -125,7 +155,6 @@ class Prueba(comun.Pagina):
         self.carpeta = tempfile.mkdtemp(prefix="zarpon-servidor-")
         self.servidores = []
         self.navegadores = []
-        self.d = self.navegador_nuevo()
 
     def tearDown(self):
         for d in self.navegadores:
@@ -133,22 +162,28 @@ class Prueba(comun.Pagina):
                 d.quit()
             except Exception:
                 pass
+        if not self.navegadores and COMPARTIDO:
+            # Que la página de esta prueba no siga viva en el compartido.
+            COMPARTIDO.get("about:blank")
         for s in self.servidores:
             s.apagar()
         shutil.rmtree(self.carpeta, ignore_errors=True)
 
+    @property
+    def d(self):
+        return self.navegadores[-1] if self.navegadores else compartido()
+
     def navegador_nuevo(self):
         perfil = tempfile.mkdtemp(prefix="perfil-", dir=self.carpeta)
-        # Lo que escribe la página en la consola, para ver las quejas de la
-        # política de seguridad.
-        d = comun.abrir_chromium(perfil, consola=True)
+        d = abrir_chromium(perfil)
         self.navegadores.append(d)
-        self.d = d
         return d
 
     def servidor(self, raiz, cache="no-cache"):
         s = Servidor(raiz, cache)
         self.servidores.append(s)
+        if not self.navegadores:
+            comun.olvidar_origen(self.d, s.url)
         return s
 
     def trabajador_quieto(self):
@@ -379,13 +414,13 @@ class Fallos(Prueba):
             ("el servidor prohíbe WebAssembly", {}, {"Content-Security-Policy": "script-src 'self'"}, False, FALLO_WASM),
             ("navegador sin WebAssembly", {}, {}, True, FALLO_WASM),
         ]
-        for nombre, fallos, cabeceras, sin_wasm, mensaje in casos:
+        for i, (nombre, fallos, cabeceras, sin_wasm, mensaje) in enumerate(casos):
             # La página guardada para jugar sin red guarda también su cabecera:
             # con la política del servidor, volver a intentarlo no la quita.
             reintentar = not cabeceras
             with self.subTest(nombre):
-                self.navegador_nuevo()
-                raiz = os.path.join(self.carpeta, "raiz-%d" % len(self.navegadores))
+                # Cada caso en su servidor, un origen que el navegador no ha visto.
+                raiz = os.path.join(self.carpeta, "raiz-%d" % i)
                 copiar_sitio(raiz)
                 s = self.servidor(raiz)
                 s.fallos.update(fallos)
