@@ -551,7 +551,9 @@ class Sesion(Pagina):
             self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
 
     def test_sesion_estropeada(self):
-        self.d.get(self.servidor_del_sitio.url)
+        # Desde un fichero del sitio: el juego, a medio arrancar, escribiría
+        # su sesión encima de la estropeada.
+        self.d.get(self.servidor_del_sitio.url + "manifest.webmanifest")
         self.js("localStorage.clear(); localStorage.setItem('zarpon.sesion', 'zarpon-sesion 1\\ntrozos 0\\nbasura\\n')")
         self.cargar_pagina()
         self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
