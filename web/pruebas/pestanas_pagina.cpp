@@ -89,6 +89,10 @@ TEST(Pestanas, LaQuePierdeElRegistroDejaDeEscribirloYSigueJugando) {
     primera.Pulsar(sesion::Boton::Objetos);
     EXPECT_EQ(Dom().lista, (std::vector<std::string>{"- Llaves del coche", "- Churro"}));
     EXPECT_EQ(Registro(), guardado);
+    // En memoria se guarda siempre: ningún aviso de que la sesión no se guarda.
+    EXPECT_EQ(Dom().textos["Aviso"], "");
+    primera.Deshacer();
+    EXPECT_EQ(Dom().lista[0], "Vale, he cogido un churro");
 }
 
 TEST(Pestanas, LaQueTomaElRegistroSigueLaPartidaDeLaOtraYLaEscribe) {
