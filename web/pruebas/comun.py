@@ -13,13 +13,13 @@ import argparse
 import ast
 import functools
 import http.server
-import importlib.util
 import os
 import shutil
 import socket
 import sys
 import tempfile
 import threading
+import types
 import unittest
 import urllib.parse
 
@@ -359,9 +359,10 @@ def comprobar(rutas):
         ruta = os.path.abspath(ruta)
         nombre = "bateria_" + os.path.splitext(os.path.basename(ruta))[0]
         sys.path.insert(0, os.path.dirname(ruta))
-        especificacion = importlib.util.spec_from_file_location(nombre, ruta)
-        modulo = importlib.util.module_from_spec(especificacion)
-        especificacion.loader.exec_module(modulo)
+        modulo = types.ModuleType(nombre)
+        modulo.__file__ = ruta
+        with open(ruta, encoding="utf-8") as f:
+            exec(compile(f.read(), ruta, "exec"), modulo.__dict__)
         suite = reunir(modulo)
         sin_correr, de_menos = faltan(ruta, suite)
         escritas = clases_escritas(ruta)
