@@ -1,11 +1,46 @@
 #!/usr/bin/env bash
-# Prepara todo lo necesario y pasa todas las pruebas, sin pantalla.
+# Prepara todo lo necesario y pasa todas las pruebas, sin pantalla. Las del
+# navegador (compilar la página y jugarla en Chromium) van a la par que las
+# demás: pasan buena parte del rato esperando a Chromium. Lo que escriben se
+# enseña al acabar, y después lo que ha tardado cada fase.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")" && pwd)"
-"$raiz/scripts/preparar.sh" "$raiz/build"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$raiz/build" --output-on-failure -j"$(nproc)"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+
+# fase NOMBRE ORDEN...: corre la orden y apunta en $tmp/fases lo que ha
+# tardado, y si ha fallado.
+fase() {
+  local nombre="$1" inicio=$SECONDS estado=0
+  shift
+  "$@" || estado=$?
+  printf '  %-32s %5d s%s\n' "$nombre" $((SECONDS - inicio)) "$( ((estado == 0)) || echo '   FALLA')" >>"$tmp/fases"
+  return "$estado"
+}
+
+inicio=$SECONDS
+fallo=0
+fase "compilar" "$raiz/scripts/preparar.sh" "$raiz/build"
+
+# El juego en el navegador: el motor en WebAssembly y la página en Chromium.
+echo "Las pruebas del navegador van a la par; lo que escriben sale al acabar."
+(
+  fase "navegador: compilar" "$raiz/scripts/preparar-web.sh" "$raiz/build-web" &&
+    fase "navegador: pruebas" ctest --test-dir "$raiz/build-web" --output-on-failure -j"$(nproc)"
+) >"$tmp/navegador.log" 2>&1 &
+navegador=$!
+
+fase "pruebas" ctest --test-dir "$raiz/build" --output-on-failure -j"$(nproc)" || fallo=1
 # Y otra vez la parte sin ventanas con AddressSanitizer y UndefinedBehaviorSanitizer.
-"$raiz/scripts/probar-sanitizado.sh" "$raiz/build-san"
-# Y el juego en el navegador: el motor en WebAssembly y la página en Chromium.
-"$raiz/scripts/probar-web.sh" "$raiz/build-web"
+fase "sanitizado: compilar y probar" "$raiz/scripts/probar-sanitizado.sh" "$raiz/build-san" || fallo=1
+
+wait "$navegador" || fallo=1
+echo
+echo "--- Las pruebas del navegador ---"
+cat "$tmp/navegador.log"
+echo
+echo "Lo que ha tardado cada fase:"
+cat "$tmp/fases"
+printf '  %-32s %5d s\n' "en total" $((SECONDS - inicio))
+exit "$fallo"

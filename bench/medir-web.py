@@ -16,22 +16,21 @@
 #
 # Uso: /usr/bin/python3 bench/medir-web.py --sitio build-web/sitio [-n 15]
 import argparse
-import functools
 import html
-import http.server
 import os
 import re
 import shutil
 import statistics
+import sys
 import tempfile
-import threading
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web", "pruebas"))
+import comun  # noqa: E402
 
 # Se instala en cada página antes que nada: apunta cuándo está la sala 1 en
 # la lista, Form1 usable y la letra cargada, y el fotograma siguiente.
@@ -89,55 +88,15 @@ ORDENES = ["COGER CHURRO", "PUERTA", "DAR CHURRO POLICIA", "COGER DINERO", "PUER
            "COGER REVISTA", "PUERTA", "MIRAR", "NO SE QUE HACER", "DAR REVISTA VIGILANTE"]
 
 
-class Servidor:
-    def __init__(self, carpeta):
-        # Cada fichero, lo que ocupa la primera vez que se sirve, y todo lo
-        # servido: el trabajador de servicio vuelve a pedir cada fichero sin
-        # caché al guardarlo.
-        self.primera = {}
-        self.bytes = {}
-        cuenta = self.bytes
-        primera = self.primera
-
-        class Contador(http.server.SimpleHTTPRequestHandler):
-            def log_message(self, *args):
-                pass
-
-            def end_headers(self):
-                self.send_header("Cache-Control", "no-cache")
-                super().end_headers()
-
-            def handle(self):
-                # El navegador corta lo que ya no quiere (al cambiar de página).
-                try:
-                    super().handle()
-                except (BrokenPipeError, ConnectionResetError):
-                    pass
-
-            def copyfile(self, origen, destino):
-                datos = origen.read()
-                destino.write(datos)
-                ruta = self.path.split("?")[0]
-                cuenta[ruta] = cuenta.get(ruta, 0) + len(datos)
-                primera.setdefault(ruta, len(datos))
-
-        self.http = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Contador, directory=carpeta))
-        threading.Thread(target=self.http.serve_forever, daemon=True).start()
-        self.url = "http://127.0.0.1:%d/" % self.http.server_port
-
-    def apagar(self):
-        self.http.shutdown()
-        self.http.server_close()
+# El servidor del sitio (que cuenta lo que sirve: cada fichero, lo que ocupa
+# la primera vez que se sirve, y todo lo servido, porque el trabajador de
+# servicio vuelve a pedir cada fichero sin caché al guardarlo) y el Chromium
+# sin pantalla, los de las pruebas de la página.
+Servidor = comun.Servidor
 
 
 def chromium(perfil):
-    o = webdriver.ChromeOptions()
-    o.binary_location = "/usr/bin/chromium"
-    for a in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-              "--disable-background-networking", "--disable-component-update", "--disable-sync",
-              "--user-data-dir=" + perfil, "--window-size=1000,800", "--force-device-scale-factor=1"]:
-        o.add_argument(a)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=o)
+    return comun.abrir_chromium(perfil, lengua=None)
 
 
 def mediana(xs):

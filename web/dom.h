@@ -28,6 +28,9 @@ void PonerTexto(const char* id, std::string_view texto);
 void PonerAlternativo(const char* id, std::string_view texto);
 void Enfocar(const char* id);
 
+// Enseña o esconde un elemento.
+void Mostrar(const char* id, bool visible);
+
 // Form1 deja de estar ocupada y atiende; los enlaces de la partida también.
 void Form1Usable();
 // Abre un <dialog> modal con el foco en uno de sus botones.
@@ -45,6 +48,11 @@ void AnadirTranscripcion(std::string_view linea);
 
 // La carpeta de la página: su camino hasta la última barra ("/" en la raíz).
 std::string Carpeta();
+
+// Pide al navegador el cerrojo del registro de la sesión para esta
+// pestaña: sólo si está libre, o quitándoselo a la pestaña que lo tenga.
+// La respuesta llega después, como un evento (zarpon_registro en main.cpp).
+void PedirRegistro(std::string_view nombre, bool quitandoselo);
 
 // localStorage. Leer da nada si no está o el navegador no deja leer;
 // Guardar da falso si no deja guardar (sin espacio, o bloqueado).

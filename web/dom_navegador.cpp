@@ -59,6 +59,48 @@ EM_JS(void, zarpon_js_enfocar, (const char* id), {
     document.getElementById(UTF8ToString(id)).focus();
 });
 
+EM_JS(void, zarpon_js_mostrar, (const char* id, int visible), {
+    document.getElementById(UTF8ToString(id)).hidden = !visible;
+});
+
+// El cerrojo del registro (Web Locks). Se tiene mientras la página esté
+// abierta, hasta que otra pestaña se lo lleve. Lo que pasa se cuenta con
+// zarpon_registro: 0 sin cerrojos (como con una sola pestaña), 1 es de esta
+// pestaña, 2 es de otra, 3 otra se lo ha llevado.
+EM_JS(void, zarpon_js_pedir_registro, (const char* nombre, int bytes, int quitandoselo), {
+    var cerrojos = navigator.locks;
+    var clave = UTF8ToString(nombre, bytes);
+    // Sin cerrojos (una página sin https fuera de este ordenador, o un
+    // navegador viejo), cada pestaña escribe como si fuera la única.
+    if (!cerrojos) {
+        _zarpon_registro(0);
+        return;
+    }
+    var tenido = false;
+    function tener(cerrojo) {
+        if (!cerrojo) return 'ocupado';
+        tenido = true;
+        _zarpon_registro(1);
+        return new Promise(function() {});
+    }
+    function fallo() { _zarpon_registro(tenido ? 3 : 0); }
+    if (quitandoselo) {
+        cerrojos.request(clave, {steal: true}, tener).catch(fallo);
+        return;
+    }
+    cerrojos.request(clave, {ifAvailable: true}, tener).then(function(respuesta) {
+        if (respuesta !== 'ocupado') return;
+        // Al recargar, la página de antes puede tardar un poco en soltarlo:
+        // se espera medio segundo antes de darlo por de otra pestaña.
+        var parar = new AbortController();
+        var reloj = setTimeout(function() { parar.abort(); }, 500);
+        cerrojos.request(clave, {signal: parar.signal}, function(cerrojo) {
+            clearTimeout(reloj);
+            return tener(cerrojo);
+        }).catch(function() { _zarpon_registro(tenido ? 3 : 2); });
+    }, fallo);
+});
+
 EM_JS(void, zarpon_js_form1_usable, (), {
     var form1 = document.getElementById('Form1');
     form1.inert = false;
@@ -185,6 +227,7 @@ void PonerAlternativo(const char* id, std::string_view texto) {
     zarpon_js_alternativo(id, texto.data(), Largo(texto));
 }
 void Enfocar(const char* id) { zarpon_js_enfocar(id); }
+void Mostrar(const char* id, bool visible) { zarpon_js_mostrar(id, visible ? 1 : 0); }
 void Form1Usable() { zarpon_js_form1_usable(); }
 void AbrirDialogo(const char* id, const char* boton) { zarpon_js_abrir_dialogo(id, boton); }
 void CerrarDialogo(const char* id) { zarpon_js_cerrar_dialogo(id); }
@@ -213,5 +256,9 @@ bool GuardarClave(std::string_view clave, std::string_view texto) {
 }
 
 void BorrarClave(std::string_view clave) { zarpon_js_borrar(clave.data(), Largo(clave)); }
+
+void PedirRegistro(std::string_view nombre, bool quitandoselo) {
+    zarpon_js_pedir_registro(nombre.data(), Largo(nombre), quitandoselo ? 1 : 0);
+}
 
 }  // namespace zarpon::web::dom

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "dom.h"
 #include "pagina.h"
 
 namespace {
@@ -21,7 +22,7 @@ Pagina* pagina = nullptr;
 // zarpon_pulsar.
 EM_JS(void, zarpon_js_escuchar, (), {
     var botones = ['Command3', 'Command1', 'Command2', 'Guardar', 'Cargar', 'Acercade', 'Command4',
-                   'Deshacer', 'NuevaPartida', 'Descargar', 'DescargarTranscripcion'];
+                   'Deshacer', 'NuevaPartida', 'Descargar', 'DescargarTranscripcion', 'SeguirAqui'];
     botones.forEach(function(id, cual) {
         document.getElementById(id).addEventListener('click', function() { _zarpon_pulsar(cual); });
     });
@@ -112,6 +113,7 @@ void PulsarNumero(int cual) {
         case 8: pagina->PreguntarNuevaPartida(); break;
         case 9: pagina->Descargar(); break;
         case 10: pagina->DescargarTranscripcion(); break;
+        case 11: pagina->SeguirAqui(); break;
         default: break;
     }
 }
@@ -144,6 +146,22 @@ EMSCRIPTEN_KEEPALIVE void zarpon_dialogo_cerrado(int cual) {
 
 EMSCRIPTEN_KEEPALIVE void zarpon_nueva_partida() { pagina->NuevaPartida(); }
 
+// La respuesta del navegador al pedir el registro (dom::PedirRegistro): 0
+// sin cerrojos, 1 es de esta pestaña, 2 es de otra, 3 otra se lo ha llevado.
+// La primera arranca el juego.
+EMSCRIPTEN_KEEPALIVE void zarpon_registro(int que) {
+    static bool arrancada = false;
+    if (!arrancada) {
+        arrancada = true;
+        pagina->Arrancar(que != 2);
+        return;
+    }
+    if (que == 1)
+        pagina->RegistroTomado();
+    else if (que == 3)
+        pagina->RegistroPerdido();
+}
+
 EMSCRIPTEN_KEEPALIVE void zarpon_abrir(const std::uint8_t* datos, int bytes) {
     pagina->Abrir(std::string_view(reinterpret_cast<const char*>(datos), static_cast<std::size_t>(bytes)));
 }
@@ -154,6 +172,7 @@ int main() {
     static Pagina unica;
     pagina = &unica;
     zarpon_js_escuchar();
-    pagina->Arrancar();
+    // El juego arranca cuando el navegador dice de quién es el registro.
+    zarpon::web::dom::PedirRegistro(zarpon::web::NombreDelRegistro(), false);
     return 0;
 }

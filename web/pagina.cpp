@@ -26,24 +26,66 @@ constexpr const char* kFicheroTranscripcion = "zarpon-transcripcion.txt";
 
 }  // namespace
 
-Pagina::Pagina(Reloj reloj) : sesion_(*this, almacen_, cajon_, std::move(reloj)) {}
+std::string NombreDelRegistro() { return PrefijoDeClaves() + "zarpon.sesion"; }
 
-void Pagina::Arrancar() {
+Pagina::Pagina(Reloj reloj) : reloj_(std::move(reloj)) {
+    sesion_.emplace(static_cast<sesion::Pantalla&>(*this), almacen_, cajon_, reloj_);
+}
+
+void Pagina::Arrancar(bool registroPropio) {
     dom::PonerAlternativo("Image3", sesion::TextoDeLaAyuda());
-    const bool retomada = sesion_.Empezar();
-    // Al retomar, la transcripción de antes; una nueva ya se ha ido
-    // escribiendo al arrancar.
-    if (retomada)
-        for (const std::string& linea : sesion_.Transcripcion()) dom::AnadirTranscripcion(linea);
+    cajon_.Propio(registroPropio);
+    Empezar();
+    if (!registroPropio) BarraDeOtraPestana(kRegistroDeOtra);
     dom::Form1Usable();
     dom::Enfocar("Command3");
 }
 
+void Pagina::Empezar() {
+    const bool retomada = sesion_->Empezar();
+    // Al retomar, la transcripción de antes; una nueva ya se ha ido
+    // escribiendo al arrancar.
+    if (retomada)
+        for (const std::string& linea : sesion_->Transcripcion()) dom::AnadirTranscripcion(linea);
+}
+
+void Pagina::SeguirAqui() {
+    if (acabada_ || cajon_.propio()) return;
+    dom::PedirRegistro(NombreDelRegistro(), true);
+}
+
+void Pagina::RegistroTomado() {
+    if (acabada_ || cajon_.propio()) return;
+    // Lo jugado aquí aparte se deja: sigue la partida del registro, con su
+    // transcripción, como al recargar.
+    cajon_.Propio(true);
+    sesion_.emplace(static_cast<sesion::Pantalla&>(*this), almacen_, cajon_, reloj_);
+    dom::PonerTexto("Aviso", "");
+    dom::CerrarDialogo("Nueva");
+    dom::VaciarTranscripcion();
+    Empezar();
+    BarraDeOtraPestana({});
+    dom::Enfocar("Command3");
+}
+
+void Pagina::RegistroPerdido() {
+    if (!cajon_.propio()) return;
+    // La partida sigue aquí, tal cual, pero lo que se juegue va a la
+    // memoria: el registro es ya de la otra pestaña.
+    cajon_.Propio(false);
+    if (!acabada_) BarraDeOtraPestana(kRegistroPerdido);
+}
+
+void Pagina::BarraDeOtraPestana(std::string_view texto) {
+    dom::PonerTexto("OtraPestanaTexto", texto);
+    dom::Mostrar("OtraPestana", !texto.empty());
+}
+
 bool Pagina::Tecla(const sesion::Tecla& tecla) {
-    if (acabada_ || sesion_.terminada()) return false;
+    if (acabada_ || sesion_->terminada()) return false;
     switch (sesion::AccionDeTecla(tecla)) {
         case sesion::Accion::Intro:
-            sesion_.Intro();
+            sesion_->Intro();
             return true;
         case sesion::Accion::Escape:
             // La despedida, modal; al cerrarla se acaba (Cerrar).
@@ -52,13 +94,13 @@ bool Pagina::Tecla(const sesion::Tecla& tecla) {
             dom::AbrirDialogo("Salir", "SalirOK");
             return true;
         case sesion::Accion::Anterior:
-            sesion_.Anterior();
+            sesion_->Anterior();
             return true;
         case sesion::Accion::Siguiente:
-            sesion_.Siguiente();
+            sesion_->Siguiente();
             return true;
         case sesion::Accion::Deshacer:
-            sesion_.Deshacer();
+            sesion_->Deshacer();
             return true;
         // Control+T y Control+N son del navegador (una pestaña, una
         // ventana): en la página están los botones de debajo del juego.
@@ -72,32 +114,32 @@ bool Pagina::Tecla(const sesion::Tecla& tecla) {
 
 void Pagina::Pulsar(sesion::Boton boton) {
     if (acabada_) return;
-    sesion_.Pulsar(boton);
+    sesion_->Pulsar(boton);
 }
 
 void Pagina::Cerrar(Dialogo dialogo) {
     if (acabada_) return;
     // Tanto de la despedida como de una ventana del final se sale acabando.
     (void)dialogo;
-    sesion_.Acabar();
+    sesion_->Acabar();
 }
 
 void Pagina::Deshacer() {
     if (acabada_) return;
     dom::PonerTexto("Aviso", "");
-    sesion_.Deshacer();
+    sesion_->Deshacer();
 }
 
 void Pagina::PreguntarNuevaPartida() {
-    if (acabada_ || sesion_.terminada()) return;
+    if (acabada_ || sesion_->terminada()) return;
     dom::AbrirDialogo("Nueva", "NuevaSi");
 }
 
 void Pagina::NuevaPartida() {
-    if (acabada_ || sesion_.terminada()) return;
+    if (acabada_ || sesion_->terminada()) return;
     dom::PonerTexto("Aviso", "");
     dom::VaciarTranscripcion();
-    sesion_.NuevaPartida();
+    sesion_->NuevaPartida();
     dom::Enfocar("Command3");
 }
 
@@ -112,17 +154,17 @@ void Pagina::Descargar() {
 }
 
 void Pagina::Abrir(std::string_view contenido) {
-    if (acabada_ || sesion_.terminada()) return;
+    if (acabada_ || sesion_->terminada()) return;
     dom::PonerTexto("Aviso", "");
     // Bien o mal, se carga como con Cargar Partida: el almacén le da lo
     // abierto, o nada que leer si el fichero no vale.
     almacen_.Abrir(contenido);
-    sesion_.Pulsar(sesion::Boton::Cargar);
+    sesion_->Pulsar(sesion::Boton::Cargar);
 }
 
 void Pagina::DescargarTranscripcion() {
     std::string texto;
-    for (const std::string& linea : sesion_.Transcripcion()) {
+    for (const std::string& linea : sesion_->Transcripcion()) {
         texto += linea;
         texto += '\n';
     }
@@ -158,6 +200,7 @@ void Pagina::AbrirFinal(Final final) {
 void Pagina::Terminar() {
     if (acabada_) return;
     acabada_ = true;
+    BarraDeOtraPestana({});
     dom::Acabar();
 }
 

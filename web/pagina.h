@@ -9,8 +9,16 @@
 // lista a la vista y sus controles desactivados; no se guarda nada, y debajo
 // una línea ofrece volver a jugar.
 // Recargar la página a media partida no la acaba: se sigue donde estaba.
+//
+// El registro de la sesión en el almacén del navegador lo comparten todas
+// las pestañas de la página, y sólo una lo escribe: la que tiene su
+// cerrojo en el navegador (Web Locks). Otra pestaña juega aparte, con su
+// sesión en memoria, lo dice en la barra y ofrece seguir allí la partida;
+// la que la pierde deja de escribir y también lo dice.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "almacen_navegador.h"
@@ -25,13 +33,60 @@ namespace zarpon::web {
 // Las ventanas que se abren sobre Form1.
 enum class Dialogo { Form2, Form3, Salir };
 
+// El cerrojo del registro de esta copia del juego: cada copia en su carpeta
+// tiene sus claves y su cerrojo.
+std::string NombreDelRegistro();
+
+// Lo que se dice en la barra cuando el registro es de otra pestaña.
+inline constexpr std::string_view kRegistroDeOtra =
+    "El juego ya está abierto en otra pestaña: en esta se juega aparte, y al recargar no se sigue donde estaba.";
+inline constexpr std::string_view kRegistroPerdido =
+    "El juego ha pasado a otra pestaña: lo que se juegue en esta ya no se sigue al recargar.";
+
+// La sesión de esta pestaña: en el almacén del navegador mientras el
+// registro sea suyo; en memoria, y sólo para ella, si es de otra.
+class CajonDeLaPestana : public sesion::Cajon {
+public:
+    std::optional<std::string> Leer(std::string_view nombre) override { return Actual().Leer(nombre); }
+    bool Escribir(std::string_view nombre, std::string_view texto) override {
+        return Actual().Escribir(nombre, texto);
+    }
+    bool Anadir(std::string_view nombre, std::string_view texto) override { return Actual().Anadir(nombre, texto); }
+    void Borrar(std::string_view nombre) override { Actual().Borrar(nombre); }
+
+    bool propio() const { return propio_; }
+    // En el navegador, o en una memoria vacía.
+    void Propio(bool propio) {
+        propio_ = propio;
+        memoria_.textos.clear();
+    }
+
+private:
+    sesion::Cajon& Actual() { return propio_ ? static_cast<sesion::Cajon&>(navegador_) : memoria_; }
+
+    CajonNavegador navegador_;
+    sesion::CajonEnMemoria memoria_;
+    bool propio_ = true;
+};
+
 class Pagina : private sesion::Pantalla {
 public:
     explicit Pagina(Reloj reloj = SegundosDesdeMedianoche);
 
     // Form_Load: la sala 1 en la lista, o la sesión que quedó a medias;
-    // Form1 ya usable y el foco en OBJETOS.
-    void Arrancar();
+    // Form1 ya usable y el foco en OBJETOS. Si el registro es de otra
+    // pestaña, la sala 1 en memoria, y la barra lo dice.
+    void Arrancar(bool registroPropio = true);
+
+    // La barra ofrece seguir aquí la partida de otra pestaña: se pide el
+    // registro, quitándoselo a la que lo tenga.
+    void SeguirAqui();
+    // El registro ya es de esta pestaña: se retoma la partida que guarda,
+    // donde la dejó la otra, y desde ahora se escribe.
+    void RegistroTomado();
+    // Otra pestaña se ha llevado el registro: esta ya no lo escribe, y
+    // sigue la partida en memoria.
+    void RegistroPerdido();
 
     // Una tecla en Text1. Devuelve si era del juego (y el navegador no debe
     // hacer nada más con ella).
@@ -50,7 +105,8 @@ public:
     void DescargarTranscripcion();
 
     bool acabada() const { return acabada_; }
-    const sesion::Sesion& sesion() const { return sesion_; }
+    const sesion::Sesion& sesion() const { return *sesion_; }
+    bool registroPropio() const { return cajon_.propio(); }
 
 private:
     std::string Orden() const override;
@@ -65,9 +121,16 @@ private:
     void Avisar(std::string_view aviso) override;
     void Transcribir(const std::vector<std::string>& lineas) override;
 
+    // La sesión del registro, o la sala 1 si no hay ninguna; con la
+    // transcripción de lo que se retoma.
+    void Empezar();
+    // La barra de la otra pestaña: a la vista con ese texto, o escondida.
+    void BarraDeOtraPestana(std::string_view texto);
+
+    Reloj reloj_;
     AlmacenNavegador almacen_;
-    CajonNavegador cajon_;
-    sesion::Sesion sesion_;
+    CajonDeLaPestana cajon_;
+    std::optional<sesion::Sesion> sesion_;
     bool acabada_ = false;
 };
 

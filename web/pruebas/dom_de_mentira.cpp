@@ -26,6 +26,12 @@ void Anunciar(std::string_view texto) { Dom().anuncio = texto; }
 void PonerTexto(const char* id, std::string_view texto) { Dom().textos[id] = texto; }
 void PonerAlternativo(const char*, std::string_view) {}
 void Enfocar(const char*) {}
+void Mostrar(const char* id, bool visible) {
+    if (visible)
+        Dom().escondidos.erase(id);
+    else
+        Dom().escondidos.insert(id);
+}
 void Form1Usable() { Dom().usable = true; }
 void AbrirDialogo(const char* id, const char*) { Dom().dialogosAbiertos.insert(id); }
 void CerrarDialogo(const char* id) { Dom().dialogosAbiertos.erase(id); }
@@ -51,5 +57,10 @@ bool GuardarClave(std::string_view clave, std::string_view texto) {
 }
 
 void BorrarClave(std::string_view clave) { Dom().almacen.erase(std::string(clave)); }
+
+void PedirRegistro(std::string_view nombre, bool quitandoselo) {
+    Dom().registroPedido = std::string(nombre);
+    Dom().registroQuitado = quitandoselo;
+}
 
 }  // namespace zarpon::web::dom

@@ -22,6 +22,9 @@ struct DomDeMentira {
     bool usable = false;                     // Form1 ya atiende
     bool acabada = false;                    // el juego ha acabado
     int descargas = 0;
+    std::set<std::string> escondidos;        // los que se han escondido
+    std::string registroPedido;              // el cerrojo que se ha pedido
+    bool registroQuitado = false;            // quitándoselo a otra pestaña
 };
 
 // La única página de mentira: cada prueba la deja como nueva con Limpiar.

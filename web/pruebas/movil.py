@@ -6,18 +6,18 @@
 # cuántas líneas de la lista se leen, que nada se salga por los lados, la
 # caja de la orden con el teclado abierto, y el juego de principio a fin. En
 # una ventana ancha la página sigue siendo la ventana de siempre. Sirve la
-# carpeta del sitio y deja capturas como navegador.py, cuyas piezas usa.
+# carpeta del sitio y deja capturas como navegador.py, con las piezas de
+# comun.py y los textos de navegador.py.
 #
 # Uso: /usr/bin/python3 movil.py --sitio build-web/sitio --capturas build-web/capturas
 import argparse
 import glob
 import os
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import navegador  # noqa: E402
+import comun  # noqa: E402
 from navegador import (CAMINO_GANADOR, DERROTA_TITULAR, DISPOSICION, LETRAS, SALA1_LINEAS,  # noqa: E402
                        SALA1_PRINCIPIO, VICTORIA_TITULAR)
 from selenium.webdriver.common.keys import Keys  # noqa: E402
@@ -69,15 +69,11 @@ BYTES_POR_LETRA = 40 * 1024
 
 
 def setUpModule():
-    navegador.ARGS = ARGS
-    navegador.SERVIDOR = navegador.Servidor(ARGS.sitio)
-    navegador.PERFILES.append(tempfile.mkdtemp(prefix="zarpon-chromium-movil-"))
-    navegador.NAVEGADOR = navegador.abrir_chromium(navegador.PERFILES[-1])
-    os.makedirs(ARGS.capturas, exist_ok=True)
+    comun.abrir_compartidos(ARGS.sitio, ARGS.capturas)
 
 
 def tearDownModule():
-    navegador.tearDownModule()
+    comun.cerrar_compartidos()
 
 
 class Letra(unittest.TestCase):
@@ -106,7 +102,7 @@ class Letra(unittest.TestCase):
                 self.assertEqual(letra["hmtx"]["A"][0], ancho_a)
 
 
-class Movil(navegador.Pagina):
+class Movil(comun.Pagina):
     def setUp(self):
         self.pantalla = None
 
@@ -438,14 +434,9 @@ def main():
     ARGS, resto = p.parse_known_args()
     ARGS.sitio = os.path.abspath(ARGS.sitio)
     ARGS.capturas = os.path.abspath(ARGS.capturas)
-    # Detrás de las opciones, si se quiere, las pruebas que correr (Movil.test_...).
-    cargador = unittest.TestLoader()
-    if resto:
-        suite = cargador.loadTestsFromNames(resto, sys.modules[__name__])
-    else:
-        suite = unittest.TestSuite([cargador.loadTestsFromTestCase(Letra), cargador.loadTestsFromTestCase(Movil)])
-    resultado = unittest.TextTestRunner(verbosity=2).run(suite)
-    sys.exit(0 if resultado.wasSuccessful() else 1)
+    # Detrás de las opciones, si se quiere, las pruebas que correr
+    # (Movil.test_...); si no, todas las clases del fichero.
+    comun.correr(sys.modules[__name__], resto)
 
 
 if __name__ == "__main__":

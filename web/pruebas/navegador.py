@@ -6,23 +6,19 @@
 #
 # Uso: /usr/bin/python3 navegador.py --sitio build-web/sitio --capturas build-web/capturas
 import argparse
-import functools
-import http.server
 import os
 import shutil
 import sys
 import tempfile
-import threading
 import time
-import unittest
 
-from selenium import webdriver
-from selenium.common.exceptions import WebDriverException
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import comun  # noqa: E402
+from comun import Pagina  # noqa: E402
 
 ARGS = None
 
@@ -57,6 +53,10 @@ AYUDA = (
     "El botón DESCRIPCIÓN te dice con más detalle en qué pantalla estás.\n"
     "El botón SALIDAS te enseña por dónde puedes ir."
 )
+# La barra de una pestaña que no tiene el registro de la sesión.
+REGISTRO_DE_OTRA = ("El juego ya está abierto en otra pestaña: en esta se juega aparte, "
+                    "y al recargar no se sigue donde estaba.")
+REGISTRO_PERDIDO = "El juego ha pasado a otra pestaña: lo que se juegue en esta ya no se sigue al recargar."
 VICTORIA_TITULAR = "¡Enhorabuena, te has pasado el juego!"
 VICTORIA_PRINCIPIO = "Lo primero que se te pasa por la cabeza es saltar y, como buen superhéroe"
 DERROTA_TITULAR = "Lo siento, has fallado en la misión"
@@ -123,140 +123,15 @@ VENTANAS_FINALES = {
 
 # --- El servidor y el navegador ---------------------------------------------
 
-class Servidor:
-    """La carpeta del sitio servida en 127.0.0.1, en un puerto libre."""
-
-    def __init__(self, carpeta):
-        class Callado(http.server.SimpleHTTPRequestHandler):
-            def log_message(self, *args):
-                pass
-
-            def end_headers(self):
-                # Como un servidor de páginas corriente: que el navegador
-                # pregunte antes de usar lo que tiene guardado.
-                self.send_header("Cache-Control", "no-cache")
-                super().end_headers()
-
-        self.http = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(Callado, directory=carpeta))
-        self.hilo = threading.Thread(target=self.http.serve_forever, daemon=True)
-        self.hilo.start()
-        self.url = "http://127.0.0.1:%d/" % self.http.server_port
-
-    def apagar(self):
-        if self.http:
-            self.http.shutdown()
-            self.http.server_close()
-            self.http = None
-
-
-def abrir_chromium(perfil, preferencias=None):
-    opciones = webdriver.ChromeOptions()
-    opciones.binary_location = "/usr/bin/chromium"
-    for a in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
-              "--no-first-run", "--disable-background-networking", "--disable-component-update",
-              "--disable-sync", "--user-data-dir=" + perfil, "--window-size=1000,800",
-              "--force-device-scale-factor=1", "--lang=es"]:
-        opciones.add_argument(a)
-    if preferencias:
-        opciones.add_experimental_option("prefs", preferencias)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opciones)
-
-
-SERVIDOR = None
-NAVEGADOR = None
-PERFILES = []
-
-
+# Un servidor del sitio y un Chromium para todas las pruebas; las que
+# necesitan otro navegador (SinAlmacenamiento) o su propio servidor (SinRed)
+# se los abren ellas.
 def setUpModule():
-    global SERVIDOR, NAVEGADOR
-    SERVIDOR = Servidor(ARGS.sitio)
-    PERFILES.append(tempfile.mkdtemp(prefix="zarpon-chromium-"))
-    NAVEGADOR = abrir_chromium(PERFILES[-1])
-    os.makedirs(ARGS.capturas, exist_ok=True)
+    comun.abrir_compartidos(ARGS.sitio, ARGS.capturas)
 
 
 def tearDownModule():
-    if NAVEGADOR:
-        NAVEGADOR.quit()
-    if SERVIDOR:
-        SERVIDOR.apagar()
-    for p in PERFILES:
-        shutil.rmtree(p, ignore_errors=True)
-
-
-class Pagina(unittest.TestCase):
-    """Lo que hace falta para jugar en la página desde una prueba."""
-
-    navegador = None
-
-    @property
-    def d(self):
-        return self.navegador or NAVEGADOR
-
-    def js(self, codigo, *args):
-        return self.d.execute_script(codigo, *args)
-
-    def esperar(self, condicion, quePasa, segundos=10):
-        WebDriverWait(self.d, segundos).until(lambda d: condicion(), quePasa)
-
-    def cargar_pagina(self):
-        self.d.get(SERVIDOR.url)
-        self.esperar(lambda: self.js("var f = document.getElementById('Form1');"
-                                     "return f && !f.inert && f.getAttribute('aria-busy') === null"),
-                     "el juego no ha arrancado")
-
-    def nueva_partida(self, guardada=None):
-        """Una página recién abierta, con esa partida guardada (o ninguna)."""
-        self.d.get(SERVIDOR.url)
-        if guardada is None:
-            self.js("localStorage.clear()")
-        else:
-            self.js("localStorage.clear(); localStorage.setItem('partida.dat', arguments[0])", guardada)
-        self.cargar_pagina()
-
-    def el(self, id):
-        return self.d.find_element(By.ID, id)
-
-    def lista(self):
-        return self.js("return [...document.querySelectorAll('#List1 > li')].map(l => l.textContent)")
-
-    def orden(self, texto):
-        caja = self.el("Text1")
-        caja.send_keys(texto)
-        caja.send_keys(Keys.ENTER)
-
-    def pulsar(self, id):
-        self.el(id).click()
-
-    def visible(self):
-        return [i for i in ("Image1", "Image2", "Image3") if self.el(i).is_displayed()]
-
-    def acabada(self):
-        # Acabado el juego, Form1 se queda a la vista con sus controles
-        # desactivados.
-        return self.js("return document.getElementById('Text1').disabled && "
-                       "!document.getElementById('Otra').hidden")
-
-    def guardada(self):
-        return self.js("return localStorage.getItem('partida.dat')")
-
-    def foco(self):
-        return self.js("return document.activeElement && document.activeElement.id")
-
-    def rect(self, id, desde="Form1"):
-        return self.js("""
-            var a = document.getElementById(arguments[0]).getBoundingClientRect();
-            var b = document.getElementById(arguments[1]).getBoundingClientRect();
-            return [a.left - b.left, a.top - b.top, a.width, a.height];""", id, desde)
-
-    def capturar(self, nombre):
-        self.d.save_screenshot(os.path.join(ARGS.capturas, nombre + ".png"))
-
-    def assertCasi(self, obtenido, esperado, msg=None, margen=0.51):
-        self.assertEqual(len(obtenido), len(esperado), msg)
-        for o, e in zip(obtenido, esperado):
-            self.assertLessEqual(abs(o - e), margen, "%s: %s en vez de %s" % (msg, obtenido, esperado))
+    comun.cerrar_compartidos()
 
 
 # --- Las pruebas ------------------------------------------------------------
@@ -322,7 +197,7 @@ class Ventana(Pagina):
         recursos = self.js("return performance.getEntriesByType('resource').map(e => e.name)")
         self.assertTrue(recursos)
         for r in recursos:
-            self.assertTrue(r.startswith(SERVIDOR.url), r)
+            self.assertTrue(r.startswith(self.servidor_del_sitio.url), r)
 
 
 class Turnos(Pagina):
@@ -676,7 +551,9 @@ class Sesion(Pagina):
             self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
 
     def test_sesion_estropeada(self):
-        self.d.get(SERVIDOR.url)
+        # Desde un fichero del sitio: el juego, a medio arrancar, escribiría
+        # su sesión encima de la estropeada.
+        self.d.get(self.servidor_del_sitio.url + "manifest.webmanifest")
         self.js("localStorage.clear(); localStorage.setItem('zarpon.sesion', 'zarpon-sesion 1\\ntrozos 0\\nbasura\\n')")
         self.cargar_pagina()
         self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
@@ -685,6 +562,152 @@ class Sesion(Pagina):
         self.orden("coger churro")
         self.cargar_pagina()
         self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
+
+class DosPestanas(Pagina):
+    """Dos pestañas del mismo sitio en el mismo navegador: sólo una escribe el
+    registro de la sesión; la otra juega aparte, lo dice y puede quedárselo."""
+
+    def setUp(self):
+        self.primera = self.d.current_window_handle
+
+    def tearDown(self):
+        for pestana in self.d.window_handles:
+            if pestana != self.primera:
+                self.d.switch_to.window(pestana)
+                self.d.close()
+        self.d.switch_to.window(self.primera)
+
+    def otra_pestana(self):
+        self.d.switch_to.new_window("tab")
+        self.cargar_pagina()
+        return self.d.current_window_handle
+
+    def a(self, pestana):
+        self.d.switch_to.window(pestana)
+
+    def registro(self):
+        """Las claves de la sesión en el almacén, con lo que guardan."""
+        return self.js("return Object.keys(localStorage).filter(k => k.startsWith('zarpon.')).sort()"
+                       ".map(k => [k, localStorage.getItem(k)])")
+
+    def barra(self):
+        """El texto de la barra de la otra pestaña, o None si no está a la vista."""
+        return self.js("var b = document.getElementById('OtraPestana');"
+                       "return b.hidden ? null : document.getElementById('OtraPestanaTexto').textContent")
+
+    def transcripcion(self):
+        return self.js("return [...document.querySelectorAll('#TextoTranscripcion > li')]"
+                       ".map(l => l.textContent)")
+
+    def sin_fallos(self):
+        self.assertTrue(self.js("var f = document.getElementById('Fallo'); return !f || f.hidden"))
+
+    def test_la_segunda_juega_aparte(self):
+        self.nueva_partida()
+        a = self.primera
+        self.orden("coger churro")
+        self.assertIsNone(self.barra())
+        guardado = self.registro()
+        self.assertTrue(guardado)
+
+        b = self.otra_pestana()
+        self.assertEqual(self.barra(), REGISTRO_DE_OTRA)
+        self.assertTrue(self.el("SeguirAqui").is_displayed())
+        self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
+        # En la segunda se juega, pero el registro no se toca.
+        self.orden("coger churro")
+        self.orden("puerta")
+        self.assertEqual(self.lista(), SALA2)
+        self.pulsar("Deshacer")
+        self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
+        self.assertEqual(self.registro(), guardado)
+        self.sin_fallos()
+
+        # La primera sigue escribiendo la suya, y al recargarla vuelve sin
+        # nada de la segunda.
+        self.a(a)
+        self.assertIsNone(self.barra())
+        self.pulsar("Command3")
+        self.assertNotEqual(self.registro(), guardado)
+        self.cargar_pagina()
+        self.assertIsNone(self.barra())
+        self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro"])
+        self.assertEqual(self.transcripcion()[SALA1_LINEAS:],
+                         ["> coger churro", "Vale, he cogido un churro", "> [OBJETOS ]",
+                          "- Llaves del coche", "- Churro"])
+        self.assertEqual(self.aviso(), "")
+        self.a(b)
+        self.assertEqual(self.barra(), REGISTRO_DE_OTRA)
+        self.sin_fallos()
+
+    def test_seguir_aqui_y_volver(self):
+        self.nueva_partida()
+        a = self.primera
+        self.orden("coger churro")
+        self.orden("puerta")
+        b = self.otra_pestana()
+        self.orden("mirar")
+        self.pulsar("SeguirAqui")
+        # La segunda sigue la partida de la primera donde la dejó.
+        self.esperar(lambda: self.barra() is None, "no se queda con la partida")
+        self.assertEqual(self.lista(), SALA2)
+        self.assertEqual(self.transcripcion()[SALA1_LINEAS:],
+                         ["> coger churro", "Vale, he cogido un churro", "> puerta"] + SALA2)
+        self.assertEqual(self.foco(), "Command3")
+        self.pulsar("Command3")
+        self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro"])
+        guardado = self.registro()
+
+        # La primera lo dice, sigue jugando en memoria y ya no escribe.
+        self.a(a)
+        self.esperar(lambda: self.barra() == REGISTRO_PERDIDO, "la primera no se entera")
+        self.assertEqual(self.lista(), SALA2)
+        self.orden("dar churro al policia")
+        self.assertEqual(self.lista()[0], "ZARPÓN: Toma el churro, mamarracho, y métetelo por donde te quepa.")
+        self.assertEqual(self.registro(), guardado)
+        self.sin_fallos()
+
+        # Recargar la segunda sigue su partida, la del registro, entera.
+        self.a(b)
+        self.cargar_pagina()
+        self.assertIsNone(self.barra())
+        self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro"])
+        # Deshacer llega a lo jugado en la primera, y deja su orden en la caja.
+        self.pulsar("Deshacer")
+        self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
+        self.assertEqual(self.el("Text1").get_attribute("value"), "puerta")
+        self.el("Text1").send_keys(Keys.ENTER)
+
+        # Y la primera la recupera, como la dejó la segunda.
+        self.a(a)
+        self.pulsar("SeguirAqui")
+        self.esperar(lambda: self.barra() is None, "no vuelve a la primera")
+        self.assertEqual(self.lista(), SALA2)
+        self.assertEqual(self.transcripcion()[-len(SALA2) - 1:], ["> puerta"] + SALA2)
+        self.a(b)
+        self.esperar(lambda: self.barra() == REGISTRO_PERDIDO, "la segunda no se entera")
+        self.sin_fallos()
+
+    def test_cerrada_la_primera(self):
+        self.nueva_partida()
+        self.orden("coger churro")
+        b = self.otra_pestana()
+        self.assertEqual(self.barra(), REGISTRO_DE_OTRA)
+        # Cerrada la que lo tenía, el registro queda libre para quien lo pida.
+        self.a(self.primera)
+        self.d.close()
+        self.a(b)
+        self.primera = b
+        self.pulsar("SeguirAqui")
+        self.esperar(lambda: self.barra() is None, "no se queda con la partida")
+        self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
+        self.cargar_pagina()
+        self.assertIsNone(self.barra())
+        self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
+
+    def aviso(self):
+        return self.el("Aviso").text
+
 
 class PartidaGuardada(Pagina):
     def test_guardar_recargar_cargar(self):
@@ -859,15 +882,15 @@ class SinAlmacenamiento(Pagina):
 
     @classmethod
     def setUpClass(cls):
-        PERFILES.append(tempfile.mkdtemp(prefix="zarpon-chromium-"))
-        cls.navegador = abrir_chromium(PERFILES[-1], {"profile.default_content_setting_values.cookies": 2})
+        cls.navegador = comun.abrir_chromium(comun.perfil_nuevo(),
+                                             {"profile.default_content_setting_values.cookies": 2})
 
     @classmethod
     def tearDownClass(cls):
         cls.navegador.quit()
 
     def test_guardar_y_cargar_rechazados(self):
-        self.d.get(SERVIDOR.url)
+        self.d.get(self.servidor_del_sitio.url)
         self.cargar_pagina()
         self.assertTrue(self.js("try { localStorage.length; return false; } catch (e) { return true; }"))
         self.orden("coger churro")
@@ -901,7 +924,19 @@ class Pantallas(Pagina):
 
 
 class SinRed(Pagina):
-    """La última: apaga el servidor."""
+    """Con su propio servidor del sitio, que apaga: en otro puerto, la página
+    es de otro origen, con su almacén y su trabajador de servicio, y las
+    demás pruebas no ven nada de esto."""
+
+    def setUp(self):
+        self.propio = comun.Servidor(ARGS.sitio)
+
+    def tearDown(self):
+        self.propio.apagar()
+
+    @property
+    def servidor_del_sitio(self):
+        return self.propio
 
     def test_juega_sin_red(self):
         self.nueva_partida()
@@ -914,7 +949,7 @@ class SinRed(Pagina):
             "var listo = arguments[0]; fetch('manifest.webmanifest').then(r => r.json()).then(listo, () => listo(null));")
         self.assertEqual(manifiesto["name"], "El Zarpón")
         self.assertEqual([i["src"] for i in manifiesto["icons"]], ["img/icono.svg", "img/icono-256.png", "img/icono.png"])
-        SERVIDOR.apagar()
+        self.propio.apagar()
         self.cargar_pagina()
         self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
         # Las tres letras de la página, cargadas de lo guardado.
@@ -940,12 +975,9 @@ def main():
     ARGS, resto = p.parse_known_args()
     ARGS.sitio = os.path.abspath(ARGS.sitio)
     ARGS.capturas = os.path.abspath(ARGS.capturas)
-    cargador = unittest.TestLoader()
-    suite = unittest.TestSuite()
-    for clase in (Ventana, Turnos, Finales, PartidaGuardada, SinAlmacenamiento, Pantallas, SinRed):
-        suite.addTests(cargador.loadTestsFromTestCase(clase))
-    resultado = unittest.TextTestRunner(verbosity=2).run(suite)
-    sys.exit(0 if resultado.wasSuccessful() else 1)
+    # Detrás de las opciones, si se quiere, las pruebas que correr
+    # (Clase o Clase.test_...); si no, todas las clases del fichero.
+    comun.correr(sys.modules[__name__], resto)
 
 
 if __name__ == "__main__":

@@ -6,35 +6,29 @@
 # desde el disco, órdenes enormes, el final leído con un lector de pantalla y
 # la política de seguridad de la página.
 #
-# Cada prueba levanta su propio servidor en 127.0.0.1 (puerto libre) y su
-# propio Chromium sin pantalla con un perfil nuevo, en una carpeta temporal
-# que borra al acabar.
+# Cada prueba levanta su propio servidor en 127.0.0.1 (puerto libre), un
+# origen nuevo, en una carpeta temporal que borra al acabar. Juega en un
+# Chromium sin pantalla que comparten todas, o en uno con un perfil nuevo
+# si necesita uno que no haya visto nada (las cachés de HTTP, una versión
+# vieja del sitio).
 #
 # Uso: /usr/bin/python3 servidor.py --sitio build-web/sitio --fuente web [Clase ...]
 import argparse
-import functools
 import hashlib
-import http.server
 import os
 import shutil
-import socket
 import sys
 import tempfile
-import threading
 import time
-import unittest
-import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import comun  # noqa: E402
 import navegador  # noqa: E402
 from navegador import CARGA_FALLIDA, NO_ENTIENDO, SALA1_PRINCIPIO, SALA2  # noqa: E402
 
-from selenium import webdriver  # noqa: E402
-from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
-from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 ARGS = None
 
@@ -62,88 +56,11 @@ DERROTA_TITULAR = navegador.DERROTA_TITULAR
 MAXIMO_ORDEN = 32767
 
 
-# --- El servidor --------------------------------------------------------------
+# --- El servidor ---------------------------------------------------------------
 
-class Servidor:
-    """Una carpeta servida en 127.0.0.1, en un puerto libre, con las cabeceras
-    de caché que se le digan y fallos a propósito en los ficheros que se le
-    digan: 'falta' (404), 'vacia' (cierra sin responder), 'cortada' (manda
-    la mitad y cierra) o 'colgada' (manda la mitad y el resto cuando se
-    suelte)."""
-
-    def __init__(self, raiz, cache="no-cache"):
-        self.raiz = raiz
-        self.cache = cache
-        self.cabeceras = {}
-        self.fallos = {}
-        self.soltar = threading.Event()
-        servidor = self
-
-        class Manejador(http.server.SimpleHTTPRequestHandler):
-            def log_message(self, *args):
-                pass
-
-            def end_headers(self):
-                if servidor.cache:
-                    self.send_header("Cache-Control", servidor.cache)
-                for nombre, valor in servidor.cabeceras.items():
-                    self.send_header(nombre, valor)
-                super().end_headers()
-
-            def do_HEAD(self):
-                if not self.fallar():
-                    super().do_HEAD()
-
-            def do_GET(self):
-                if not self.fallar():
-                    super().do_GET()
-
-            def fallar(self):
-                ruta = urllib.parse.urlsplit(self.path).path
-                fallo = servidor.fallos.get(ruta)
-                if fallo == "falta":
-                    self.send_error(404)
-                elif fallo == "vacia":
-                    self.close_connection = True
-                elif fallo == "colgada" and self.command == "GET":
-                    # La mitad, y el resto cuando se suelte.
-                    with open(self.translate_path(self.path), "rb") as f:
-                        datos = f.read()
-                    self.send_response(200)
-                    self.send_header("Content-Type", self.guess_type(ruta))
-                    self.send_header("Content-Length", str(len(datos)))
-                    self.end_headers()
-                    self.wfile.write(datos[:len(datos) // 2])
-                    self.wfile.flush()
-                    servidor.soltar.wait()
-                    self.wfile.write(datos[len(datos) // 2:])
-                elif fallo == "cortada" and self.command == "GET":
-                    with open(self.translate_path(self.path), "rb") as f:
-                        datos = f.read()
-                    self.send_response(200)
-                    self.send_header("Content-Type", self.guess_type(ruta))
-                    self.send_header("Content-Length", str(len(datos)))
-                    self.end_headers()
-                    self.wfile.write(datos[:len(datos) // 2])
-                    self.wfile.flush()
-                    self.connection.shutdown(socket.SHUT_RDWR)
-                    self.close_connection = True
-                else:
-                    return False
-                return True
-
-        self.http = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(Manejador, directory=raiz))
-        self.hilo = threading.Thread(target=self.http.serve_forever, daemon=True)
-        self.hilo.start()
-        self.url = "http://127.0.0.1:%d/" % self.http.server_port
-
-    def apagar(self):
-        self.soltar.set()
-        if self.http:
-            self.http.shutdown()
-            self.http.server_close()
-            self.http = None
+# El de comun.py: con las cabeceras de caché que se le digan y fallos a
+# propósito en los ficheros que se le digan.
+Servidor = comun.Servidor
 
 
 def copiar_sitio(destino):
@@ -201,30 +118,43 @@ def huellas(carpeta):
 # --- El navegador ---------------------------------------------------------------
 
 def abrir_chromium(perfil):
-    opciones = webdriver.ChromeOptions()
-    opciones.binary_location = "/usr/bin/chromium"
-    for a in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
-              "--no-first-run", "--disable-background-networking", "--disable-component-update",
-              "--disable-sync", "--user-data-dir=" + perfil, "--window-size=1000,800",
-              "--force-device-scale-factor=1", "--lang=es"]:
-        opciones.add_argument(a)
     # Lo que escribe la página en la consola, para ver las quejas de la
     # política de seguridad.
-    opciones.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    d = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opciones)
-    d.set_script_timeout(60)
-    return d
+    return comun.abrir_chromium(perfil, consola=True)
 
 
-class Prueba(unittest.TestCase):
-    """Cada prueba con su carpeta temporal, su perfil de Chromium y sus
-    servidores, que se limpian al acabar."""
+# Un Chromium para todas las pruebas a las que les vale cualquiera: cada
+# servidor es un origen nuevo, y al levantarlo se borra lo que el navegador
+# guardara de otro que usara antes su puerto.
+COMPARTIDO = None
+
+
+def compartido():
+    global COMPARTIDO
+    if COMPARTIDO is None:
+        COMPARTIDO = abrir_chromium(comun.perfil_nuevo("zarpon-servidor-chromium-"))
+    return COMPARTIDO
+
+
+def tearDownModule():
+    global COMPARTIDO
+    if COMPARTIDO:
+        COMPARTIDO.quit()
+        COMPARTIDO = None
+    comun.cerrar_compartidos()
+
+
+class Prueba(comun.Pagina):
+    """Cada prueba con su carpeta temporal y sus servidores, que se limpian al
+    acabar. Juega en el Chromium compartido, salvo si se abre uno nuevo con
+    un perfil nuevo (navegador_nuevo), que se cierra al acabar."""
+
+    espera = 20
 
     def setUp(self):
         self.carpeta = tempfile.mkdtemp(prefix="zarpon-servidor-")
         self.servidores = []
         self.navegadores = []
-        self.d = self.navegador_nuevo()
 
     def tearDown(self):
         for d in self.navegadores:
@@ -232,56 +162,29 @@ class Prueba(unittest.TestCase):
                 d.quit()
             except Exception:
                 pass
+        if not self.navegadores and COMPARTIDO:
+            # Que la página de esta prueba no siga viva en el compartido.
+            COMPARTIDO.get("about:blank")
         for s in self.servidores:
             s.apagar()
         shutil.rmtree(self.carpeta, ignore_errors=True)
+
+    @property
+    def d(self):
+        return self.navegadores[-1] if self.navegadores else compartido()
 
     def navegador_nuevo(self):
         perfil = tempfile.mkdtemp(prefix="perfil-", dir=self.carpeta)
         d = abrir_chromium(perfil)
         self.navegadores.append(d)
-        self.d = d
         return d
 
     def servidor(self, raiz, cache="no-cache"):
         s = Servidor(raiz, cache)
         self.servidores.append(s)
+        if not self.navegadores:
+            comun.olvidar_origen(self.d, s.url)
         return s
-
-    def js(self, codigo, *args):
-        return self.d.execute_script(codigo, *args)
-
-    def js_async(self, codigo, *args):
-        return self.d.execute_async_script(codigo, *args)
-
-    def esperar(self, condicion, que_pasa, segundos=20):
-        WebDriverWait(self.d, segundos).until(lambda d: condicion(), que_pasa)
-
-    def el(self, id):
-        return self.d.find_element(By.ID, id)
-
-    def arrancado(self):
-        return self.js("var f = document.getElementById('Form1');"
-                       "return !!f && !f.inert && f.getAttribute('aria-busy') === null")
-
-    def abrir(self, url):
-        """Abre la página y espera a que se pueda jugar."""
-        self.d.get(url)
-        self.esperar(self.arrancado, "el juego no arranca en " + url)
-
-    def lista(self):
-        return self.js("return [...document.querySelectorAll('#List1 > li')].map(l => l.textContent)")
-
-    def orden(self, texto):
-        caja = self.el("Text1")
-        caja.send_keys(texto)
-        caja.send_keys(Keys.ENTER)
-
-    def pulsar(self, id):
-        self.el(id).click()
-
-    def foco(self):
-        return self.js("return document.activeElement && document.activeElement.id")
 
     def trabajador_quieto(self):
         """Espera a que el trabajador de servicio de la página haya buscado
@@ -511,13 +414,13 @@ class Fallos(Prueba):
             ("el servidor prohíbe WebAssembly", {}, {"Content-Security-Policy": "script-src 'self'"}, False, FALLO_WASM),
             ("navegador sin WebAssembly", {}, {}, True, FALLO_WASM),
         ]
-        for nombre, fallos, cabeceras, sin_wasm, mensaje in casos:
+        for i, (nombre, fallos, cabeceras, sin_wasm, mensaje) in enumerate(casos):
             # La página guardada para jugar sin red guarda también su cabecera:
             # con la política del servidor, volver a intentarlo no la quita.
             reintentar = not cabeceras
             with self.subTest(nombre):
-                self.navegador_nuevo()
-                raiz = os.path.join(self.carpeta, "raiz-%d" % len(self.navegadores))
+                # Cada caso en su servidor, un origen que el navegador no ha visto.
+                raiz = os.path.join(self.carpeta, "raiz-%d" % i)
                 copiar_sitio(raiz)
                 s = self.servidor(raiz)
                 s.fallos.update(fallos)
@@ -769,13 +672,9 @@ def main():
     ARGS = p.parse_args()
     ARGS.sitio = os.path.abspath(ARGS.sitio)
     ARGS.fuente = os.path.abspath(ARGS.fuente)
-    todas = {c.__name__: c for c in (Actualizacion, DosCopias, Fallos, OrdenesHostiles, Final, Politica)}
-    cargador = unittest.TestLoader()
-    suite = unittest.TestSuite()
-    for nombre in ARGS.clases or todas:
-        suite.addTests(cargador.loadTestsFromTestCase(todas[nombre]))
-    resultado = unittest.TextTestRunner(verbosity=2).run(suite)
-    sys.exit(0 if resultado.wasSuccessful() else 1)
+    # Las que se nombren (Clase o Clase.test_...); si no, todas las clases
+    # del fichero.
+    comun.correr(sys.modules[__name__], ARGS.clases)
 
 
 if __name__ == "__main__":

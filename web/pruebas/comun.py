@@ -1,0 +1,379 @@
+#!/usr/bin/python3
+# Lo que comparten las pruebas de la página en Chromium (navegador.py,
+# movil.py, servidor.py) y las medidas de bench/medir-web.py: el servidor de
+# una carpeta en 127.0.0.1, el arranque de Chromium sin pantalla, las piezas
+# para jugar en la página desde una prueba y la forma de correr una de esas
+# baterías, que reúne sus clases sola y falla si corre menos de las que hay
+# escritas.
+#
+# Solo, comprueba sin abrir ningún navegador que cada batería que se le dé
+# reúne todas las clases de pruebas que tiene escritas:
+#   /usr/bin/python3 comun.py --comprobar navegador.py movil.py servidor.py
+import argparse
+import ast
+import functools
+import http.server
+import os
+import shutil
+import socket
+import sys
+import tempfile
+import threading
+import types
+import unittest
+import urllib.parse
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+# Sin pantalla, como root, y sin nada que salga a la red por su cuenta.
+BANDERAS = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+            "--disable-background-networking", "--disable-component-update", "--disable-sync"]
+
+
+# --- El servidor --------------------------------------------------------------
+
+class Servidor:
+    """Una carpeta servida en 127.0.0.1, en un puerto libre, con las cabeceras
+    de caché que se le digan (por omisión, como un servidor de páginas
+    corriente: que el navegador pregunte antes de usar lo que tiene guardado)
+    y fallos a propósito en los ficheros que se le digan: 'falta' (404),
+    'vacia' (cierra sin responder), 'cortada' (manda la mitad y cierra) o
+    'colgada' (manda la mitad y el resto cuando se suelte). Cuenta lo que
+    sirve: los bytes de cada fichero la primera vez y en total."""
+
+    def __init__(self, raiz, cache="no-cache"):
+        self.raiz = raiz
+        self.cache = cache
+        self.cabeceras = {}
+        self.fallos = {}
+        self.soltar = threading.Event()
+        self.primera = {}
+        self.bytes = {}
+        servidor = self
+
+        class Manejador(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+
+            def handle(self):
+                # El navegador corta lo que ya no quiere (al cambiar de página).
+                try:
+                    super().handle()
+                except (BrokenPipeError, ConnectionResetError):
+                    pass
+
+            def end_headers(self):
+                if servidor.cache:
+                    self.send_header("Cache-Control", servidor.cache)
+                for nombre, valor in servidor.cabeceras.items():
+                    self.send_header(nombre, valor)
+                super().end_headers()
+
+            def copyfile(self, origen, destino):
+                datos = origen.read()
+                destino.write(datos)
+                ruta = urllib.parse.urlsplit(self.path).path
+                servidor.bytes[ruta] = servidor.bytes.get(ruta, 0) + len(datos)
+                servidor.primera.setdefault(ruta, len(datos))
+
+            def do_HEAD(self):
+                if not self.fallar():
+                    super().do_HEAD()
+
+            def do_GET(self):
+                if not self.fallar():
+                    super().do_GET()
+
+            def fallar(self):
+                ruta = urllib.parse.urlsplit(self.path).path
+                fallo = servidor.fallos.get(ruta)
+                if fallo == "falta":
+                    self.send_error(404)
+                elif fallo == "vacia":
+                    self.close_connection = True
+                elif fallo in ("colgada", "cortada") and self.command == "GET":
+                    with open(self.translate_path(self.path), "rb") as f:
+                        datos = f.read()
+                    self.send_response(200)
+                    self.send_header("Content-Type", self.guess_type(ruta))
+                    self.send_header("Content-Length", str(len(datos)))
+                    self.end_headers()
+                    self.wfile.write(datos[:len(datos) // 2])
+                    self.wfile.flush()
+                    if fallo == "colgada":
+                        # El resto, cuando se suelte.
+                        servidor.soltar.wait()
+                        self.wfile.write(datos[len(datos) // 2:])
+                    else:
+                        self.connection.shutdown(socket.SHUT_RDWR)
+                        self.close_connection = True
+                else:
+                    return False
+                return True
+
+        self.http = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(Manejador, directory=raiz))
+        self.hilo = threading.Thread(target=self.http.serve_forever, daemon=True)
+        self.hilo.start()
+        self.url = "http://127.0.0.1:%d/" % self.http.server_port
+
+    def apagar(self):
+        self.soltar.set()
+        if self.http:
+            self.http.shutdown()
+            self.http.server_close()
+            self.http = None
+
+
+# --- El navegador -------------------------------------------------------------
+
+def abrir_chromium(perfil, preferencias=None, consola=False, lengua="es"):
+    """Un Chromium sin pantalla con su propio perfil en `perfil`, de 1000 × 800
+    a un píxel por px. Con `consola`, guarda lo que la página escribe en la
+    consola (para leerlo con get_log("browser"))."""
+    opciones = webdriver.ChromeOptions()
+    opciones.binary_location = CHROMIUM
+    for a in BANDERAS + ["--user-data-dir=" + perfil, "--window-size=1000,800", "--force-device-scale-factor=1"]:
+        opciones.add_argument(a)
+    if lengua:
+        opciones.add_argument("--lang=" + lengua)
+    if preferencias:
+        opciones.add_experimental_option("prefs", preferencias)
+    if consola:
+        opciones.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    d = webdriver.Chrome(service=Service(CHROMEDRIVER), options=opciones)
+    d.set_script_timeout(60)
+    return d
+
+
+def olvidar_origen(d, url):
+    """Borra del navegador todo lo que guarda el origen de `url` (almacén,
+    cachés, trabajadores de servicio) y su caché de HTTP: un servidor nuevo
+    puede caer en el puerto de uno ya apagado."""
+    origen = url.rstrip("/")
+    d.execute_cdp_cmd("Storage.clearDataForOrigin", {"origin": origen, "storageTypes": "all"})
+    d.execute_cdp_cmd("Network.clearBrowserCache", {})
+
+
+# El servidor del sitio y el Chromium que comparten las pruebas de una
+# batería (navegador.py, movil.py), y los perfiles que hay que borrar al acabar.
+SERVIDOR = None
+NAVEGADOR = None
+PERFILES = []
+CAPTURAS = None
+
+
+def perfil_nuevo(prefijo="zarpon-chromium-"):
+    PERFILES.append(tempfile.mkdtemp(prefix=prefijo))
+    return PERFILES[-1]
+
+
+def abrir_compartidos(sitio, capturas):
+    """Para setUpModule: el sitio servido y un Chromium para toda la batería."""
+    global SERVIDOR, NAVEGADOR, CAPTURAS
+    SERVIDOR = Servidor(sitio)
+    NAVEGADOR = abrir_chromium(perfil_nuevo())
+    CAPTURAS = capturas
+    os.makedirs(capturas, exist_ok=True)
+
+
+def cerrar_compartidos():
+    """Para tearDownModule."""
+    global SERVIDOR, NAVEGADOR
+    if NAVEGADOR:
+        NAVEGADOR.quit()
+        NAVEGADOR = None
+    if SERVIDOR:
+        SERVIDOR.apagar()
+        SERVIDOR = None
+    while PERFILES:
+        shutil.rmtree(PERFILES.pop(), ignore_errors=True)
+
+
+# --- Jugar en la página desde una prueba ----------------------------------------
+
+class Pagina(unittest.TestCase):
+    """Lo que hace falta para jugar en la página desde una prueba. Juega en el
+    Chromium de la prueba (self.d = ...), o en el de su clase (navegador), o
+    en el de la batería."""
+
+    navegador = None
+    # Lo que se espera a la página, en segundos, si no se dice otra cosa.
+    espera = 10
+
+    @property
+    def d(self):
+        return self.__dict__.get("_d") or self.navegador or NAVEGADOR
+
+    @d.setter
+    def d(self, d):
+        self._d = d
+
+    @property
+    def servidor_del_sitio(self):
+        return SERVIDOR
+
+    def js(self, codigo, *args):
+        return self.d.execute_script(codigo, *args)
+
+    def js_async(self, codigo, *args):
+        return self.d.execute_async_script(codigo, *args)
+
+    def esperar(self, condicion, que_pasa, segundos=None):
+        WebDriverWait(self.d, segundos or self.espera).until(lambda d: condicion(), que_pasa)
+
+    def arrancado(self):
+        return self.js("var f = document.getElementById('Form1');"
+                       "return !!f && !f.inert && f.getAttribute('aria-busy') === null")
+
+    def abrir(self, url):
+        """Abre la página y espera a que se pueda jugar."""
+        self.d.get(url)
+        self.esperar(self.arrancado, "el juego no arranca en " + url)
+
+    def cargar_pagina(self):
+        self.abrir(self.servidor_del_sitio.url)
+
+    def nueva_partida(self, guardada=None):
+        """Una página recién abierta, con esa partida guardada (o ninguna). El
+        almacén se prepara desde un fichero pequeño del sitio, del mismo
+        origen, sin arrancar el juego para nada."""
+        self.d.get(self.servidor_del_sitio.url + "manifest.webmanifest")
+        if guardada is None:
+            self.js("localStorage.clear()")
+        else:
+            self.js("localStorage.clear(); localStorage.setItem('partida.dat', arguments[0])", guardada)
+        self.cargar_pagina()
+
+    def el(self, id):
+        return self.d.find_element(By.ID, id)
+
+    def lista(self):
+        return self.js("return [...document.querySelectorAll('#List1 > li')].map(l => l.textContent)")
+
+    def orden(self, texto):
+        caja = self.el("Text1")
+        caja.send_keys(texto)
+        caja.send_keys(Keys.ENTER)
+
+    def pulsar(self, id):
+        self.el(id).click()
+
+    def visible(self):
+        return [i for i in ("Image1", "Image2", "Image3") if self.el(i).is_displayed()]
+
+    def acabada(self):
+        # Acabado el juego, Form1 se queda a la vista con sus controles
+        # desactivados.
+        return self.js("return document.getElementById('Text1').disabled && "
+                       "!document.getElementById('Otra').hidden")
+
+    def guardada(self):
+        return self.js("return localStorage.getItem('partida.dat')")
+
+    def foco(self):
+        return self.js("return document.activeElement && document.activeElement.id")
+
+    def rect(self, id, desde="Form1"):
+        return self.js("""
+            var a = document.getElementById(arguments[0]).getBoundingClientRect();
+            var b = document.getElementById(arguments[1]).getBoundingClientRect();
+            return [a.left - b.left, a.top - b.top, a.width, a.height];""", id, desde)
+
+    def capturar(self, nombre):
+        if CAPTURAS:
+            self.d.save_screenshot(os.path.join(CAPTURAS, nombre + ".png"))
+
+    def assertCasi(self, obtenido, esperado, msg=None, margen=0.51):
+        self.assertEqual(len(obtenido), len(esperado), msg)
+        for o, e in zip(obtenido, esperado):
+            self.assertLessEqual(abs(o - e), margen, "%s: %s en vez de %s" % (msg, obtenido, esperado))
+
+
+# --- Correr una batería ----------------------------------------------------------
+
+def clases_escritas(ruta):
+    """Los nombres de las clases de pruebas escritas en un fichero, leídas del
+    texto y no del módulo cargado: las que tienen algún método test_..., con
+    repeticiones si un nombre se escribe dos veces."""
+    with open(ruta, encoding="utf-8") as f:
+        arbol = ast.parse(f.read(), ruta)
+    return [n.name for n in arbol.body if isinstance(n, ast.ClassDef) and
+            any(isinstance(m, ast.FunctionDef) and m.name.startswith("test") for m in n.body)]
+
+
+def reunir(modulo, nombres=()):
+    """Las pruebas de un módulo: todas sus clases, halladas solas, o sólo las
+    que se nombren (Clase o Clase.test_...)."""
+    cargador = unittest.TestLoader()
+    if nombres:
+        return cargador.loadTestsFromNames(nombres, modulo)
+    return cargador.loadTestsFromModule(modulo)
+
+
+def clases_de(suite):
+    """Los nombres de las clases que tienen alguna prueba en la batería."""
+    clases = set()
+    for parte in suite:
+        if isinstance(parte, unittest.TestSuite):
+            clases |= clases_de(parte)
+        else:
+            clases.add(type(parte).__name__)
+    return clases
+
+
+def faltan(ruta, suite):
+    """Las clases escritas en `ruta` que la batería no corre, y cuántas más hay
+    escritas que corre (una clase escrita dos veces con el mismo nombre tapa a
+    la primera, que no corre nunca)."""
+    escritas = clases_escritas(ruta)
+    corridas = clases_de(suite)
+    return sorted(set(escritas) - corridas), len(escritas) - len(corridas & set(escritas))
+
+
+def correr(modulo, nombres=()):
+    """Corre las pruebas de un módulo y sale con 0 si todo va bien. Si corre
+    todas, falla también si corre menos clases de las que tiene escritas."""
+    suite = reunir(modulo, nombres)
+    if not nombres:
+        sin_correr, de_menos = faltan(modulo.__file__, suite)
+        if de_menos:
+            print("%s tiene %d clases de pruebas que no se corren: %s" %
+                  (os.path.basename(modulo.__file__), de_menos, ", ".join(sin_correr) or "(repetidas)"),
+                  file=sys.stderr)
+            sys.exit(1)
+    resultado = unittest.TextTestRunner(verbosity=2).run(suite)
+    sys.exit(0 if resultado.wasSuccessful() else 1)
+
+
+def comprobar(rutas):
+    """Para cada batería, que reúne todas las clases que tiene escritas."""
+    bien = True
+    for ruta in rutas:
+        ruta = os.path.abspath(ruta)
+        nombre = "bateria_" + os.path.splitext(os.path.basename(ruta))[0]
+        sys.path.insert(0, os.path.dirname(ruta))
+        modulo = types.ModuleType(nombre)
+        modulo.__file__ = ruta
+        with open(ruta, encoding="utf-8") as f:
+            exec(compile(f.read(), ruta, "exec"), modulo.__dict__)
+        suite = reunir(modulo)
+        sin_correr, de_menos = faltan(ruta, suite)
+        escritas = clases_escritas(ruta)
+        print("%s: %d clases escritas, %d reunidas" % (os.path.basename(ruta), len(escritas), len(clases_de(suite))))
+        if de_menos or not escritas:
+            print("  no se corren: %s" % (", ".join(sin_correr) or "(repetidas)"), file=sys.stderr)
+            bien = False
+    return bien
+
+
+if __name__ == "__main__":
+    p = argparse.ArgumentParser()
+    p.add_argument("--comprobar", nargs="+", required=True, metavar="BATERIA")
+    sys.exit(0 if comprobar(p.parse_args().comprobar) else 1)
