@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # El sitio servido como lo sirven los alojamientos de verdad, y lo que le pasa
 # a quien juega cuando algo va mal: cabeceras de caché largas o ninguna, una
-# versión nueva publicada encima de la vieja, dos copias del juego en el mismo
+# versión nueva publicada encima de la vieja, cada fichero bajado una sola vez
+# en la primera visita, dos copias del juego en el mismo
 # servidor, la conexión que se corta, un fichero que falta, la página abierta
 # desde el disco, órdenes enormes, el final leído con un lector de pantalla y
 # la política de seguridad de la página.
@@ -12,10 +13,12 @@
 #
 # Uso: /usr/bin/python3 servidor.py --sitio build-web/sitio --fuente web [Clase ...]
 import argparse
+import collections
 import functools
 import hashlib
 import http.server
 import os
+import re
 import shutil
 import socket
 import sys
@@ -76,6 +79,10 @@ class Servidor:
         self.cache = cache
         self.cabeceras = {}
         self.fallos = {}
+        # Cuántas veces se ha mandado entero cada fichero, por su camino en la
+        # carpeta (la página, por index.html): un 304 no manda nada.
+        self.bajados = collections.Counter()
+        self.cerrojo = threading.Lock()
         self.soltar = threading.Event()
         servidor = self
 
@@ -93,6 +100,14 @@ class Servidor:
             def do_HEAD(self):
                 if not self.fallar():
                     super().do_HEAD()
+
+            def copyfile(self, origen, destino):
+                fichero = os.path.relpath(self.translate_path(self.path), servidor.raiz)
+                if os.path.isdir(os.path.join(servidor.raiz, fichero)):
+                    fichero = os.path.normpath(os.path.join(fichero, "index.html"))
+                with servidor.cerrojo:
+                    servidor.bajados[fichero] += 1
+                super().copyfile(origen, destino)
 
             def do_GET(self):
                 if not self.fallar():
@@ -283,19 +298,24 @@ class Prueba(unittest.TestCase):
     def foco(self):
         return self.js("return document.activeElement && document.activeElement.id")
 
-    def trabajador_quieto(self):
-        """Espera a que el trabajador de servicio de la página haya buscado
-        versión nueva y, si la había, la haya instalado y puesto en marcha."""
-        estado = self.js_async("""
-            var listo = arguments[arguments.length - 1];
-            navigator.serviceWorker.ready.then(function (r) {
-              function mirar() {
-                if (!r.installing && !r.waiting && r.active && r.active.state === 'activated') listo('quieto');
-                else setTimeout(mirar, 50);
-              }
-              r.update().then(mirar, mirar);
-            });""")
-        self.assertEqual(estado, "quieto")
+    def trabajador_quieto(self, carpeta):
+        """Espera, como esperaría quien juega (sin pedirle al navegador que
+        busque versión nueva), a que la versión publicada en `carpeta` esté
+        guardada para jugar sin red y en marcha, sin otra instalándose y sin la
+        caché de ninguna otra versión de esta copia."""
+        with open(os.path.join(carpeta, "sw.js"), encoding="utf-8") as f:
+            version = re.search(r"const VERSION = '([0-9a-f]+)'", f.read()).group(1)
+
+        def quieto():
+            return self.js_async("""
+                var listo = arguments[arguments.length - 1], version = arguments[0];
+                navigator.serviceWorker.getRegistration().then(async function (r) {
+                  if (!r || r.installing || r.waiting || !r.active || r.active.state !== 'activated') return listo(false);
+                  var prefijo = 'zarpon ' + r.scope + ' ';
+                  var mias = (await caches.keys()).filter(function (n) { return n.startsWith(prefijo); });
+                  listo(mias.length === 1 && mias[0] === prefijo + version);
+                }).catch(function () { listo(false); });""", version)
+        self.esperar(quieto, "no se pone en marcha la versión %s de %s" % (version, carpeta), segundos=60)
 
     def cachés(self):
         """Las cachés del origen: nombre → {dirección → SHA-256}."""
@@ -366,7 +386,7 @@ class Actualizacion(Prueba):
                 s = self.servidor(raiz, cache)
                 # La versión 1, instalada y jugada.
                 self.abrir(s.url)
-                self.trabajador_quieto()
+                self.trabajador_quieto(raiz)
                 self.abrir(s.url)
                 self.assertTrue(self.js("return !!navigator.serviceWorker.controller"))
                 self.assertEqual(self.d.title, "El Zarpón")
@@ -386,7 +406,7 @@ class Actualizacion(Prueba):
                 for _ in range(2):
                     self.abrir(s.url)
                     vistas.append((self.d.title, self.js("return window.versionDePrueba || 1")))
-                    self.trabajador_quieto()
+                    self.trabajador_quieto(raiz)
                 self.assertEqual(vistas[-1], ("El Zarpón, versión 2", 2), vistas)
                 # Ninguna carga mezcla ficheros de dos versiones.
                 for titulo, version in vistas:
@@ -398,8 +418,9 @@ class Actualizacion(Prueba):
                 self.assertEqual(len(cachés), 1, list(cachés))
                 guardados = next(iter(cachés.values()))
                 self.assertIn(s.url + "zarpon.wasm", guardados)
+                # La página se guarda con la dirección de la carpeta.
                 for url, h in guardados.items():
-                    self.assertEqual(h, esperadas[url[len(s.url):]], url)
+                    self.assertEqual(h, esperadas[url[len(s.url):] or "index.html"], url)
                 # La partida guardada sigue ahí.
                 self.assertEqual(self.js("return localStorage.getItem('partida.dat')"),
                                  " 0  0  0  0  1  1  0  0  0\r\n")
@@ -407,6 +428,34 @@ class Actualizacion(Prueba):
                 self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
                 self.pulsar("Command3")
                 self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro"])
+
+
+# --- 1b. La primera visita baja cada fichero una vez --------------------------
+
+class PrimeraVisita(Prueba):
+    maxDiff = None
+
+    def test_cada_fichero_una_vez(self):
+        # La primera visita baja la página y lo que guarda para jugar sin red:
+        # cada fichero del sitio, una vez y sólo una, con las cabeceras de
+        # caché de los alojamientos de verdad.
+        casos = [
+            # nombre, Cache-Control
+            ("no-cache", "no-cache"),
+            ("max-age de diez minutos", "max-age=600"),
+            ("sin cabecera de caché", None),
+        ]
+        for nombre, cache in casos:
+            with self.subTest(nombre):
+                self.navegador_nuevo()
+                raiz = os.path.join(self.carpeta, "raiz-%d" % len(self.navegadores))
+                copiar_sitio(raiz)
+                s = self.servidor(raiz, cache)
+                self.abrir(s.url)
+                self.trabajador_quieto(raiz)
+                with s.cerrojo:
+                    bajados = dict(s.bajados)
+                self.assertEqual(bajados, {f: 1 for f in huellas(raiz)})
 
 
 def copiar_sitio_de(origen, destino):
@@ -429,7 +478,7 @@ class DosCopias(Prueba):
 
     def instalar(self, url):
         self.abrir(url)
-        self.trabajador_quieto()
+        self.trabajador_quieto(os.path.join(self.raiz, url[len(self.s.url):]))
         self.abrir(url)
         self.assertTrue(self.js("return !!navigator.serviceWorker.controller"), url)
 
@@ -750,7 +799,7 @@ class Politica(Prueba):
         self.orden("puerta")
         self.el("Fichero").send_keys(fichero)
         self.esperar(lambda: self.lista()[:1] == SALA1_PRINCIPIO[:1], "no se abre la partida")
-        self.trabajador_quieto()
+        self.trabajador_quieto(raiz)
         self.abrir(s.url)
         self.pulsar("Cargar")
         self.pulsar("Command4")
@@ -769,7 +818,7 @@ def main():
     ARGS = p.parse_args()
     ARGS.sitio = os.path.abspath(ARGS.sitio)
     ARGS.fuente = os.path.abspath(ARGS.fuente)
-    todas = {c.__name__: c for c in (Actualizacion, DosCopias, Fallos, OrdenesHostiles, Final, Politica)}
+    todas = {c.__name__: c for c in (Actualizacion, PrimeraVisita, DosCopias, Fallos, OrdenesHostiles, Final, Politica)}
     cargador = unittest.TestLoader()
     suite = unittest.TestSuite()
     for nombre in ARGS.clases or todas:
