@@ -12,8 +12,8 @@
 #      servicio para jugar sin red, frente a cada fichero bajado una vez (el
 #      suelo).
 #   3. Bytes hasta poder jugar, contados por la propia página (Resource
-#      Timing), con pantallas de 1 y de 3 píxeles por punto, frente a su
-#      tope de 300 KiB.
+#      Timing), en el escritorio (1 píxel por punto) y en un móvil (3),
+#      frente a su tope de 300 KiB.
 #   4. Un turno: de Intro en la caja de órdenes a la lista cambiada y al
 #      siguiente fotograma, frente a la misma lista rehecha en JavaScript
 #      sin motor (el suelo).
@@ -195,11 +195,20 @@ def medir_primera_visita(d, servidor):
             "lineas": lineas}
 
 
-def medir_hasta_jugar(d, url, por_punto):
+# Dónde se cuentan los bytes hasta poder jugar: nombre, ancho y alto en puntos,
+# píxeles por punto y si es un móvil.
+PANTALLAS = [
+    ("escritorio", 1000, 800, 1, False),
+    ("móvil", 412, 915, 3, True),
+]
+
+
+def medir_hasta_jugar(d, url, pantalla):
     """Bytes que cuenta la página hasta la sala 1 lista, con un perfil nuevo y
-    esos píxeles por punto."""
+    esa pantalla."""
+    _, ancho, alto, por_punto, movil = pantalla
     d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                      {"width": 1000, "height": 800, "deviceScaleFactor": por_punto, "mobile": False})
+                      {"width": ancho, "height": alto, "deviceScaleFactor": por_punto, "mobile": movil})
     d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SONDA_ARRANQUE})
     d.get(url)
     return d.execute_async_script(BYTES_PAGINA)
@@ -262,9 +271,9 @@ def informe(visita, hasta_jugar, tiempos, turnos, n):
     for ruta, tam, servido in visita["por_fichero"]:
         print("    %-36s %7d %7d%s" % (ruta, tam, servido, "  (%.0f veces)" % (servido / tam) if servido > tam else ""))
     print("Bytes hasta poder jugar, según la página (Resource Timing):")
-    for por_punto, b in hasta_jugar:
-        print("  %d píxel(es) por punto: %d (%.0f KiB); / 300 KiB = %.2f (tope 1.00)"
-              % (por_punto, b, b / 1024, razon(b, TOPE_HASTA_JUGAR)))
+    for (nombre, ancho, alto, por_punto, _), b in hasta_jugar:
+        print("  %s, %dx%d a %d píxel(es) por punto: %d (%.0f KiB); / 300 KiB = %.2f (tope 1.00)"
+              % (nombre, ancho, alto, por_punto, b, b / 1024, razon(b, TOPE_HASTA_JUGAR)))
     proceso = [t[0] for t in turnos["juego"]]
     fotograma = [t[1] for t in turnos["juego"]]
     suelo_proceso = [t[0] for t in turnos["suelo"]]
@@ -295,12 +304,12 @@ def main():
         d = None
         servidor.apagar()
 
-        # --- Bytes hasta poder jugar, a 1 y 3 píxeles por punto ---------------
+        # --- Bytes hasta poder jugar, en el escritorio y en un móvil ---------
         hasta_jugar = []
         servidor = Servidor(sitio)
-        for por_punto in (1, 3):
-            d = chromium(os.path.join(tmp, "perfil-hasta-jugar-%d" % por_punto))
-            hasta_jugar.append((por_punto, medir_hasta_jugar(d, servidor.url, por_punto)))
+        for k, pantalla in enumerate(PANTALLAS):
+            d = chromium(os.path.join(tmp, "perfil-hasta-jugar-%d" % k))
+            hasta_jugar.append((pantalla, medir_hasta_jugar(d, servidor.url, pantalla)))
             d.quit()
             d = None
         servidor.apagar()

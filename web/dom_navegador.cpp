@@ -123,7 +123,7 @@ EM_JS(void, zarpon_js_anadir_transcripcion, (const char* texto, int bytes), {
 // guardar da 0 y leer da nulo.
 //
 // Lo que se guarda tras pintar espera en `pendientes` a que la página haya
-// pintado el turno, y entonces se escribe. Lo escrito en un evento anterior
+// pintado el turno y esté desocupada, y entonces se escribe. Lo escrito en un evento anterior
 // que aún espere se escribe antes de guardar nada del evento nuevo, y todo lo
 // que espere se escribe al irse de la página o al dejar de verse: una pestaña
 // que se mata pierde como mucho lo del evento que estaba en marcha. Si el
@@ -193,9 +193,11 @@ EM_JS(int, zarpon_js_guardar_tras_pintar, (const char* clave, int bytesClave, co
     almacen.pendientes.set(nombre, valor);
     if (!almacen.citado) {
         almacen.citado = true;
-        // Tras el fotograma que pinta el turno; con la página sin verse no
-        // hay fotogramas, y se escribe en la tarea siguiente.
+        // Cuando el navegador esté desocupado, después de pintar el turno
+        // (sin eso, tras el fotograma que lo pinta); con la página sin verse
+        // no hay fotogramas, y se escribe en la tarea siguiente.
         if (document.visibilityState === 'hidden') setTimeout(almacen.escribir, 0);
+        else if (typeof requestIdleCallback === 'function') requestIdleCallback(almacen.escribir, {timeout: 500});
         else requestAnimationFrame(function() { setTimeout(almacen.escribir, 0); });
     }
     return 1;

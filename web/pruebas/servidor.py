@@ -2,10 +2,10 @@
 # El sitio servido como lo sirven los alojamientos de verdad, y lo que le pasa
 # a quien juega cuando algo va mal: cabeceras de caché largas o ninguna, una
 # versión nueva publicada encima de la vieja, cada fichero bajado una sola vez
-# en la primera visita, dos copias del juego en el mismo
-# servidor, la conexión que se corta, un fichero que falta, la página abierta
-# desde el disco, órdenes enormes, el final leído con un lector de pantalla y
-# la política de seguridad de la página.
+# en la primera visita, dos copias del juego en el mismo servidor, la conexión
+# que se corta, un fichero que falta, la página abierta desde el disco, órdenes
+# enormes, el final leído con un lector de pantalla y la política de seguridad
+# de la página.
 #
 # Cada prueba levanta su propio servidor en 127.0.0.1 (puerto libre) y su
 # propio Chromium sin pantalla con un perfil nuevo, en una carpeta temporal
@@ -458,6 +458,69 @@ class PrimeraVisita(Prueba):
                 self.assertEqual(bajados, {f: 1 for f in huellas(raiz)})
 
 
+# --- 1c. Una pestaña matada pierde como mucho el evento en marcha -------------
+
+# Dos órdenes en la misma tarea, sin fotograma entre ellas, como dos Intro
+# seguidos más deprisa de lo que se pinta; entre una y otra se acaba el evento
+# (sus microtareas). Devuelve la sesión guardada antes y tras cada una: lo que
+# quedaría si la pestaña muriera en ese momento.
+DOS_ORDENES_SIN_PINTAR = r"""
+var listo = arguments[arguments.length - 1];
+function sesion() {
+  var guardada = {};
+  for (var i = 0; i < localStorage.length; i++) {
+    var clave = localStorage.key(i);
+    if (clave.startsWith('zarpon.')) guardada[clave] = localStorage.getItem(clave);
+  }
+  return guardada;
+}
+function orden(texto) {
+  var caja = document.getElementById('Text1');
+  caja.value = texto;
+  caja.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true, cancelable: true}));
+}
+(async function () {
+  var antes = sesion();
+  orden('coger churro');
+  var trasLaPrimera = sesion();
+  await Promise.resolve();
+  orden('puerta');
+  var trasLaSegunda = sesion();
+  listo([antes, trasLaPrimera, trasLaSegunda]);
+})();
+"""
+
+
+class PestanaMatada(Prueba):
+    def test_pierde_como_mucho_el_evento_en_marcha(self):
+        raiz = os.path.join(self.carpeta, "raiz")
+        copiar_sitio(raiz)
+        s = self.servidor(raiz)
+        self.abrir(s.url)
+        # Lo del arranque se escribe tras pintar la sala 1.
+        self.esperar(lambda: self.js("return !!localStorage.getItem('zarpon.sesion')"), "no se guarda la sesión")
+        antes, tras_la_primera, tras_la_segunda = self.js_async(DOS_ORDENES_SIN_PINTAR)
+        self.assertEqual(self.lista(), SALA2)
+        # La primera orden no se escribe en su turno, sino después de pintarlo;
+        # como la segunda llega antes, se escribe al empezar ella, y la
+        # segunda espera a su vez.
+        self.assertEqual(tras_la_primera, antes)
+        self.assertNotEqual(tras_la_segunda, tras_la_primera)
+        # La pestaña muere antes de pintar la segunda: queda lo que había
+        # entonces en el almacenamiento.
+        self.d.get(s.url + "manifest.webmanifest")
+        self.js("localStorage.clear(); for (var [clave, texto] of Object.entries(arguments[0])) localStorage.setItem(clave, texto);",
+                tras_la_segunda)
+        self.abrir(s.url)
+        # Se sigue donde dejó la primera orden: con el churro, en la
+        # churrería. La segunda era la que estaba en marcha.
+        self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
+        self.pulsar("Command3")
+        self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro"])
+        self.pulsar("Command1")
+        self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
+
+
 def copiar_sitio_de(origen, destino):
     shutil.copytree(origen, destino, dirs_exist_ok=True)
 
@@ -818,7 +881,7 @@ def main():
     ARGS = p.parse_args()
     ARGS.sitio = os.path.abspath(ARGS.sitio)
     ARGS.fuente = os.path.abspath(ARGS.fuente)
-    todas = {c.__name__: c for c in (Actualizacion, PrimeraVisita, DosCopias, Fallos, OrdenesHostiles, Final, Politica)}
+    todas = {c.__name__: c for c in (Actualizacion, PrimeraVisita, PestanaMatada, DosCopias, Fallos, OrdenesHostiles, Final, Politica)}
     cargador = unittest.TestLoader()
     suite = unittest.TestSuite()
     for nombre in ARGS.clases or todas:
