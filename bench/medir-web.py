@@ -9,10 +9,17 @@
 #      juego y suelo.
 #   2. Bytes de la primera visita: lo que sirve el servidor a un perfil nuevo,
 #      primero para la página y después con lo que guarda el trabajador de
-#      servicio para jugar sin red.
-#   3. Un turno: de Intro en la caja de órdenes a la lista cambiada y al
+#      servicio para jugar sin red, frente a cada fichero bajado una vez (el
+#      suelo).
+#   3. Bytes hasta poder jugar, contados por la propia página (Resource
+#      Timing), en el escritorio (1 píxel por punto) y en un móvil (3),
+#      frente a su tope de 300 KiB.
+#   4. Un turno: de Intro en la caja de órdenes a la lista cambiada y al
 #      siguiente fotograma, frente a la misma lista rehecha en JavaScript
 #      sin motor (el suelo).
+#
+# Cada cifra sale también como razón a su suelo, que es lo único que vale
+# comparar entre pasadas.
 #
 # Uso: /usr/bin/python3 bench/medir-web.py --sitio build-web/sitio [-n 15]
 import argparse
@@ -114,6 +121,131 @@ def pagina_suelo(sitio, lineas):
     return re.sub(r'(<ul id="List1"[^>]*>)(</ul>)', lambda m: m.group(1) + items + m.group(2), texto, flags=re.S)
 
 
+# Lo que cuenta la página de lo que ha bajado hasta poder jugar.
+BYTES_PAGINA = r"""
+var listo = arguments[0];
+window.__listo.then(function (t) {
+  var entradas = performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'));
+  listo(entradas.filter(function (e) { return e.responseEnd <= t; })
+                .reduce(function (suma, e) { return suma + e.transferSize; }, 0));
+});
+"""
+
+TOPE_HASTA_JUGAR = 300 * 1024
+
+
+def razon(x, suelo):
+    return x / suelo
+
+
+def medir_primera_visita(d, servidor):
+    """Bytes servidos a un perfil nuevo: hasta poder jugar, con lo que guarda
+    el trabajador de servicio, y en total; y las líneas de la sala 1."""
+    d.get(servidor.url)
+    WebDriverWait(d, 30).until(lambda d: d.execute_script(
+        "return !document.getElementById('Form1').inert && document.readyState === 'complete'"))
+    pagina = sum(servidor.primera.values())
+    # El trabajador toma la página cuando ya ha guardado todo.
+    WebDriverWait(d, 60).until(lambda d: d.execute_script("return !!navigator.serviceWorker.controller"))
+    time.sleep(0.3)
+    lineas = d.execute_script("return [...document.querySelectorAll('#List1 li')].map(l => l.textContent)")
+    return {"pagina": pagina, "todo": sum(servidor.primera.values()), "servido": sum(servidor.bytes.values()),
+            "por_fichero": sorted(((r, servidor.primera[r], servidor.bytes[r]) for r in servidor.primera),
+                                  key=lambda x: -x[1]),
+            "lineas": lineas}
+
+
+# Dónde se cuentan los bytes hasta poder jugar: nombre, ancho y alto en puntos,
+# píxeles por punto y si es un móvil.
+PANTALLAS = [
+    ("escritorio", 1000, 800, 1, False),
+    ("móvil", 412, 915, 3, True),
+]
+
+
+def medir_hasta_jugar(d, url, pantalla):
+    """Bytes que cuenta la página hasta la sala 1 lista, con un perfil nuevo y
+    esa pantalla."""
+    _, ancho, alto, por_punto, movil = pantalla
+    d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                      {"width": ancho, "height": alto, "deviceScaleFactor": por_punto, "mobile": movil})
+    d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SONDA_ARRANQUE})
+    d.get(url)
+    return d.execute_async_script(BYTES_PAGINA)
+
+
+def medir_arranque(d, servidor, n):
+    """Milisegundos hasta la sala 1 pintada y la caja lista, juego y suelo
+    alternados, como en la primera visita."""
+    d.execute_cdp_cmd("Network.enable", {})
+    d.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+    d.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+    d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SONDA_ARRANQUE})
+    tiempos = {"juego": [], "suelo": []}
+    for vuelta in range(n + 1):
+        for nombre, url in (("juego", servidor.url), ("suelo", servidor.url + "suelo.html")):
+            d.get("about:blank")
+            d.get(url)
+            t = d.execute_async_script("var listo = arguments[0]; window.__listo.then(listo);")
+            if vuelta > 0:  # la primera vuelta calienta
+                tiempos[nombre].append(t)
+    return tiempos
+
+
+def medir_turnos(d, servidor):
+    """Intro → lista cambiada y → fotograma siguiente, juego y suelo."""
+    d.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
+    turnos = {"juego": [], "suelo": []}
+    respuestas = []
+    for nombre, url in (("juego", servidor.url), ("suelo", servidor.url + "suelo.html")):
+        for _ in range(3):
+            d.get(url)
+            d.execute_async_script("var listo = arguments[0]; window.__listo.then(listo);")
+            if nombre == "suelo":
+                d.execute_script(SUELO_TURNO, respuestas)
+            d.execute_script(SONDA_TURNO)
+            caja = d.find_element(By.ID, "Text1")
+            for o in ORDENES:
+                caja.send_keys(o + Keys.ENTER)
+                if nombre == "juego" and len(respuestas) < len(ORDENES):
+                    respuestas.append(d.execute_script(
+                        "return [...document.querySelectorAll('#List1 li')].map(l => l.textContent)"))
+            WebDriverWait(d, 10).until(lambda d: d.execute_script("return window.__turnos.length") == len(ORDENES))
+            turnos[nombre] += d.execute_script("return window.__turnos")
+    return turnos
+
+
+def informe(visita, hasta_jugar, tiempos, turnos, n):
+    m = statistics.median
+    print("Arranque: de la navegación a la sala 1 pintada y la caja lista (ms, mediana (mín–máx), n=%d)" % n)
+    print("  juego: %s" % mediana(tiempos["juego"]))
+    print("  suelo: %s" % mediana(tiempos["suelo"]))
+    print("  juego / suelo = %.2f (tope 1.15)" % razon(m(tiempos["juego"]), m(tiempos["suelo"])))
+    print("Bytes de la primera visita:")
+    print("  la página hasta poder jugar: %d (%.0f KiB)" % (visita["pagina"], visita["pagina"] / 1024))
+    print("  con todo lo que guarda para jugar sin red: %d (%.0f KiB) de 1 MiB" % (visita["todo"], visita["todo"] / 1024))
+    print("  servido en total: %d (%.0f KiB); suelo, cada fichero una vez: %d (%.0f KiB)"
+          % (visita["servido"], visita["servido"] / 1024, visita["todo"], visita["todo"] / 1024))
+    print("  servido / suelo = %.2f (tope 1.00)" % razon(visita["servido"], visita["todo"]))
+    print("    %-36s %7s %7s" % ("fichero", "ocupa", "servido"))
+    for ruta, tam, servido in visita["por_fichero"]:
+        print("    %-36s %7d %7d%s" % (ruta, tam, servido, "  (%.0f veces)" % (servido / tam) if servido > tam else ""))
+    print("Bytes hasta poder jugar, según la página (Resource Timing):")
+    for (nombre, ancho, alto, por_punto, _), b in hasta_jugar:
+        print("  %s, %dx%d a %d píxel(es) por punto: %d (%.0f KiB); / 300 KiB = %.2f (tope 1.00)"
+              % (nombre, ancho, alto, por_punto, b, b / 1024, razon(b, TOPE_HASTA_JUGAR)))
+    proceso = [t[0] for t in turnos["juego"]]
+    fotograma = [t[1] for t in turnos["juego"]]
+    suelo_proceso = [t[0] for t in turnos["suelo"]]
+    suelo_fotograma = [t[1] for t in turnos["suelo"]]
+    print("Un turno, de Intro a la lista cambiada / al fotograma siguiente (ms, n=%d):" % len(proceso))
+    print("  juego: %s / %s" % (mediana(proceso), mediana(fotograma)))
+    print("  suelo: %s / %s" % (mediana(suelo_proceso), mediana(suelo_fotograma)))
+    print("  juego / suelo = %.2f / %.2f (tope del fotograma 1.30)"
+          % (razon(m(proceso), m(suelo_proceso)), razon(m(fotograma), m(suelo_fotograma))))
+    print("  carga: %s" % " ".join(open("/proc/loadavg").read().split()[:3]))
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--sitio", required=True)
@@ -124,81 +256,34 @@ def main():
     servidor = None
     d = None
     try:
-        # --- 2. Bytes de la primera visita, con un perfil nuevo -------------
+        # --- Bytes de la primera visita, con un perfil nuevo -----------------
         servidor = Servidor(sitio)
         d = chromium(os.path.join(tmp, "perfil-bytes"))
-        d.get(servidor.url)
-        WebDriverWait(d, 30).until(lambda d: d.execute_script(
-            "return !document.getElementById('Form1').inert && document.readyState === 'complete'"))
-        pagina = sum(servidor.primera.values())
-        # El trabajador toma la página cuando ya ha guardado todo.
-        WebDriverWait(d, 30).until(lambda d: d.execute_script("return !!navigator.serviceWorker.controller"))
-        time.sleep(0.3)
-        todo = sum(servidor.primera.values())
-        servido = sum(servidor.bytes.values())
-        lineas_sala1 = d.execute_script("return [...document.querySelectorAll('#List1 li')].map(l => l.textContent)")
+        visita = medir_primera_visita(d, servidor)
         d.quit()
         d = None
         servidor.apagar()
-        por_fichero = sorted(servidor.primera.items(), key=lambda x: -x[1])
 
-        # --- 1. Arranque, juego frente a suelo ------------------------------
+        # --- Bytes hasta poder jugar, en el escritorio y en un móvil ---------
+        hasta_jugar = []
+        servidor = Servidor(sitio)
+        for k, pantalla in enumerate(PANTALLAS):
+            d = chromium(os.path.join(tmp, "perfil-hasta-jugar-%d" % k))
+            hasta_jugar.append((pantalla, medir_hasta_jugar(d, servidor.url, pantalla)))
+            d.quit()
+            d = None
+        servidor.apagar()
+
+        # --- Arranque y turno, juego frente a suelo --------------------------
         carpeta = os.path.join(tmp, "sitio")
         shutil.copytree(sitio, carpeta)
         with open(os.path.join(carpeta, "suelo.html"), "w", encoding="utf-8") as f:
-            f.write(pagina_suelo(sitio, lineas_sala1))
+            f.write(pagina_suelo(sitio, visita["lineas"]))
         servidor = Servidor(carpeta)
         d = chromium(os.path.join(tmp, "perfil-arranque"))
-        d.execute_cdp_cmd("Network.enable", {})
-        d.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
-        d.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
-        d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SONDA_ARRANQUE})
-        tiempos = {"juego": [], "suelo": []}
-        for vuelta in range(a.n + 1):
-            for nombre, url in (("juego", servidor.url), ("suelo", servidor.url + "suelo.html")):
-                d.get("about:blank")
-                d.get(url)
-                t = d.execute_async_script("var listo = arguments[0]; window.__listo.then(listo);")
-                if vuelta > 0:  # la primera vuelta calienta
-                    tiempos[nombre].append(t)
-
-        # --- 3. Un turno ----------------------------------------------------
-        d.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": False})
-        turnos = {"juego": [], "suelo": []}
-        respuestas = []
-        for nombre, url in (("juego", servidor.url), ("suelo", servidor.url + "suelo.html")):
-            for _ in range(3):
-                d.get(url)
-                d.execute_async_script("var listo = arguments[0]; window.__listo.then(listo);")
-                if nombre == "suelo":
-                    d.execute_script(SUELO_TURNO, respuestas)
-                d.execute_script(SONDA_TURNO)
-                caja = d.find_element(By.ID, "Text1")
-                for o in ORDENES:
-                    caja.send_keys(o + Keys.ENTER)
-                    if nombre == "juego" and len(respuestas) < len(ORDENES):
-                        respuestas.append(d.execute_script(
-                            "return [...document.querySelectorAll('#List1 li')].map(l => l.textContent)"))
-                WebDriverWait(d, 10).until(lambda d: d.execute_script("return window.__turnos.length") == len(ORDENES))
-                turnos[nombre] += d.execute_script("return window.__turnos")
-
-        print("Arranque: de la navegación a la sala 1 pintada y la caja lista (ms, mediana (mín–máx), n=%d)" % a.n)
-        print("  juego: %s" % mediana(tiempos["juego"]))
-        print("  suelo: %s" % mediana(tiempos["suelo"]))
-        print("  juego / suelo = %.2f" % (statistics.median(tiempos["juego"]) / statistics.median(tiempos["suelo"])))
-        print("Bytes de la primera visita:")
-        print("  la página hasta poder jugar: %d (%.0f KiB)" % (pagina, pagina / 1024))
-        print("  con todo lo que guarda para jugar sin red: %d (%.0f KiB) de 1 MiB" % (todo, todo / 1024))
-        print("  servido en total en la primera visita (el trabajador lo pide otra vez sin caché): %d (%.0f KiB)"
-              % (servido, servido / 1024))
-        for ruta, n in por_fichero:
-            print("    %-36s %7d" % (ruta, n))
-        proceso = [t[0] for t in turnos["juego"]]
-        fotograma = [t[1] for t in turnos["juego"]]
-        print("Un turno, de Intro a la lista cambiada / al fotograma siguiente (ms, n=%d):" % len(proceso))
-        print("  juego: %s / %s" % (mediana(proceso), mediana(fotograma)))
-        print("  suelo: %s / %s" % (mediana([t[0] for t in turnos["suelo"]]), mediana([t[1] for t in turnos["suelo"]])))
-        print("  carga: %s" % " ".join(open("/proc/loadavg").read().split()[:3]))
+        tiempos = medir_arranque(d, servidor, a.n)
+        turnos = medir_turnos(d, servidor)
+        informe(visita, hasta_jugar, tiempos, turnos, a.n)
     finally:
         if d:
             d.quit()

@@ -76,7 +76,7 @@ std::optional<std::string> CajonNavegador::Leer(std::string_view nombre) {
 }
 
 bool CajonNavegador::Escribir(std::string_view nombre, std::string_view texto) {
-    return dom::GuardarClave(ClaveDeSesion(nombre), texto);
+    return dom::GuardarClaveTrasPintar(ClaveDeSesion(nombre), texto);
 }
 
 void CajonNavegador::Borrar(std::string_view nombre) { dom::BorrarClave(ClaveDeSesion(nombre)); }

@@ -58,6 +58,10 @@ void PedirRegistro(std::string_view nombre, bool quitandoselo);
 // Guardar da falso si no deja guardar (sin espacio, o bloqueado).
 std::optional<std::string> LeerClave(std::string_view clave);
 bool GuardarClave(std::string_view clave, std::string_view texto);
+// Como GuardarClave, pero la escritura se hace después de pintar el turno (o
+// al irse de la página), fuera del tiempo que tarda en verse; leer ya da lo
+// guardado. Falso si lo que quedó esperando de esa clave no se pudo guardar.
+bool GuardarClaveTrasPintar(std::string_view clave, std::string_view texto);
 void BorrarClave(std::string_view clave);
 
 }  // namespace zarpon::web::dom

@@ -24,10 +24,13 @@ EM_JS(void, zarpon_js_poner_orden, (const char* texto, int bytes), {
     document.getElementById('Text1').value = UTF8ToString(texto, bytes);
 });
 
+// Poner scrollTop obliga a maquetar la página en el acto, en mitad del turno;
+// leerlo antes de tocar nada no, y casi siempre la lista ya está arriba.
 EM_JS(void, zarpon_js_borrar_lista, (), {
     var lista = document.getElementById('List1');
+    var arriba = lista.scrollTop === 0;
     lista.replaceChildren();
-    lista.scrollTop = 0;
+    if (!arriba) lista.scrollTop = 0;
 });
 
 EM_JS(void, zarpon_js_anadir_linea, (const char* texto, int bytes), {
@@ -36,8 +39,12 @@ EM_JS(void, zarpon_js_anadir_linea, (const char* texto, int bytes), {
     document.getElementById('List1').appendChild(linea);
 });
 
+// Sólo se toca el dibujo que cambia: lo demás no obliga a rehacer el estilo.
 EM_JS(void, zarpon_js_mostrar_imagen, (int visible), {
-    for (var i = 1; i <= 3; i++) document.getElementById('Image' + i).hidden = i != visible;
+    for (var i = 1; i <= 3; i++) {
+        var dibujo = document.getElementById('Image' + i);
+        if (dibujo.hidden !== (i != visible)) dibujo.hidden = i != visible;
+    }
 });
 
 // La región viva lee lo que aparece: cada anuncio es un párrafo nuevo.
@@ -156,21 +163,97 @@ EM_JS(void, zarpon_js_anadir_transcripcion, (const char* texto, int bytes), {
 // El almacenamiento del navegador puede negarse a todo: sin espacio, con los
 // datos de los sitios bloqueados, o sin localStorage siquiera. Entonces
 // guardar da 0 y leer da nulo.
-EM_JS(int, zarpon_js_guardar, (const char* clave, int bytesClave, const char* texto, int bytes), {
+//
+// Lo que se guarda tras pintar espera en `pendientes` a que la página haya
+// pintado el turno y esté desocupada, y entonces se escribe. Lo escrito en un evento anterior
+// que aún espere se escribe antes de guardar nada del evento nuevo, y todo lo
+// que espere se escribe al irse de la página o al dejar de verse: una pestaña
+// que se mata pierde como mucho lo del evento que estaba en marcha. Si el
+// navegador no lo deja guardar, se queda esperando y lo dice el siguiente
+// guardado de esa clave, que se hace en el acto.
+EM_JS(void, zarpon_js_preparar_almacen, (), {
+    var almacen = Module.almacenDiferido = {pendientes: new Map(), fallidas: new Set(), deEsteEvento: false,
+                                            citado: false, hay: true};
+    // Sin almacenamiento ninguno (los datos de los sitios bloqueados), se
+    // sabe ya: no se deja nada esperando.
     try {
-        localStorage.setItem(UTF8ToString(clave, bytesClave), UTF8ToString(texto, bytes));
+        almacen.hay = !!window.localStorage;
+    } catch (e) {
+        almacen.hay = false;
+    }
+    almacen.escribir = function() {
+        almacen.citado = false;
+        almacen.pendientes.forEach(function(texto, clave) {
+            try {
+                localStorage.setItem(clave, texto);
+                almacen.pendientes.delete(clave);
+                almacen.fallidas.delete(clave);
+            } catch (e) {
+                almacen.fallidas.add(clave);
+            }
+        });
+    };
+    addEventListener('pagehide', almacen.escribir);
+    document.addEventListener('visibilitychange', function() {
+        if (document.visibilityState === 'hidden') almacen.escribir();
+    });
+});
+
+EM_JS(int, zarpon_js_guardar, (const char* clave, int bytesClave, const char* texto, int bytes), {
+    var nombre = UTF8ToString(clave, bytesClave);
+    try {
+        localStorage.setItem(nombre, UTF8ToString(texto, bytes));
+        Module.almacenDiferido.pendientes.delete(nombre);
         return 1;
     } catch (e) {
         return 0;
     }
 });
 
+EM_JS(int, zarpon_js_guardar_tras_pintar, (const char* clave, int bytesClave, const char* texto, int bytes), {
+    var almacen = Module.almacenDiferido;
+    if (!almacen.hay) return 0;
+    var nombre = UTF8ToString(clave, bytesClave);
+    if (!almacen.deEsteEvento) {
+        // Lo que quede de un evento anterior, ya.
+        almacen.escribir();
+        almacen.deEsteEvento = true;
+        queueMicrotask(function() { almacen.deEsteEvento = false; });
+    }
+    var valor = UTF8ToString(texto, bytes);
+    if (almacen.fallidas.has(nombre)) {
+        try {
+            localStorage.setItem(nombre, valor);
+        } catch (e) {
+            almacen.pendientes.set(nombre, valor);
+            return 0;
+        }
+        almacen.fallidas.delete(nombre);
+        almacen.pendientes.delete(nombre);
+        return 1;
+    }
+    almacen.pendientes.set(nombre, valor);
+    if (!almacen.citado) {
+        almacen.citado = true;
+        // Cuando el navegador esté desocupado, después de pintar el turno
+        // (sin eso, tras el fotograma que lo pinta); con la página sin verse
+        // no hay fotogramas, y se escribe en la tarea siguiente.
+        if (document.visibilityState === 'hidden') setTimeout(almacen.escribir, 0);
+        else if (typeof requestIdleCallback === 'function') requestIdleCallback(almacen.escribir, {timeout: 500});
+        else requestAnimationFrame(function() { setTimeout(almacen.escribir, 0); });
+    }
+    return 1;
+});
+
 EM_JS(char*, zarpon_js_leer, (const char* clave, int bytesClave, int* bytes), {
-    var texto = null;
-    try {
-        texto = localStorage.getItem(UTF8ToString(clave, bytesClave));
-    } catch (e) {
-        return 0;
+    var nombre = UTF8ToString(clave, bytesClave);
+    var texto = Module.almacenDiferido.pendientes.get(nombre);
+    if (texto === undefined) {
+        try {
+            texto = localStorage.getItem(nombre);
+        } catch (e) {
+            return 0;
+        }
     }
     if (texto === null) return 0;
     var largo = lengthBytesUTF8(texto);
@@ -181,8 +264,11 @@ EM_JS(char*, zarpon_js_leer, (const char* clave, int bytesClave, int* bytes), {
 });
 
 EM_JS(void, zarpon_js_borrar, (const char* clave, int bytesClave), {
+    var nombre = UTF8ToString(clave, bytesClave);
+    Module.almacenDiferido.pendientes.delete(nombre);
+    Module.almacenDiferido.fallidas.delete(nombre);
     try {
-        localStorage.removeItem(UTF8ToString(clave, bytesClave));
+        localStorage.removeItem(nombre);
     } catch (e) {
     }
 });
@@ -198,6 +284,11 @@ EM_JS(char*, zarpon_js_carpeta, (int* bytes), {
 });
 
 int Largo(std::string_view texto) { return static_cast<int>(texto.size()); }
+
+void PrepararAlmacen() {
+    static const bool preparado = (zarpon_js_preparar_almacen(), true);
+    (void)preparado;
+}
 
 // Se queda con el texto que dio JavaScript y lo libera.
 std::string Tomar(char* texto, int bytes) {
@@ -245,6 +336,7 @@ std::string Carpeta() {
 }
 
 std::optional<std::string> LeerClave(std::string_view clave) {
+    PrepararAlmacen();
     int bytes = 0;
     char* texto = zarpon_js_leer(clave.data(), Largo(clave), &bytes);
     if (texto == nullptr) return std::nullopt;
@@ -252,10 +344,19 @@ std::optional<std::string> LeerClave(std::string_view clave) {
 }
 
 bool GuardarClave(std::string_view clave, std::string_view texto) {
+    PrepararAlmacen();
     return zarpon_js_guardar(clave.data(), Largo(clave), texto.data(), Largo(texto)) != 0;
 }
 
-void BorrarClave(std::string_view clave) { zarpon_js_borrar(clave.data(), Largo(clave)); }
+bool GuardarClaveTrasPintar(std::string_view clave, std::string_view texto) {
+    PrepararAlmacen();
+    return zarpon_js_guardar_tras_pintar(clave.data(), Largo(clave), texto.data(), Largo(texto)) != 0;
+}
+
+void BorrarClave(std::string_view clave) {
+    PrepararAlmacen();
+    zarpon_js_borrar(clave.data(), Largo(clave));
+}
 
 void PedirRegistro(std::string_view nombre, bool quitandoselo) {
     zarpon_js_pedir_registro(nombre.data(), Largo(nombre), quitandoselo ? 1 : 0);

@@ -2,6 +2,8 @@
 // zarpon.wasm) en cuanto estén él y la página, decir en claro por qué no
 // arranca si no puede, pararlo todo si el juego se rompe a medias, y
 // apuntarse para poder jugar sin red. Todo lo demás lo hace el juego.
+// index.html lo carga con defer, antes que zarpon.js: no para el primer
+// pintado de la página.
 'use strict';
 
 var Module = (function () {
@@ -122,27 +124,65 @@ var Module = (function () {
     ['Deshacer', 'NuevaPartida', 'Descargar', 'AbrirPartida', 'DescargarTranscripcion'].forEach(function (id) {
       document.getElementById(id).disabled = false;
     });
+    apuntarse();
+  }
+
+  // Para jugar sin red: con el juego ya en marcha y la página entera
+  // cargada, para no quitarle red ni tiempo al arranque, y cuando casi todo
+  // lo que hay que guardar ya está en la caché del navegador. Cada copia del
+  // juego se apunta con la carpeta en la que está; el trabajador de servicio
+  // se busca siempre en el servidor, sin caché.
+  function apuntarse() {
+    if (!('serviceWorker' in navigator)) return;
+    function apuntar() {
+      navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(function () {});
+    }
+    if (document.readyState === 'complete') apuntar();
+    else window.addEventListener('load', apuntar);
   }
 
   // zarpon.wasm lo trae la página (lo mismo que pide el preload de
-  // index.html), para saber por qué no llega si no llega.
-  function cargarWasm(importaciones, recibir) {
-    if (parado) return {};
-    fetch('zarpon.wasm', { credentials: 'same-origin' }).then(function (respuesta) {
+  // index.html), para saber por qué no llega si no llega. Se compila según
+  // va llegando, mientras llega y corre zarpon.js; si el servidor no lo da
+  // como application/wasm, entero cuando ha llegado.
+  function compilarWasm() {
+    return fetch('zarpon.wasm', { credentials: 'same-origin' }).then(function (respuesta) {
       if (!respuesta.ok) throw { clave: porCodigo(respuesta, 'faltaWasm') };
+      if (typeof WebAssembly.compileStreaming === 'function' &&
+          /^application\/wasm\b/i.test(respuesta.headers.get('Content-Type') || '')) {
+        // Aquí un TypeError es la conexión que se corta a media descarga.
+        return WebAssembly.compileStreaming(respuesta).catch(function (e) {
+          throw { clave: e instanceof WebAssembly.CompileError ? 'wasm' : 'red' };
+        });
+      }
       return respuesta.arrayBuffer().catch(function () {
         throw { clave: 'red' };
+      }).then(function (binario) {
+        return WebAssembly.compile(binario).catch(function (e) {
+          throw { clave: e instanceof WebAssembly.CompileError ? 'wasm' : 'error' };
+        });
       });
-    }, function () {
-      throw { clave: 'red' };
-    }).then(function (binario) {
-      return WebAssembly.instantiate(binario, importaciones).catch(function (e) {
-        // CompileError: el navegador no deja compilar (una política de
-        // seguridad sin 'wasm-unsafe-eval', por ejemplo).
+    }, function (e) {
+      throw e && e.clave ? e : { clave: 'red' };
+    });
+  }
+  // Un CompileError es que el navegador no deja compilar (una política de
+  // seguridad sin 'wasm-unsafe-eval', por ejemplo). La compilación empieza
+  // ya; su resultado lo recoge cargarWasm cuando zarpon.js lo pide.
+  var modulo = null;
+  if (!parado) {
+    modulo = compilarWasm();
+    modulo.catch(function () {});
+  }
+
+  function cargarWasm(importaciones, recibir) {
+    if (parado) return {};
+    modulo.then(function (compilado) {
+      return WebAssembly.instantiate(compilado, importaciones).then(function (instancia) {
+        recibir(instancia, compilado);
+      }, function (e) {
         throw { clave: e instanceof WebAssembly.CompileError ? 'wasm' : 'error' };
       });
-    }).then(function (resultado) {
-      recibir(resultado.instance, resultado.module);
     }).catch(function (e) {
       parar(e && e.clave ? e.clave : 'error');
     });

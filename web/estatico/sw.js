@@ -2,11 +2,20 @@
 // vez, y desde entonces lo sirve de ahí, con o sin red. La lista, la huella
 // de cada fichero y la versión las pone la compilación.
 //
-// Una versión nueva se guarda entera, pedida al servidor sin pasar por la
-// caché del navegador y comprobada fichero a fichero con su huella, antes de
-// ponerse en marcha; si algo no cuadra (un fichero de otra compilación, a
-// medio subir), se queda la que había. La página que ya estaba abierta sigue
-// con lo suyo; la siguiente carga ya es toda de la versión nueva.
+// La página lo apunta cuando el juego ya está en marcha, así que casi todo lo
+// que guarda acaba de llegar a la caché del navegador: cada fichero se pide
+// preguntando al servidor si ha cambiado, y si no, contesta sin mandarlo
+// otra vez. En la primera visita cada fichero baja una sola vez.
+//
+// Una versión nueva se guarda entera, con lo que diga el servidor (nunca lo
+// que el navegador tenga guardado sin preguntar, aunque su cabecera diga que
+// aún vale), comprobada fichero a fichero con su huella, antes de ponerse en
+// marcha; si algo no cuadra (un fichero de otra compilación, a medio subir),
+// se queda la que había. La página que ya estaba abierta sigue con lo suyo;
+// la siguiente carga ya es toda de la versión nueva.
+//
+// La página se guarda con la dirección de la carpeta, que es la que se
+// visita; index.html se sirve de ahí también.
 //
 // Cada copia del juego en el mismo servidor (una por carpeta) tiene su propio
 // trabajador y su propia caché, con la carpeta en el nombre, y sólo toca las
@@ -21,13 +30,18 @@ const PREFIJO = 'zarpon ' + AMBITO + ' ';
 const CACHE = PREFIJO + VERSION;
 const ENTRADA = AMBITO + 'index.html';
 
+// Dónde se pide y se guarda cada fichero de la lista.
+function direccion(fichero) {
+  return fichero === 'index.html' ? AMBITO : fichero;
+}
+
 function hexadecimal(datos) {
   return Array.from(new Uint8Array(datos), (b) => b.toString(16).padStart(2, '0')).join('');
 }
 
 async function guardarVersion() {
   const llegadas = await Promise.all(FICHEROS.map(async ([fichero, huella]) => {
-    const respuesta = await fetch(new Request(fichero, { cache: 'reload', credentials: 'same-origin' }));
+    const respuesta = await fetch(new Request(direccion(fichero), { cache: 'no-cache', credentials: 'same-origin' }));
     if (!respuesta.ok) throw new Error(fichero + ': ' + respuesta.status);
     const datos = await respuesta.clone().arrayBuffer();
     if (hexadecimal(await crypto.subtle.digest('SHA-256', datos)) !== huella) throw new Error(fichero + ': otra versión');
@@ -36,7 +50,7 @@ async function guardarVersion() {
   // Todo ha llegado y cuadra: ahora se guarda. Si no, el error deja la
   // versión sin instalar y se queda la que había.
   const cache = await caches.open(CACHE);
-  await Promise.all(llegadas.map(([fichero, respuesta]) => cache.put(fichero, respuesta)));
+  await Promise.all(llegadas.map(([fichero, respuesta]) => cache.put(direccion(fichero), respuesta)));
 }
 
 self.addEventListener('install', (evento) => {
@@ -71,7 +85,7 @@ self.addEventListener('fetch', (evento) => {
     // dirección va al servidor, que dirá lo que tenga que decir.
     const camino = url.origin + url.pathname;
     if (camino !== AMBITO && camino !== ENTRADA) return;
-    buscada = ENTRADA;
+    buscada = AMBITO;
   }
   evento.respondWith(
     caches.open(CACHE).then((cache) =>

@@ -11,6 +11,7 @@
 #   /usr/bin/python3 comun.py --comprobar navegador.py movil.py servidor.py
 import argparse
 import ast
+import collections
 import functools
 import http.server
 import os
@@ -55,6 +56,10 @@ class Servidor:
         self.soltar = threading.Event()
         self.primera = {}
         self.bytes = {}
+        # Cuántas veces se ha mandado entero cada fichero, por su camino en la
+        # carpeta (la página, por index.html): un 304 no manda nada.
+        self.bajados = collections.Counter()
+        self.cerrojo = threading.Lock()
         servidor = self
 
         class Manejador(http.server.SimpleHTTPRequestHandler):
@@ -81,6 +86,11 @@ class Servidor:
                 ruta = urllib.parse.urlsplit(self.path).path
                 servidor.bytes[ruta] = servidor.bytes.get(ruta, 0) + len(datos)
                 servidor.primera.setdefault(ruta, len(datos))
+                fichero = os.path.relpath(self.translate_path(self.path), servidor.raiz)
+                if os.path.isdir(os.path.join(servidor.raiz, fichero)):
+                    fichero = os.path.normpath(os.path.join(fichero, "index.html"))
+                with servidor.cerrojo:
+                    servidor.bajados[fichero] += 1
 
             def do_HEAD(self):
                 if not self.fallar():

@@ -56,6 +56,8 @@ bool GuardarClave(std::string_view clave, std::string_view texto) {
     return true;
 }
 
+bool GuardarClaveTrasPintar(std::string_view clave, std::string_view texto) { return GuardarClave(clave, texto); }
+
 void BorrarClave(std::string_view clave) { Dom().almacen.erase(std::string(clave)); }
 
 void PedirRegistro(std::string_view nombre, bool quitandoselo) {

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 # El sitio servido como lo sirven los alojamientos de verdad, y lo que le pasa
 # a quien juega cuando algo va mal: cabeceras de caché largas o ninguna, una
-# versión nueva publicada encima de la vieja, dos copias del juego en el mismo
-# servidor, la conexión que se corta, un fichero que falta, la página abierta
-# desde el disco, órdenes enormes, el final leído con un lector de pantalla y
-# la política de seguridad de la página.
+# versión nueva publicada encima de la vieja, cada fichero bajado una sola vez
+# en la primera visita, dos copias del juego en el mismo servidor, la conexión
+# que se corta, un fichero que falta, la página abierta desde el disco, órdenes
+# enormes, el final leído con un lector de pantalla y la política de seguridad
+# de la página.
 #
 # Cada prueba levanta su propio servidor en 127.0.0.1 (puerto libre), un
 # origen nuevo, en una carpeta temporal que borra al acabar. Juega en un
@@ -16,6 +17,7 @@
 import argparse
 import hashlib
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -186,19 +188,24 @@ class Prueba(comun.Pagina):
             comun.olvidar_origen(self.d, s.url)
         return s
 
-    def trabajador_quieto(self):
-        """Espera a que el trabajador de servicio de la página haya buscado
-        versión nueva y, si la había, la haya instalado y puesto en marcha."""
-        estado = self.js_async("""
-            var listo = arguments[arguments.length - 1];
-            navigator.serviceWorker.ready.then(function (r) {
-              function mirar() {
-                if (!r.installing && !r.waiting && r.active && r.active.state === 'activated') listo('quieto');
-                else setTimeout(mirar, 50);
-              }
-              r.update().then(mirar, mirar);
-            });""")
-        self.assertEqual(estado, "quieto")
+    def trabajador_quieto(self, carpeta):
+        """Espera, como esperaría quien juega (sin pedirle al navegador que
+        busque versión nueva), a que la versión publicada en `carpeta` esté
+        guardada para jugar sin red y en marcha, sin otra instalándose y sin la
+        caché de ninguna otra versión de esta copia."""
+        with open(os.path.join(carpeta, "sw.js"), encoding="utf-8") as f:
+            version = re.search(r"const VERSION = '([0-9a-f]+)'", f.read()).group(1)
+
+        def quieto():
+            return self.js_async("""
+                var listo = arguments[arguments.length - 1], version = arguments[0];
+                navigator.serviceWorker.getRegistration().then(async function (r) {
+                  if (!r || r.installing || r.waiting || !r.active || r.active.state !== 'activated') return listo(false);
+                  var prefijo = 'zarpon ' + r.scope + ' ';
+                  var mias = (await caches.keys()).filter(function (n) { return n.startsWith(prefijo); });
+                  listo(mias.length === 1 && mias[0] === prefijo + version);
+                }).catch(function () { listo(false); });""", version)
+        self.esperar(quieto, "no se pone en marcha la versión %s de %s" % (version, carpeta), segundos=60)
 
     def cachés(self):
         """Las cachés del origen: nombre → {dirección → SHA-256}."""
@@ -269,7 +276,7 @@ class Actualizacion(Prueba):
                 s = self.servidor(raiz, cache)
                 # La versión 1, instalada y jugada.
                 self.abrir(s.url)
-                self.trabajador_quieto()
+                self.trabajador_quieto(raiz)
                 self.abrir(s.url)
                 self.assertTrue(self.js("return !!navigator.serviceWorker.controller"))
                 self.assertEqual(self.d.title, "El Zarpón")
@@ -289,7 +296,7 @@ class Actualizacion(Prueba):
                 for _ in range(2):
                     self.abrir(s.url)
                     vistas.append((self.d.title, self.js("return window.versionDePrueba || 1")))
-                    self.trabajador_quieto()
+                    self.trabajador_quieto(raiz)
                 self.assertEqual(vistas[-1], ("El Zarpón, versión 2", 2), vistas)
                 # Ninguna carga mezcla ficheros de dos versiones.
                 for titulo, version in vistas:
@@ -301,8 +308,9 @@ class Actualizacion(Prueba):
                 self.assertEqual(len(cachés), 1, list(cachés))
                 guardados = next(iter(cachés.values()))
                 self.assertIn(s.url + "zarpon.wasm", guardados)
+                # La página se guarda con la dirección de la carpeta.
                 for url, h in guardados.items():
-                    self.assertEqual(h, esperadas[url[len(s.url):]], url)
+                    self.assertEqual(h, esperadas[url[len(s.url):] or "index.html"], url)
                 # La partida guardada sigue ahí.
                 self.assertEqual(self.js("return localStorage.getItem('partida.dat')"),
                                  " 0  0  0  0  1  1  0  0  0\r\n")
@@ -310,6 +318,97 @@ class Actualizacion(Prueba):
                 self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
                 self.pulsar("Command3")
                 self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro"])
+
+
+# --- 1b. La primera visita baja cada fichero una vez --------------------------
+
+class PrimeraVisita(Prueba):
+    maxDiff = None
+
+    def test_cada_fichero_una_vez(self):
+        # La primera visita baja la página y lo que guarda para jugar sin red:
+        # cada fichero del sitio, una vez y sólo una, con las cabeceras de
+        # caché de los alojamientos de verdad.
+        casos = [
+            # nombre, Cache-Control
+            ("no-cache", "no-cache"),
+            ("max-age de diez minutos", "max-age=600"),
+            ("sin cabecera de caché", None),
+        ]
+        for nombre, cache in casos:
+            with self.subTest(nombre):
+                self.navegador_nuevo()
+                raiz = os.path.join(self.carpeta, "raiz-%d" % len(self.navegadores))
+                copiar_sitio(raiz)
+                s = self.servidor(raiz, cache)
+                self.abrir(s.url)
+                self.trabajador_quieto(raiz)
+                with s.cerrojo:
+                    bajados = dict(s.bajados)
+                self.assertEqual(bajados, {f: 1 for f in huellas(raiz)})
+
+
+# --- 1c. Una pestaña matada pierde como mucho el evento en marcha -------------
+
+# Dos órdenes en la misma tarea, sin fotograma entre ellas, como dos Intro
+# seguidos más deprisa de lo que se pinta; entre una y otra se acaba el evento
+# (sus microtareas). Devuelve la sesión guardada antes y tras cada una: lo que
+# quedaría si la pestaña muriera en ese momento.
+DOS_ORDENES_SIN_PINTAR = r"""
+var listo = arguments[arguments.length - 1];
+function sesion() {
+  var guardada = {};
+  for (var i = 0; i < localStorage.length; i++) {
+    var clave = localStorage.key(i);
+    if (clave.startsWith('zarpon.')) guardada[clave] = localStorage.getItem(clave);
+  }
+  return guardada;
+}
+function orden(texto) {
+  var caja = document.getElementById('Text1');
+  caja.value = texto;
+  caja.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true, cancelable: true}));
+}
+(async function () {
+  var antes = sesion();
+  orden('coger churro');
+  var trasLaPrimera = sesion();
+  await Promise.resolve();
+  orden('puerta');
+  var trasLaSegunda = sesion();
+  listo([antes, trasLaPrimera, trasLaSegunda]);
+})();
+"""
+
+
+class PestanaMatada(Prueba):
+    def test_pierde_como_mucho_el_evento_en_marcha(self):
+        raiz = os.path.join(self.carpeta, "raiz")
+        copiar_sitio(raiz)
+        s = self.servidor(raiz)
+        self.abrir(s.url)
+        # Lo del arranque se escribe tras pintar la sala 1.
+        self.esperar(lambda: self.js("return !!localStorage.getItem('zarpon.sesion')"), "no se guarda la sesión")
+        antes, tras_la_primera, tras_la_segunda = self.js_async(DOS_ORDENES_SIN_PINTAR)
+        self.assertEqual(self.lista(), SALA2)
+        # La primera orden no se escribe en su turno, sino después de pintarlo;
+        # como la segunda llega antes, se escribe al empezar ella, y la
+        # segunda espera a su vez.
+        self.assertEqual(tras_la_primera, antes)
+        self.assertNotEqual(tras_la_segunda, tras_la_primera)
+        # La pestaña muere antes de pintar la segunda: queda lo que había
+        # entonces en el almacenamiento.
+        self.d.get(s.url + "manifest.webmanifest")
+        self.js("localStorage.clear(); for (var [clave, texto] of Object.entries(arguments[0])) localStorage.setItem(clave, texto);",
+                tras_la_segunda)
+        self.abrir(s.url)
+        # Se sigue donde dejó la primera orden: con el churro, en la
+        # churrería. La segunda era la que estaba en marcha.
+        self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
+        self.pulsar("Command3")
+        self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro"])
+        self.pulsar("Command1")
+        self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
 
 
 def copiar_sitio_de(origen, destino):
@@ -332,7 +431,7 @@ class DosCopias(Prueba):
 
     def instalar(self, url):
         self.abrir(url)
-        self.trabajador_quieto()
+        self.trabajador_quieto(os.path.join(self.raiz, url[len(self.s.url):]))
         self.abrir(url)
         self.assertTrue(self.js("return !!navigator.serviceWorker.controller"), url)
 
@@ -653,7 +752,7 @@ class Politica(Prueba):
         self.orden("puerta")
         self.el("Fichero").send_keys(fichero)
         self.esperar(lambda: self.lista()[:1] == SALA1_PRINCIPIO[:1], "no se abre la partida")
-        self.trabajador_quieto()
+        self.trabajador_quieto(raiz)
         self.abrir(s.url)
         self.pulsar("Cargar")
         self.pulsar("Command4")
