@@ -89,10 +89,16 @@ document.getElementById('Text1').addEventListener('keydown', function (e) {
 });
 """
 
-ORDENES = ["COGER CHURRO", "PUERTA", "DAR CHURRO POLICIA", "COGER DINERO", "PUERTA", "NORTE",
-           "MIRAR BASURA", "DINERO RANURA", "ENTRAR ALCANTARILLA", "DONUTS RATA",
-           "GOLPEAR ALCANTARILLA", "SUR", "SOBORNAR TIO PENAS", "RETRO", "ALICATES GARAJE",
-           "COGER REVISTA", "PUERTA", "MIRAR", "NO SE QUE HACER", "DAR REVISTA VIGILANTE"]
+def camino_ganador():
+    """Las órdenes de la partida ganadora de tests/transcripciones (01)."""
+    fichero = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                           "tests", "transcripciones", "01_camino_ganador.txt")
+    with open(fichero, encoding="utf-8") as f:
+        return [l[2:].rstrip("\n") for l in f if l.startswith("> ") and not l.startswith("> [")]
+
+
+# Hasta el garaje por el camino ganador, y tres órdenes más.
+ORDENES = camino_ganador()[:17] + ["MIRAR", "NO SE QUE HACER", "DAR REVISTA VIGILANTE"]
 
 
 # El servidor del sitio (que cuenta lo que sirve: cada fichero, lo que ocupa

@@ -23,26 +23,6 @@ constexpr std::pair<std::string_view, std::string_view> kLetras[] = {
 constexpr std::string_view kMinusculas = "abcdefghijklmnopqrstuvwxyz";
 constexpr std::string_view kMayusculas = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-// La tabla de sustituciones, en su orden.
-constexpr std::pair<std::string_view, std::string_view> kTabla[] = {
-    {",", ""},
-    {".", ""},
-    {"Á", "A"},
-    {"É", "E"},
-    {"Í", "I"},
-    {"Ó", "O"},
-    {"Ú", "U"},
-    {"MOVER", "SACAR"},
-    {"REMOVER", "SACAR"},
-    {"VER", "MIRAR"},
-    {"OBSERVAR", "MIRAR"},
-    {"GUARDIA", "POLICIA"},
-    {"PICOLETO", "POLICIA"},
-    {"CONVERSAR", "HABLAR"},
-    {"CHARLAR", "HABLAR"},
-    {"CHARRAR", "HABLAR"},
-};
-
 bool EmpiezaEn(std::string_view texto, std::size_t pos, std::string_view trozo) {
     if (pos + trozo.size() > texto.size()) return false;
     for (std::size_t i = 0; i < trozo.size(); ++i)
@@ -137,8 +117,11 @@ std::string Mayusculas(std::string_view texto) {
 }
 
 std::string Normalizar(std::string_view orden) {
+    // La tabla es la del mundo, la misma que juega el motor: lo que aquí se
+    // comprueba es cómo se aplica. Que cada entrada sea la que debe lo dice
+    // la prueba del vocabulario, que la tiene escrita aparte.
     std::string texto = Mayusculas(orden);
-    for (const auto& [busca, pon] : kTabla) texto = Sustituir(texto, busca, pon);
+    for (const auto& [busca, pon] : mundo::ElMundo().sustituciones) texto = Sustituir(texto, busca, pon);
     return texto;
 }
 

@@ -23,7 +23,7 @@ namespace zarpon::referencia {
 // Todo lo demás, byte a byte, tal como viene.
 std::string Mayusculas(std::string_view texto);
 
-// Mayúsculas y después las dieciséis sustituciones, una tras otra.
+// Mayúsculas y después las sustituciones de la tabla del mundo, una tras otra.
 std::string Normalizar(std::string_view orden);
 
 // Las palabras del patrón: cada una con el espacio que la termina.

@@ -1,37 +1,16 @@
 #include "motor/coincide.h"
 
-#include <array>
 #include <utility>
 
 namespace zarpon {
 
 namespace {
 
-// Se aplican una tras otra, cada una sobre el resultado de la anterior. El
-// orden importa: MOVER va antes que REMOVER y VER antes que CONVERSAR, así que
-// «remover» acaba en RESACAR y «conversar» en CONMIRARSAR.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kSustituciones = {{
-    {",", ""},
-    {".", ""},
-    {"Á", "A"},
-    {"É", "E"},
-    {"Í", "I"},
-    {"Ó", "O"},
-    {"Ú", "U"},
-    {"MOVER", "SACAR"},
-    {"REMOVER", "SACAR"},
-    {"VER", "MIRAR"},
-    {"OBSERVAR", "MIRAR"},
-    {"GUARDIA", "POLICIA"},
-    {"PICOLETO", "POLICIA"},
-    {"CONVERSAR", "HABLAR"},
-    {"CHARLAR", "HABLAR"},
-    {"CHARRAR", "HABLAR"},
-}};
-
 // Sustituye cada aparición de izquierda a derecha, sin solapes y sin volver a
 // mirar lo que acaba de poner.
 void SustituirTodas(std::string& texto, std::string_view busca, std::string_view pon) {
+    // Una entrada sin nada que buscar no cambia nada (y no se queda dando vueltas).
+    if (busca.empty()) return;
     std::size_t pos = texto.find(busca);
     if (pos == std::string::npos) return;
     std::string resultado;
@@ -85,9 +64,9 @@ std::string Mayusculas(std::string_view texto) {
     return resultado;
 }
 
-std::string NormalizarOrden(std::string_view orden) {
+std::string NormalizarOrden(std::string_view orden, Sustituciones tabla) {
     std::string texto = Mayusculas(orden);
-    for (const auto& [busca, pon] : kSustituciones) SustituirTodas(texto, busca, pon);
+    for (const auto& [busca, pon] : tabla) SustituirTodas(texto, busca, pon);
     return texto;
 }
 
@@ -105,8 +84,8 @@ bool CoincideNormalizada(std::string_view patron, std::string_view normalizada) 
     return !palabras.empty();
 }
 
-bool Coincide(std::string_view patron, std::string_view orden) {
-    return CoincideNormalizada(patron, NormalizarOrden(orden));
+bool Coincide(std::string_view patron, std::string_view orden, Sustituciones tabla) {
+    return CoincideNormalizada(patron, NormalizarOrden(orden, tabla));
 }
 
 }  // namespace zarpon

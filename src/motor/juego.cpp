@@ -45,7 +45,7 @@ void Juego::Interpretar() {
     if (terminado_) return;
     // La orden no puede cambiar dentro de un turno (toda regla que vacía la
     // caja acaba el turno), así que se normaliza una sola vez.
-    const std::string orden = NormalizarOrden(frontal_.Orden());
+    const std::string orden = NormalizarOrden(frontal_.Orden(), aventura_.sustituciones);
 
     if (CoincideNormalizada(aventura_.patronFin, orden)) {
         Terminar();

@@ -36,6 +36,7 @@ const std::array<Texto, 4> kMirarGenerico = {kGuauu, kMuyBonito, kQueVistas, kCo
 
 const Regla& ReglaPrevia() {
     static const Regla previa{
+        .nombre = "mirar el churro que se lleva",
         .patrones = {"MIRAR CHURRO"},
         .pruebas = {{&Estado::churro, kLoLleva}},
         .efecto = Responder(kMirarChurro),
@@ -46,11 +47,13 @@ const Regla& ReglaPrevia() {
 const std::vector<Regla>& ColaComun() {
     static const std::vector<Regla> cola = {
         // El dinero que se lleva encima.
-        {.patrones = {"MIRAR DINERO"},
+        {.nombre = "mirar el dinero que se lleva",
+         .patrones = {"MIRAR DINERO"},
          .pruebas = {{&Estado::Dinero, kLoLleva}},
          .efecto = Responder(kMirarDinero)},
         // La revista que se lleva encima, mirada o leída.
-        {.patrones = {"MIRAR REVISTA", "LEER REVISTA"},
+        {.nombre = "leer la revista",
+         .patrones = {"MIRAR REVISTA", "LEER REVISTA"},
          .pruebas = {{&Estado::Revista, kLoLleva}},
          .efecto = Responder(kLeerRevista)},
         // Lo que queda, mirar sin más o no entender, va por azar: lo sortea el motor.

@@ -10,6 +10,7 @@ const Aventura& ElMundo() {
     static const Aventura aventura{
         .primeraSala = kPrimeraSala,
         .sala = BuscarSala,
+        .sustituciones = comun::kSustituciones,
         .patronFin = comun::kPatronFin,
         .reglaPrevia = comun::ReglaPrevia(),
         .colaComun = comun::ColaComun(),

@@ -45,11 +45,11 @@ const DatosSala& Churreria() {
         .descripcion = {{.lineas = kDescripcion}},
         .salidas = {{.lineas = kSalidas}},
         .reglas = {
-            {.patrones = {"COGER CHURRO"}, .efecto = Responder(kCogerChurro, {Poner(&Estado::churro, kLoLleva)})},
-            {.patrones = {"MIRAR CHURRO"}, .efecto = Responder(kMirarChurro)},
-            {.patrones = {"COMER CHURRO"}, .efecto = Responder(kComerChurro)},
-            {.patrones = {"HOMBRE"},       .efecto = Responder(kHombre)},
-            {.patrones = {"PUERTA"},       .efecto = IrA(kCalle)},
+            {.nombre = "coger el churro",   .patrones = {"COGER CHURRO"}, .efecto = Responder(kCogerChurro, {Poner(&Estado::churro, kLoLleva)})},
+            {.nombre = "mirar los churros", .patrones = {"MIRAR CHURRO"}, .efecto = Responder(kMirarChurro)},
+            {.nombre = "comer el churro",   .patrones = {"COMER CHURRO"}, .efecto = Responder(kComerChurro)},
+            {.nombre = "el hombre",         .patrones = {"HOMBRE"},       .efecto = Responder(kHombre)},
+            {.nombre = "la puerta",         .patrones = {"PUERTA"},       .efecto = IrA(kCalle)},
         },
     };
     return sala;

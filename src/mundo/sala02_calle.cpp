@@ -83,13 +83,13 @@ const DatosSala& Calle() {
             {.lineas = kSalidasVigilada},
         },
         .reglas = {
-            {.patrones = {"CHURRERIA"},                                 .pruebas = {kChurroDado},     .efecto = Responder(kNoVuelvoALaChurreria)},
-            {.patrones = {"HABLAR POLICIA", "CONVERSAR POLICIA"},       .pruebas = {kChurroDado},     .efecto = Responder(kSeFueConElChurro)},
-            {.patrones = {"HABLAR POLICIA", "CONVERSAR POLICIA"},                                     .efecto = Responder(kDialogoConElPolicia)},
-            {.patrones = {"BANCO"},                                     .pruebas = {kChurroDado},     .efecto = IrA(kBanco)},
-            {.patrones = {"CHURRERIA"},                                                               .efecto = IrA(kChurreria)},
-            {.patrones = {"USAR CHURRO POLICIA", "DAR CHURRO POLICIA"}, .pruebas = {kChurroEnLaMano}, .efecto = ResponderYSeguir(kEntregaDelChurro, {Poner(&Estado::churro, kYaNoLoTiene)}, kBanco)},
-            {.patrones = {"NORTE"},                                                                   .efecto = IrA(kCallejon)},
+            {.nombre = "no vuelvo a la churrería", .patrones = {"CHURRERIA"},                                 .pruebas = {kChurroDado},     .efecto = Responder(kNoVuelvoALaChurreria)},
+            {.nombre = "se fue con el churro",     .patrones = {"HABLAR POLICIA", "CONVERSAR POLICIA"},       .pruebas = {kChurroDado},     .efecto = Responder(kSeFueConElChurro)},
+            {.nombre = "hablar con el policía",    .patrones = {"HABLAR POLICIA", "CONVERSAR POLICIA"},                                     .efecto = Responder(kDialogoConElPolicia)},
+            {.nombre = "al banco",                 .patrones = {"BANCO"},                                     .pruebas = {kChurroDado},     .efecto = IrA(kBanco)},
+            {.nombre = "a la churrería",           .patrones = {"CHURRERIA"},                                                               .efecto = IrA(kChurreria)},
+            {.nombre = "dar el churro al policía", .patrones = {"USAR CHURRO POLICIA", "DAR CHURRO POLICIA"}, .pruebas = {kChurroEnLaMano}, .efecto = ResponderYSeguir(kEntregaDelChurro, {Poner(&Estado::churro, kYaNoLoTiene)}, kBanco)},
+            {.nombre = "al norte",                 .patrones = {"NORTE"},                                                                   .efecto = IrA(kCallejon)},
         },
     };
     return sala;

@@ -47,11 +47,11 @@ const DatosSala& Banco() {
         .descripcion = {{.lineas = kDescripcion}},
         .salidas = {{.lineas = kSalidas}},
         .reglas = {
-            {.patrones = {"PUERTA"},                                                                    .efecto = IrA(kCalle)},
-            {.patrones = {"COGER DINERO", "ROBAR DINERO", "GUARDAR DINERO"}, .pruebas = {kLlevaDinero}, .efecto = Responder(kYaHeRobado)},
-            {.patrones = {"COGER DINERO", "ROBAR DINERO", "GUARDAR DINERO"},                            .efecto = Responder(kCogerDinero, {Poner(&Estado::Dinero, kLoLleva)})},
-            {.patrones = {"DINERO"},                                                                    .efecto = Responder(kMirarDinero)},
-            {.patrones = {"CAJA FUERTE"},                                                               .efecto = Responder(kCajaFuerte)},
+            {.nombre = "la puerta",                .patrones = {"PUERTA"},                                                                    .efecto = IrA(kCalle)},
+            {.nombre = "coger el dinero otra vez", .patrones = {"COGER DINERO", "ROBAR DINERO", "GUARDAR DINERO"}, .pruebas = {kLlevaDinero}, .efecto = Responder(kYaHeRobado)},
+            {.nombre = "coger el dinero",          .patrones = {"COGER DINERO", "ROBAR DINERO", "GUARDAR DINERO"},                            .efecto = Responder(kCogerDinero, {Poner(&Estado::Dinero, kLoLleva)})},
+            {.nombre = "mirar el dinero",          .patrones = {"DINERO"},                                                                    .efecto = Responder(kMirarDinero)},
+            {.nombre = "la caja fuerte",           .patrones = {"CAJA FUERTE"},                                                               .efecto = Responder(kCajaFuerte)},
         },
     };
     return sala;

@@ -46,8 +46,8 @@ const DatosSala& Alcantarilla() {
         .descripcion = {{.lineas = kDescripcion}},
         .salidas = {{.lineas = kSalidas}},
         .reglas = {
-            {.patrones = {"DONUTS RATA", "DONUTS RATON"}, .pruebas = {kLlevaDonuts}, .efecto = ResponderYSeguir(kDonutsALaRata, {Poner(&Estado::Donuts, kYaNoLoTiene)}, kCaminoAlcantarilla)},
-            {.patrones = {"RATA"},                                                   .efecto = Responder(kRata)},
+            {.nombre = "donuts a la rata", .patrones = {"DONUTS RATA", "DONUTS RATON"}, .pruebas = {kLlevaDonuts}, .efecto = ResponderYSeguir(kDonutsALaRata, {Poner(&Estado::Donuts, kYaNoLoTiene)}, kCaminoAlcantarilla)},
+            {.nombre = "la rata",          .patrones = {"RATA"},                                                   .efecto = Responder(kRata)},
         },
     };
     return sala;

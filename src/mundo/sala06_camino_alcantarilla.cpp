@@ -36,8 +36,8 @@ const DatosSala& CaminoAlcantarilla() {
         .descripcion = {{.lineas = kDescripcion}},
         .salidas = {{.lineas = kSalidas}},
         .reglas = {
-            {.patrones = {"GOLPEAR ALCANTARILLA", "EMPUJAR ALCANTARILLA", "PEGAR ALCANTARILLA"}, .efecto = ResponderYSeguir(kGolpetazo, {}, kDeNuevoEnLaCalle)},
-            {.patrones = {"ALCANTARILLA"},                                                       .efecto = Responder(kABuenasNo)},
+            {.nombre = "golpear la tapa", .patrones = {"GOLPEAR ALCANTARILLA", "EMPUJAR ALCANTARILLA", "PEGAR ALCANTARILLA"}, .efecto = ResponderYSeguir(kGolpetazo, {}, kDeNuevoEnLaCalle)},
+            {.nombre = "la alcantarilla", .patrones = {"ALCANTARILLA"},                                                       .efecto = Responder(kABuenasNo)},
         },
     };
     return sala;

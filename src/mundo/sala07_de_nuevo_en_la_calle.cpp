@@ -52,10 +52,10 @@ const DatosSala& DeNuevoEnLaCalle() {
         .descripcion = {{.lineas = kDescripcion}},
         .salidas = {{.lineas = kSalidas}},
         .reglas = {
-            {.patrones = {"ALICATES GARAJE"}, .pruebas = {{&Estado::Alicates, kLoLleva}},
+            {.nombre = "abrir el garaje con los alicates", .patrones = {"ALICATES GARAJE"}, .pruebas = {{&Estado::Alicates, kLoLleva}},
              .efecto = ResponderYSeguir(kAbrirConAlicates, {}, kGaraje)},
-            {.patrones = {"GARAJE"},          .efecto = Responder(kGarajeCerrado)},
-            {.patrones = {"SUR"},             .efecto = IrA(kTioPenas)},
+            {.nombre = "el garaje cerrado",                .patrones = {"GARAJE"},          .efecto = Responder(kGarajeCerrado)},
+            {.nombre = "al sur",                           .patrones = {"SUR"},             .efecto = IrA(kTioPenas)},
         },
     };
     return sala;

@@ -41,11 +41,11 @@ const DatosSala& Garaje() {
         .descripcion = {{.lineas = kDescripcion}},
         .salidas = {{.lineas = kSalidas}},
         .reglas = {
-            {.patrones = {"MIRAR PUERTA"},  .efecto = Responder(kMirarPuerta)},
+            {.nombre = "mirar la puerta",  .patrones = {"MIRAR PUERTA"},  .efecto = Responder(kMirarPuerta)},
             // Se pasa por la puerta con revista o sin ella.
-            {.patrones = {"PUERTA"},        .efecto = IrA(kEncarcelado)},
-            {.patrones = {"MESA"},          .efecto = Responder(kMesa)},
-            {.patrones = {"COGER REVISTA"}, .efecto = Responder(kCogerRevista, {Poner(&Estado::Revista, kLoLleva)})},
+            {.nombre = "la puerta",        .patrones = {"PUERTA"},        .efecto = IrA(kEncarcelado)},
+            {.nombre = "la mesa",          .patrones = {"MESA"},          .efecto = Responder(kMesa)},
+            {.nombre = "coger la revista", .patrones = {"COGER REVISTA"}, .efecto = Responder(kCogerRevista, {Poner(&Estado::Revista, kLoLleva)})},
         },
     };
     return sala;

@@ -71,23 +71,23 @@ const DatosSala& Encarcelado() {
         .alDescribir = {Poner(&Estado::Alicates, kYaNoLoTiene), Poner(&Estado::Dinero, kYaNoLoTiene)},
         .salidas = {{.lineas = kSalidas}},
         .reglas = {
-            {.patrones = {"DAR REVISTA VIGILANTE", "USAR REVISTA VIGILANTE"},
+            {.nombre = "tercera oferta",                   .patrones = {"DAR REVISTA VIGILANTE", "USAR REVISTA VIGILANTE"},
              .pruebas = {{&Estado::DarRevista, 2}, {&Estado::Revista, kLoLleva}},
              .efecto = ResponderYSeguir(kTerceraOferta, {Poner(&Estado::Revista, kYaNoLoTiene)}, kCuartel)},
-            {.patrones = {"DAR REVISTA VIGILANTE", "USAR REVISTA VIGILANTE"},
+            {.nombre = "segunda oferta",                   .patrones = {"DAR REVISTA VIGILANTE", "USAR REVISTA VIGILANTE"},
              .pruebas = {{&Estado::DarRevista, 1}, {&Estado::Revista, kLoLleva}},
              .efecto = Responder(kSegundaOferta, {SumarUno(&Estado::DarRevista)})},
             // La primera oferta tiene dos caras: DAR exige llevar la revista y
             // USAR no mira si se lleva. Por eso son dos reglas seguidas con el
             // mismo efecto; juntas valen lo mismo que una con las dos caras.
-            {.patrones = {"DAR REVISTA VIGILANTE"},
+            {.nombre = "primera oferta dando la revista",  .patrones = {"DAR REVISTA VIGILANTE"},
              .pruebas = {{&Estado::Revista, kLoLleva}},
              .efecto = Responder(kPrimeraOferta, {SumarUno(&Estado::DarRevista)})},
-            {.patrones = {"USAR REVISTA VIGILANTE"},
+            {.nombre = "primera oferta usando la revista", .patrones = {"USAR REVISTA VIGILANTE"},
              .efecto = Responder(kPrimeraOferta, {SumarUno(&Estado::DarRevista)})},
-            {.patrones = {"HABLAR VIGILANTE"},
+            {.nombre = "hablar con el vigilante",          .patrones = {"HABLAR VIGILANTE"},
              .efecto = Responder(kHablarVigilante)},
-            {.patrones = {"VIGILANTE"},
+            {.nombre = "el vigilante",                     .patrones = {"VIGILANTE"},
              .efecto = Responder(kVigilante)},
         },
     };

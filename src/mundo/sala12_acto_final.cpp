@@ -29,8 +29,8 @@ const DatosSala& ActoFinal() {
         // Ninguna limpia ni escribe: la lista y la caja se quedan como estaban
         // detrás de la ventana del final.
         .reglas = {
-            {.patrones = {"SALTAR", "SALTO"}, .efecto = AbrirFinal(Final::Victoria)},
-            {.efecto = AbrirFinal(Final::Derrota), .cualquierOrden = true},
+            {.nombre = "saltar",              .patrones = {"SALTAR", "SALTO"}, .efecto = AbrirFinal(Final::Victoria)},
+            {.nombre = "cualquier otra cosa", .efecto = AbrirFinal(Final::Derrota), .cualquierOrden = true},
         },
     };
     return sala;

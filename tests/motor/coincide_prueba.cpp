@@ -1,4 +1,5 @@
-// El comparador de órdenes, caso por caso.
+// El comparador aplica la tabla que le da la aventura, sea cual sea: aquí,
+// tablas de juguete escritas en la prueba.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,113 +9,50 @@
 namespace zarpon {
 namespace {
 
+constexpr Sustitucion kJuguete[] = {
+    {"TOMAR", "COGER"},
+    {"AR", "A"},           // sobre lo que dejaron las anteriores: TOMAR ya es COGER
+    {"!", ""},
+};
+
+// Si lo que pone una entrada se volviera a mirar, no acabaría nunca.
+constexpr Sustitucion kDoblar[] = {{"O", "OO"}};
+
 struct Caso {
     const char* nombre;
-    const char* patron;
+    Sustituciones tabla;
     const char* orden;
-    bool coincide;
+    const char* normalizada;
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
 
-class Coincidencia : public testing::TestWithParam<Caso> {};
+class TablaDeSustituciones : public testing::TestWithParam<Caso> {};
 
-TEST_P(Coincidencia, SegunLasReglasDelComparador) {
+TEST_P(TablaDeSustituciones, SeAplicaEntradaAEntradaEnSuOrden) {
     const Caso& c = GetParam();
-    EXPECT_EQ(Coincide(c.patron, c.orden), c.coincide)
-        << "patrón «" << c.patron << "», orden «" << c.orden << "», normalizada «"
-        << NormalizarOrden(c.orden) << "»";
+    EXPECT_EQ(NormalizarOrden(c.orden, c.tabla), c.normalizada) << c.orden;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Casos, Coincidencia,
+    Juguete, TablaDeSustituciones,
     testing::Values(
-        // Puntuación y espacios
-        Caso{"PuntoFinalSeQuita", "COGER CHURRO", "coger el churro.", true},
-        Caso{"OrdenAlReves", "COGER CHURRO", "churro coger", false},
-        Caso{"ComaPegaLasPalabras", "COGER CHURRO", "coger,churro", false},
-        Caso{"ComaYEspacio", "COGER CHURRO", "coger, churro", true},
-        Caso{"VariosEspacios", "COGER CHURRO", "COGER    CHURRO", true},
-        Caso{"PuntoDentroDePalabra", "COGER CHURRO", "co.ger churro", true},
-        Caso{"InterrogacionesNoEstorban", "MIRAR CHURRO", "¿mirar churro?", true},
-        Caso{"TabuladorNoEsEspacio", "COGER CHURRO", "coger\tchurro", false},
-        // Palabras dentro de otras
-        Caso{"DentroDeRecoger", "COGER CHURRO", "recoger churro", true},
-        Caso{"ChurroDentroDeChurros", "COGER CHURRO", "coger los churros", true},
-        Caso{"UltimaPalabraSinEspacio", "DAR CHURRO POLICIA", "dar al policia el churro", false},
-        Caso{"UltimaPalabraAlFinal", "DAR CHURRO POLICIA", "dar el churro al policia", true},
-        Caso{"PalabrasSolapadas", "SALTO SALTAR", "saltar", false},
-        Caso{"UnaPalabraDentroDeOtra", "FIN", "afinar", true},
-        Caso{"FinalContieneFin", "FIN", "mirar el final", true},
-        // Mayúsculas y acentos
-        Caso{"AcentoEnMayuscula", "HABLAR TIO PENAS", "Hablar con el Tío Penas", true},
-        Caso{"TodosLosAcentos", "AEIOU", "áéíóú", true},
-        Caso{"EnieSeQueda", "NINO", "niño", false},
-        Caso{"EnieEnMayuscula", "NIÑO", "niño", true},
-        Caso{"DieresisSeQueda", "PINGUINO", "pingüino", false},
-        Caso{"DieresisEnMayuscula", "PINGÜINO", "pingüino", true},
-        Caso{"PatronEnMinusculas", "coger churro", "COGER CHURRO", true},
-        // Sinónimos, en su orden
-        Caso{"VerEsMirar", "MIRAR CHURRO", "ver churro", true},
-        Caso{"ObservarEsMirar", "MIRAR CHURRO", "observar churro", true},
-        Caso{"VolverContieneMirar", "MIRAR", "volver", true},
-        Caso{"MoverEsSacar", "SACAR", "mover", true},
-        Caso{"RemoverAcabaEnResacar", "SACAR", "remover", true},
-        Caso{"CharlarYPicoleto", "HABLAR POLICIA", "charlar con el picoleto", true},
-        Caso{"CharrarYGuardia", "HABLAR POLICIA", "charrar con el guardia", true},
-        Caso{"ConversarSeRompeAntes", "HABLAR POLICIA", "conversar con el guardia", false},
-        Caso{"ConversarNuncaCoincide", "CONVERSAR POLICIA", "conversar con el guardia", false},
-        Caso{"ConversarContieneMirar", "MIRAR", "conversar con el guardia", true},
-        Caso{"VerBasuraNuncaCoincide", "VER BASURA", "ver basura", false},
-        Caso{"GuardiaDentroDeGuardia", "POLICIA", "guardias", true},
-        // Vacíos
-        Caso{"OrdenVacia", "MIRAR", "", false},
-        Caso{"SoloBlancos", "MIRAR", "     ", false}),
+        Caso{"SinTablaSoloMayusculas", {}, "ver, mover. Tío", "VER, MOVER. TÍO"},
+        Caso{"LoPuestoNoSeVuelveAMirar", kDoblar, "oso", "OOSOO"},
+        Caso{"CadaEntradaSobreLaAnterior", kJuguete, "tomar pan", "COGER PAN"},
+        Caso{"DentroDeLasPalabras", kJuguete, "saltar!", "SALTA"},
+        Caso{"SoloLoQueDiceLaTabla", kJuguete, "ver el churro.", "VER EL CHURRO."}),
     [](const testing::TestParamInfo<Caso>& info) { return std::string(info.param.nombre); });
 
-struct Normalizacion {
-    const char* orden;
-    const char* esperada;
-};
-
-TEST(NormalizarOrden, AplicaLaTablaEnSuOrden) {
-    const Normalizacion casos[] = {
-        {"coger el churro.", "COGER EL CHURRO"},
-        {"remover", "RESACAR"},
-        {"volver", "VOLMIRAR"},
-        {"conversar con el guardia", "CONMIRARSAR CON EL POLICIA"},
-        {"charlar con el picoleto", "HABLAR CON EL POLICIA"},
-        {"¡Ñandú, pingüino!", "¡ÑANDU PINGÜINO!"},
-        {"observar", "MIRAR"},
-        {"ver y mover", "MIRAR Y SACAR"},
-        {"  a;b:c  ", "  A;B:C  "},
-    };
-    for (const auto& c : casos) EXPECT_EQ(NormalizarOrden(c.orden), c.esperada) << c.orden;
+TEST(TablaDeSustituciones, UnaEntradaSinNadaQueBuscarNoCambiaNada) {
+    constexpr Sustitucion kVacia[] = {{"", "X"}, {"A", "B"}};
+    EXPECT_EQ(NormalizarOrden("casa", kVacia), "CBSB");
 }
 
-// El motor normaliza la orden una vez por turno y la compara con cada patrón
-// ya normalizada: tiene que dar lo mismo que comparar la orden tal cual.
-struct CasoNormalizada {
-    const char* patron;
-    const char* orden;
-    const char* normalizada;
-    bool coincide;
-};
-
-TEST(CoincideNormalizada, DaLoMismoQueCompararLaOrdenTalCual) {
-    const CasoNormalizada casos[] = {
-        {"COGER CHURRO", "coger el churro.", "COGER EL CHURRO", true},
-        {"HABLAR POLICIA", "charlar con el picoleto", "HABLAR CON EL POLICIA", true},
-        {"HABLAR POLICIA", "conversar con el guardia", "CONMIRARSAR CON EL POLICIA", false},
-        {"MIRAR", "conversar", "CONMIRARSAR", true},
-        {"VER BASURA", "ver basura", "MIRAR BASURA", false},
-    };
-    for (const auto& c : casos) {
-        const std::string normalizada = NormalizarOrden(c.orden);
-        EXPECT_EQ(normalizada, c.normalizada) << c.orden;
-        EXPECT_EQ(CoincideNormalizada(c.patron, normalizada), c.coincide) << c.patron << " / " << c.orden;
-        EXPECT_EQ(Coincide(c.patron, c.orden), c.coincide) << c.patron << " / " << c.orden;
-    }
+TEST(TablaDeSustituciones, ElPatronNoPasaPorLaTabla) {
+    EXPECT_TRUE(Coincide("COGER PAN", "tomar pan", kJuguete));
+    EXPECT_FALSE(Coincide("TOMAR PAN", "tomar pan", kJuguete));
+    EXPECT_TRUE(Coincide("TOMAR PAN", "tomar pan", {}));
 }
 
 }  // namespace

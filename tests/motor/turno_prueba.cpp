@@ -247,6 +247,17 @@ TEST(Turno, QuienContesta) {
     }
 }
 
+// La orden pasa por el vocabulario que trae la aventura, y sólo por ése.
+TEST(Turno, LaOrdenPasaPorElVocabularioDeLaAventura) {
+    constexpr Sustitucion kVocabulario[] = {{"TOMAR", "COGER"}};
+    Juguete sinVocabulario({.pantalla = kDesvan});
+    EXPECT_EQ(sinVocabulario.Orden("tomar la llave"), Lineas{"¿Qué?"});
+    Juguete conVocabulario({.pantalla = kDesvan});
+    conVocabulario.mundo.sustituciones = kVocabulario;
+    EXPECT_EQ(conVocabulario.Orden("tomar la llave"), Lineas{"Coges la llave."});
+    EXPECT_EQ(conVocabulario.juego.estado().Biblia, kLoLleva);
+}
+
 TEST(Turno, ElAzarEligeLaRespuestaSegunElReloj) {
     // Entre dos: ⌊r × 2⌋; entre cuatro: ⌊r × 4⌋, con r sacado de la hora.
     const struct {

@@ -17,6 +17,7 @@
 
 #include "carpeta.h"
 #include "doble.h"
+#include "motor/coincide.h"
 #include "mundo/mundo.h"
 #include "textos_esperados.h"
 
@@ -67,31 +68,55 @@ inline std::string EstadoEnClaro(const Estado& e) {
 
 // --- Filas que dicen qué regla contesta -------------------------------------
 
-// Quién contesta: una regla de la sala (por su número, desde 1), la regla de
-// antes de la sala o la cola común.
+// Quién contesta: una regla de la sala (por su nombre), la regla de antes de
+// la sala o la cola común.
 struct Respuesta {
     enum class De { Sala, ReglaPrevia, NoEntiendo, MirarGenerico };
     De de;
-    int regla = 0;
+    std::string_view regla = {};
 };
-constexpr Respuesta LaRegla(int n) { return {Respuesta::De::Sala, n}; }
+constexpr Respuesta LaRegla(std::string_view nombre) { return {Respuesta::De::Sala, nombre}; }
 inline constexpr Respuesta kReglaPrevia{Respuesta::De::ReglaPrevia};
 inline constexpr Respuesta kNoEntiendo{Respuesta::De::NoEntiendo};
 inline constexpr Respuesta kMirarGenerico{Respuesta::De::MirarGenerico};
 
 // Lo que escribe una regla de la sala, copiado a mano en la prueba de cada
-// sala: sus líneas y, si lleva a otra sala, la descripción de la sala nueva
-// debajo.
+// sala: su nombre, sus líneas y, si lleva a otra sala, la descripción de la
+// sala nueva debajo.
 struct LoQueEscribe {
+    std::string_view regla;
     Lineas lineas;
     bool yLaSalaNueva = false;
 };
-inline LoQueEscribe Dice(Lineas lineas) { return {std::move(lineas)}; }
-inline LoQueEscribe DiceYPasa(Lineas lineas) { return {std::move(lineas), true}; }
-inline LoQueEscribe Pasa() { return {{}, true}; }
+inline LoQueEscribe Dice(std::string_view regla, Lineas lineas) { return {regla, std::move(lineas)}; }
+inline LoQueEscribe DiceYPasa(std::string_view regla, Lineas lineas) { return {regla, std::move(lineas), true}; }
+inline LoQueEscribe Pasa(std::string_view regla) { return {regla, {}, true}; }
 
-// Lo que escriben las reglas de una sala, en su orden: la n es la LaRegla(n).
+// Lo que escriben las reglas de una sala, cada una por su nombre.
 using TextosDeLaSala = std::vector<LoQueEscribe>;
+
+// La regla de la sala que se llama así; la prueba falla si no hay ninguna.
+inline const Regla* ReglaLlamada(const DatosSala& sala, std::string_view nombre) {
+    for (const auto& regla : sala.reglas)
+        if (regla.nombre == nombre) return &regla;
+    ADD_FAILURE() << "la sala " << sala.numero << " no tiene ninguna regla «" << nombre << "»";
+    return nullptr;
+}
+
+// Quién contesta la orden en la sala, mirado a mano: la primera regla de la
+// cadena que casa con la orden (con el vocabulario del juego) y cuyas
+// pruebas se cumplen. Su nombre, o "" si no contesta ninguna.
+inline std::string_view QuienContesta(const DatosSala& sala, std::string_view orden, const Estado& estado) {
+    const Sustituciones vocabulario = mundo::ElMundo().sustituciones;
+    for (const auto& regla : sala.reglas) {
+        bool casa = regla.cualquierOrden;
+        for (const auto patron : regla.patrones) casa = casa || Coincide(patron, orden, vocabulario);
+        bool cumple = casa;
+        for (const auto& prueba : regla.pruebas) cumple = cumple && prueba.SeCumple(estado);
+        if (cumple) return regla.nombre;
+    }
+    return {};
+}
 
 // La lista que deja esa respuesta. Con el reloj en HoraQueSaca(0, 4) el sorteo
 // sale por debajo de un cuarto, así que la cola común saca siempre su primera
@@ -107,7 +132,13 @@ inline Lineas Esperadas(const TextosDeLaSala& textos, Respuesta r, const Estado&
         case Respuesta::De::Sala:
             break;
     }
-    const LoQueEscribe& regla = textos.at(static_cast<std::size_t>(r.regla - 1));
+    const auto escrita = std::find_if(textos.begin(), textos.end(),
+                                      [&](const LoQueEscribe& t) { return t.regla == r.regla; });
+    if (escrita == textos.end()) {
+        ADD_FAILURE() << "la prueba no dice qué escribe la regla «" << r.regla << "»";
+        return {};
+    }
+    const LoQueEscribe& regla = *escrita;
     Lineas lineas = regla.lineas;
     if (regla.yLaSalaNueva) {
         const Lineas& destino = esperado::Descripcion(despues);
@@ -128,9 +159,15 @@ struct CasoRegla {
 // Para que gtest nombre el caso y no vuelque sus bytes.
 inline void PrintTo(const CasoRegla& c, std::ostream* os) { *os << c.nombre; }
 
-// Juega la orden del caso con su estado y comprueba la lista entera, el
-// estado que queda y la caja vacía.
+// Juega la orden del caso con su estado y comprueba que la regla nombrada es
+// la que contesta, la lista entera, el estado que queda y la caja vacía.
 inline void ComprobarRegla(const CasoRegla& c, const TextosDeLaSala& textos) {
+    if (c.respuesta.de == Respuesta::De::Sala) {
+        const DatosSala* sala = mundo::BuscarSala(c.antes.pantalla);
+        ASSERT_NE(sala, nullptr);
+        ASSERT_NE(ReglaLlamada(*sala, c.respuesta.regla), nullptr);
+        EXPECT_EQ(QuienContesta(*sala, c.orden, c.antes), c.respuesta.regla);
+    }
     Partida p;
     p.hora = HoraQueSaca(0, 4);
     p.Poner(c.antes);

@@ -15,38 +15,38 @@ constexpr Estado EnLaChurreria(Valor churro) { return {.pantalla = kChurreria, .
 constexpr Estado EnLaCalle(Valor churro) { return {.pantalla = kCalle, .churro = churro}; }
 
 const CasoRegla kCasos[] = {
-    // 1: coger el churro, lo tuviera o no
-    {"CogerChurro", EnLaChurreria(kNoLoTiene), "COGER CHURRO", LaRegla(1), EnLaChurreria(kLoLleva)},
-    {"CogerChurroOtraVez", EnLaChurreria(kLoLleva), "coger churro", LaRegla(1), EnLaChurreria(kLoLleva)},
-    {"CogerOtroTrasDarlo", EnLaChurreria(kYaNoLoTiene), "COGER CHURRO", LaRegla(1), EnLaChurreria(kLoLleva)},
-    {"CogerLosChurros", EnLaChurreria(kNoLoTiene), "COGER LOS CHURROS", LaRegla(1), EnLaChurreria(kLoLleva)},
-    {"RecogerElChurroConPunto", EnLaChurreria(kNoLoTiene), "recoger el churro.", LaRegla(1), EnLaChurreria(kLoLleva)},
-    // 2: mirar los churros sin llevar ninguno
-    {"MirarChurro", EnLaChurreria(kNoLoTiene), "MIRAR CHURRO", LaRegla(2), EnLaChurreria(kNoLoTiene)},
-    {"VerLosChurros", EnLaChurreria(kNoLoTiene), "ver los churros", LaRegla(2), EnLaChurreria(kNoLoTiene)},
-    {"MirarChurroYaDado", EnLaChurreria(kYaNoLoTiene), "mirar el churro", LaRegla(2), EnLaChurreria(kYaNoLoTiene)},
-    // 3: comer, que no cambia nada
-    {"ComerChurroSinChurro", EnLaChurreria(kNoLoTiene), "COMER CHURRO", LaRegla(3), EnLaChurreria(kNoLoTiene)},
-    {"ComerChurroConChurro", EnLaChurreria(kLoLleva), "comer el churro", LaRegla(3), EnLaChurreria(kLoLleva)},
-    // 4: el hombre de la mesa de al lado
-    {"HablarConElHombre", EnLaChurreria(kNoLoTiene), "HABLAR CON EL HOMBRE", LaRegla(4), EnLaChurreria(kNoLoTiene)},
-    {"MirarAlHombre", EnLaChurreria(kLoLleva), "mirar al hombre", LaRegla(4), EnLaChurreria(kLoLleva)},
-    // 5: la puerta, a la calle que toque según el churro
-    {"Puerta", EnLaChurreria(kNoLoTiene), "PUERTA", LaRegla(5), EnLaCalle(kNoLoTiene)},
-    {"MirarLaPuertaTambienSale", EnLaChurreria(kNoLoTiene), "MIRAR LA PUERTA", LaRegla(5), EnLaCalle(kNoLoTiene)},
-    {"SalirPorLaPuertaConElChurro", EnLaChurreria(kLoLleva), "salir por la puerta", LaRegla(5), EnLaCalle(kLoLleva)},
-    {"PuertaConElChurroDadoDaALaCalleAbierta", EnLaChurreria(kYaNoLoTiene), "PUERTA", LaRegla(5),
+    // coger el churro, lo tuviera o no
+    {"CogerChurro", EnLaChurreria(kNoLoTiene), "COGER CHURRO", LaRegla("coger el churro"), EnLaChurreria(kLoLleva)},
+    {"CogerChurroOtraVez", EnLaChurreria(kLoLleva), "coger churro", LaRegla("coger el churro"), EnLaChurreria(kLoLleva)},
+    {"CogerOtroTrasDarlo", EnLaChurreria(kYaNoLoTiene), "COGER CHURRO", LaRegla("coger el churro"), EnLaChurreria(kLoLleva)},
+    {"CogerLosChurros", EnLaChurreria(kNoLoTiene), "COGER LOS CHURROS", LaRegla("coger el churro"), EnLaChurreria(kLoLleva)},
+    {"RecogerElChurroConPunto", EnLaChurreria(kNoLoTiene), "recoger el churro.", LaRegla("coger el churro"), EnLaChurreria(kLoLleva)},
+    // mirar los churros sin llevar ninguno
+    {"MirarChurro", EnLaChurreria(kNoLoTiene), "MIRAR CHURRO", LaRegla("mirar los churros"), EnLaChurreria(kNoLoTiene)},
+    {"VerLosChurros", EnLaChurreria(kNoLoTiene), "ver los churros", LaRegla("mirar los churros"), EnLaChurreria(kNoLoTiene)},
+    {"MirarChurroYaDado", EnLaChurreria(kYaNoLoTiene), "mirar el churro", LaRegla("mirar los churros"), EnLaChurreria(kYaNoLoTiene)},
+    // comer, que no cambia nada
+    {"ComerChurroSinChurro", EnLaChurreria(kNoLoTiene), "COMER CHURRO", LaRegla("comer el churro"), EnLaChurreria(kNoLoTiene)},
+    {"ComerChurroConChurro", EnLaChurreria(kLoLleva), "comer el churro", LaRegla("comer el churro"), EnLaChurreria(kLoLleva)},
+    // el hombre de la mesa de al lado
+    {"HablarConElHombre", EnLaChurreria(kNoLoTiene), "HABLAR CON EL HOMBRE", LaRegla("el hombre"), EnLaChurreria(kNoLoTiene)},
+    {"MirarAlHombre", EnLaChurreria(kLoLleva), "mirar al hombre", LaRegla("el hombre"), EnLaChurreria(kLoLleva)},
+    // la puerta, a la calle que toque según el churro
+    {"Puerta", EnLaChurreria(kNoLoTiene), "PUERTA", LaRegla("la puerta"), EnLaCalle(kNoLoTiene)},
+    {"MirarLaPuertaTambienSale", EnLaChurreria(kNoLoTiene), "MIRAR LA PUERTA", LaRegla("la puerta"), EnLaCalle(kNoLoTiene)},
+    {"SalirPorLaPuertaConElChurro", EnLaChurreria(kLoLleva), "salir por la puerta", LaRegla("la puerta"), EnLaCalle(kLoLleva)},
+    {"PuertaConElChurroDadoDaALaCalleAbierta", EnLaChurreria(kYaNoLoTiene), "PUERTA", LaRegla("la puerta"),
      EnLaCalle(kYaNoLoTiene)},
     // Órdenes que casan con dos reglas: gana la que va antes.
-    {"CogerElChurroYComerloLoCoge", EnLaChurreria(kNoLoTiene), "COGER EL CHURRO Y COMERLO", LaRegla(1),
+    {"CogerElChurroYComerloLoCoge", EnLaChurreria(kNoLoTiene), "COGER EL CHURRO Y COMERLO", LaRegla("coger el churro"),
      EnLaChurreria(kLoLleva)},
     {"CogerChurroYSalirPorLaPuertaNoSale", EnLaChurreria(kNoLoTiene), "COGER CHURRO Y SALIR POR LA PUERTA",
-     LaRegla(1), EnLaChurreria(kLoLleva)},
-    {"MirarElChurroDelHombreEsElChurro", EnLaChurreria(kNoLoTiene), "MIRAR EL CHURRO DEL HOMBRE", LaRegla(2),
+     LaRegla("coger el churro"), EnLaChurreria(kLoLleva)},
+    {"MirarElChurroDelHombreEsElChurro", EnLaChurreria(kNoLoTiene), "MIRAR EL CHURRO DEL HOMBRE", LaRegla("mirar los churros"),
      EnLaChurreria(kNoLoTiene)},
-    {"ComerChurroConElHombreEsComer", EnLaChurreria(kNoLoTiene), "COMER CHURRO CON EL HOMBRE", LaRegla(3),
+    {"ComerChurroConElHombreEsComer", EnLaChurreria(kNoLoTiene), "COMER CHURRO CON EL HOMBRE", LaRegla("comer el churro"),
      EnLaChurreria(kNoLoTiene)},
-    {"MirarAlHombreDeLaPuertaSeQueda", EnLaChurreria(kNoLoTiene), "MIRAR AL HOMBRE DE LA PUERTA", LaRegla(4),
+    {"MirarAlHombreDeLaPuertaSeQueda", EnLaChurreria(kNoLoTiene), "MIRAR AL HOMBRE DE LA PUERTA", LaRegla("el hombre"),
      EnLaChurreria(kNoLoTiene)},
     // Antes de la sala: el churro que se lleva en la mano.
     {"MirarElChurroQueLleva", EnLaChurreria(kLoLleva), "MIRAR CHURRO", kReglaPrevia, EnLaChurreria(kLoLleva)},
@@ -57,18 +57,18 @@ const CasoRegla kCasos[] = {
     {"MirarSinMas", EnLaChurreria(kNoLoTiene), "mirar", kMirarGenerico, EnLaChurreria(kNoLoTiene)},
 };
 
-// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+// Lo que escribe cada regla de la sala, copiado a mano.
 const TextosDeLaSala kLoQueEscriben = {
-    // 1: coger el churro
-    Dice({"Vale, he cogido un churro"}),
-    // 2: mirar los churros
-    Dice({"Son churros bien tostaditos y, a primera vista, parecen comestibles."}),
-    // 3: comer, que no cambia nada
-    Dice({"Ahora no tengo hambre, quizá luego."}),
-    // 4: el hombre
-    Dice({"Me mira mientras se come una tostada. No parece peligroso, lo dejaré en paz."}),
-    // 5: la puerta
-    Pasa(),
+    // coger el churro
+    Dice("coger el churro", {"Vale, he cogido un churro"}),
+    // mirar los churros
+    Dice("mirar los churros", {"Son churros bien tostaditos y, a primera vista, parecen comestibles."}),
+    // comer, que no cambia nada
+    Dice("comer el churro", {"Ahora no tengo hambre, quizá luego."}),
+    // el hombre
+    Dice("el hombre", {"Me mira mientras se come una tostada. No parece peligroso, lo dejaré en paz."}),
+    // la puerta
+    Pasa("la puerta"),
 };
 
 class Sala01Reglas : public ::testing::TestWithParam<CasoRegla> {};

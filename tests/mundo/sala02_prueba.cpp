@@ -17,37 +17,37 @@ namespace {
 constexpr Estado EnLaCalle(Valor churro) { return {.pantalla = kCalle, .churro = churro}; }
 
 const CasoRegla kCasos[] = {
-    // 1: la churrería, cerrada para el héroe una vez dado el churro
-    {"ChurreriaConElChurroDado", EnLaCalle(kYaNoLoTiene), "ENTRAR EN LA CHURRERIA", LaRegla(1), EnLaCalle(kYaNoLoTiene)},
-    {"ChurreriaConTildeYElChurroDado", EnLaCalle(kYaNoLoTiene), "volver a la churrería", LaRegla(1), EnLaCalle(kYaNoLoTiene)},
-    {"DeLaChurreriaAlBancoYaAbiertoSeQuedaFuera", EnLaCalle(kYaNoLoTiene), "ir de la churreria al banco", LaRegla(1),
+    // la churrería, cerrada para el héroe una vez dado el churro
+    {"ChurreriaConElChurroDado", EnLaCalle(kYaNoLoTiene), "ENTRAR EN LA CHURRERIA", LaRegla("no vuelvo a la churrería"), EnLaCalle(kYaNoLoTiene)},
+    {"ChurreriaConTildeYElChurroDado", EnLaCalle(kYaNoLoTiene), "volver a la churrería", LaRegla("no vuelvo a la churrería"), EnLaCalle(kYaNoLoTiene)},
+    {"DeLaChurreriaAlBancoYaAbiertoSeQuedaFuera", EnLaCalle(kYaNoLoTiene), "ir de la churreria al banco", LaRegla("no vuelvo a la churrería"),
      EnLaCalle(kYaNoLoTiene)},
-    // 2: el policía ya se fue con el churro
-    {"HablarConElPoliciaConElChurroDado", EnLaCalle(kYaNoLoTiene), "HABLAR CON EL POLICIA", LaRegla(2), EnLaCalle(kYaNoLoTiene)},
-    {"CharlarConElPicoletoConElChurroDado", EnLaCalle(kYaNoLoTiene), "charlar con el picoleto", LaRegla(2),
+    // el policía ya se fue con el churro
+    {"HablarConElPoliciaConElChurroDado", EnLaCalle(kYaNoLoTiene), "HABLAR CON EL POLICIA", LaRegla("se fue con el churro"), EnLaCalle(kYaNoLoTiene)},
+    {"CharlarConElPicoletoConElChurroDado", EnLaCalle(kYaNoLoTiene), "charlar con el picoleto", LaRegla("se fue con el churro"),
      EnLaCalle(kYaNoLoTiene)},
-    // 3: la conversación con el policía que vigila
-    {"HablarConElPoliciaSinChurro", EnLaCalle(kNoLoTiene), "HABLAR CON EL POLICIA", LaRegla(3), EnLaCalle(kNoLoTiene)},
-    {"HablarConElPoliciaConElChurro", EnLaCalle(kLoLleva), "hablar con el policía", LaRegla(3), EnLaCalle(kLoLleva)},
-    {"HablarConElGuardia", EnLaCalle(kLoLleva), "hablar con el guardia", LaRegla(3), EnLaCalle(kLoLleva)},
-    {"HablarYDarElChurroSoloHabla", EnLaCalle(kLoLleva), "HABLAR Y DAR EL CHURRO AL POLICIA", LaRegla(3), EnLaCalle(kLoLleva)},
-    // 4: el banco, sólo con el churro dado
-    {"EntrarEnElBancoAbierto", EnLaCalle(kYaNoLoTiene), "ENTRAR EN EL BANCO", LaRegla(4),
+    // la conversación con el policía que vigila
+    {"HablarConElPoliciaSinChurro", EnLaCalle(kNoLoTiene), "HABLAR CON EL POLICIA", LaRegla("hablar con el policía"), EnLaCalle(kNoLoTiene)},
+    {"HablarConElPoliciaConElChurro", EnLaCalle(kLoLleva), "hablar con el policía", LaRegla("hablar con el policía"), EnLaCalle(kLoLleva)},
+    {"HablarConElGuardia", EnLaCalle(kLoLleva), "hablar con el guardia", LaRegla("hablar con el policía"), EnLaCalle(kLoLleva)},
+    {"HablarYDarElChurroSoloHabla", EnLaCalle(kLoLleva), "HABLAR Y DAR EL CHURRO AL POLICIA", LaRegla("hablar con el policía"), EnLaCalle(kLoLleva)},
+    // el banco, sólo con el churro dado
+    {"EntrarEnElBancoAbierto", EnLaCalle(kYaNoLoTiene), "ENTRAR EN EL BANCO", LaRegla("al banco"),
      {.pantalla = kBanco, .churro = kYaNoLoTiene}},
-    // 5: de vuelta a la churrería mientras el policía vigila
-    {"ChurreriaConElChurro", EnLaCalle(kLoLleva), "CHURRERIA", LaRegla(5), {.pantalla = kChurreria, .churro = kLoLleva}},
-    {"ChurreriaConTildeSinChurro", EnLaCalle(kNoLoTiene), "Churrería", LaRegla(5), {.pantalla = kChurreria}},
+    // de vuelta a la churrería mientras el policía vigila
+    {"ChurreriaConElChurro", EnLaCalle(kLoLleva), "CHURRERIA", LaRegla("a la churrería"), {.pantalla = kChurreria, .churro = kLoLleva}},
+    {"ChurreriaConTildeSinChurro", EnLaCalle(kNoLoTiene), "Churrería", LaRegla("a la churrería"), {.pantalla = kChurreria}},
     {"DarElChurroAlPoliciaDeLaChurreriaVaALaChurreria", EnLaCalle(kLoLleva), "DAR EL CHURRO AL POLICIA DE LA CHURRERIA",
-     LaRegla(5), {.pantalla = kChurreria, .churro = kLoLleva}},
-    // 6: la entrega del churro
-    {"DarElChurroAlPolicia", EnLaCalle(kLoLleva), "DAR EL CHURRO AL POLICIA", LaRegla(6),
+     LaRegla("a la churrería"), {.pantalla = kChurreria, .churro = kLoLleva}},
+    // la entrega del churro
+    {"DarElChurroAlPolicia", EnLaCalle(kLoLleva), "DAR EL CHURRO AL POLICIA", LaRegla("dar el churro al policía"),
      {.pantalla = kBanco, .churro = kYaNoLoTiene}},
-    {"UsarElChurroConElPolicia", EnLaCalle(kLoLleva), "usar el churro con el policía", LaRegla(6),
+    {"UsarElChurroConElPolicia", EnLaCalle(kLoLleva), "usar el churro con el policía", LaRegla("dar el churro al policía"),
      {.pantalla = kBanco, .churro = kYaNoLoTiene}},
-    {"DarElChurroAlGuardia", EnLaCalle(kLoLleva), "dar churro guardia", LaRegla(6), {.pantalla = kBanco, .churro = kYaNoLoTiene}},
-    // 7: al norte, en las dos fases
-    {"NorteSinChurro", EnLaCalle(kNoLoTiene), "IR AL NORTE", LaRegla(7), {.pantalla = kCallejon}},
-    {"NorteConElChurroDado", EnLaCalle(kYaNoLoTiene), "norte", LaRegla(7), {.pantalla = kCallejon, .churro = kYaNoLoTiene}},
+    {"DarElChurroAlGuardia", EnLaCalle(kLoLleva), "dar churro guardia", LaRegla("dar el churro al policía"), {.pantalla = kBanco, .churro = kYaNoLoTiene}},
+    // al norte, en las dos fases
+    {"NorteSinChurro", EnLaCalle(kNoLoTiene), "IR AL NORTE", LaRegla("al norte"), {.pantalla = kCallejon}},
+    {"NorteConElChurroDado", EnLaCalle(kYaNoLoTiene), "norte", LaRegla("al norte"), {.pantalla = kCallejon, .churro = kYaNoLoTiene}},
     // La cola común
     {"BancoVigiladoNoDejaPasar", EnLaCalle(kLoLleva), "ENTRAR EN EL BANCO", kNoEntiendo, EnLaCalle(kLoLleva)},
     {"DarElChurroSinTenerlo", EnLaCalle(kNoLoTiene), "DAR EL CHURRO AL POLICIA", kNoEntiendo, EnLaCalle(kNoLoTiene)},
@@ -58,19 +58,19 @@ const CasoRegla kCasos[] = {
      EnLaCalle(kYaNoLoTiene)},
 };
 
-// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+// Lo que escribe cada regla de la sala, copiado a mano.
 const TextosDeLaSala kLoQueEscriben = {
-    // 1: la churrería, cerrada una vez dado el churro
-    Dice({
+    // la churrería, cerrada una vez dado el churro
+    Dice("no vuelvo a la churrería", {
         "Prefiero no volver a entrar en la churrería: ahí dentro tendría que pedir algo,",
         "y no pienso gastarme ni un céntimo.",
     }),
-    // 2: el policía ya se fue con el churro
-    Dice({
+    // el policía ya se fue con el churro
+    Dice("se fue con el churro", {
         "El muy guarro se ha pirado con mi churro; no quiero ni saber qué estará haciendo con él.",
     }),
-    // 3: la conversación con el policía que vigila
-    Dice({
+    // la conversación con el policía que vigila
+    Dice("hablar con el policía", {
         "ZARPÓN: Soy El Zarpón, y he venido a resolver el robo del banco.",
         "POLICÍA: Hola, macizo ... Llegas tarde, pero si quieres te hago un favorcito en el furgón.",
         "ZARPÓN: ¡Quita, degenerado! Lo que yo necesito es pasar.",
@@ -79,12 +79,12 @@ const TextosDeLaSala kLoQueEscriben = {
         "POLICÍA: Te dejaré pasar si me das una alegría ... algo que me guste, ya me entiendes.",
         "ZARPÓN: ¡Joder, lo que hay que aguantar!",
     }),
-    // 4: al banco, ya abierto
-    Pasa(),
-    // 5: de vuelta a la churrería
-    Pasa(),
-    // 6: la entrega del churro, con el banco debajo
-    DiceYPasa({
+    // al banco, ya abierto
+    Pasa("al banco"),
+    // de vuelta a la churrería
+    Pasa("a la churrería"),
+    // la entrega del churro, con el banco debajo
+    DiceYPasa("dar el churro al policía", {
         "ZARPÓN: Toma el churro, mamarracho, y métetelo por donde te quepa.",
         "POLICÍA: ¡Gracias, bombón! Ya puedes pasar. Y este churro tan largo y calentito",
         "               me lo voy a comer despacito, a mordisquitos ...",
@@ -94,8 +94,8 @@ const TextosDeLaSala kLoQueEscriben = {
         "POLICÍA: Lo que tú digas, guapo.",
         "",
     }),
-    // 7: al norte
-    Pasa(),
+    // al norte
+    Pasa("al norte"),
 };
 
 class Sala02Reglas : public ::testing::TestWithParam<CasoRegla> {};
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Calle, Sala02Fases, ::testing::ValuesIn(kFases),
 // cada una ("" es una línea sin nombre delante).
 struct CasoTexto {
     const char* nombre;
-    int regla;
+    std::string_view regla;
     std::vector<std::string_view> quienHabla;
 };
 
@@ -179,17 +179,19 @@ constexpr std::string_view kZarpon = "ZARPÓN: ";
 constexpr std::string_view kPolicia = "POLICÍA: ";
 
 const CasoTexto kTextos[] = {
-    {"NoVuelveALaChurreria", 1, {"", ""}},
-    {"ElPoliciaSeFueConElChurro", 2, {""}},
-    {"Conversacion", 3, {kZarpon, kPolicia, kZarpon, kPolicia, kZarpon, kPolicia, kZarpon}},
-    {"Entrega", 6, {kZarpon, kPolicia, "", kZarpon, kPolicia, kZarpon, kPolicia, ""}},
+    {"NoVuelveALaChurreria", "no vuelvo a la churrería", {"", ""}},
+    {"ElPoliciaSeFueConElChurro", "se fue con el churro", {""}},
+    {"Conversacion", "hablar con el policía", {kZarpon, kPolicia, kZarpon, kPolicia, kZarpon, kPolicia, kZarpon}},
+    {"Entrega", "dar el churro al policía", {kZarpon, kPolicia, "", kZarpon, kPolicia, kZarpon, kPolicia, ""}},
 };
 
 class Sala02Textos : public ::testing::TestWithParam<CasoTexto> {};
 
 TEST_P(Sala02Textos, LineasYQuienHabla) {
     const CasoTexto& c = GetParam();
-    const Texto lineas = mundo::Calle().reglas.at(static_cast<std::size_t>(c.regla - 1)).efecto.lineas;
+    const Regla* regla = ReglaLlamada(mundo::Calle(), c.regla);
+    ASSERT_NE(regla, nullptr);
+    const Texto lineas = regla->efecto.lineas;
     ASSERT_EQ(lineas.size(), c.quienHabla.size());
     for (std::size_t i = 0; i < lineas.size(); ++i) {
         const std::string_view linea = lineas[i];
@@ -206,7 +208,9 @@ INSTANTIATE_TEST_SUITE_P(Calle, Sala02Textos, ::testing::ValuesIn(kTextos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Sala02, LaEntregaSigueLaFraseDelPoliciaSangradaQuinceBlancosYAcabaEnBlanco) {
-    const Texto entrega = mundo::Calle().reglas.at(5).efecto.lineas;
+    const Regla* regla = ReglaLlamada(mundo::Calle(), "dar el churro al policía");
+    ASSERT_NE(regla, nullptr);
+    const Texto entrega = regla->efecto.lineas;
     ASSERT_EQ(entrega.size(), 8u);
     const std::string_view continuacion = entrega[2];
     EXPECT_EQ(continuacion.find_first_not_of(' '), 15u) << continuacion;

@@ -31,52 +31,52 @@ constexpr Callejon kAbierto{.dinero = kLoLleva, .tapa = kAbierta};
 constexpr Callejon kConDonuts{.donuts = kLoLleva};
 
 const CasoRegla kCasos[] = {
-    // 1: RETRO, antes que cualquier otra regla
-    {"Retro", Callejon{}, "RETRO", LaRegla(1), Callejon{.pantalla = kCalle}},
-    {"Retroceder", kAbierto, "retroceder", LaRegla(1), Callejon{.dinero = kLoLleva, .tapa = kAbierta, .pantalla = kCalle}},
-    {"RetroConElDineroEnLaRanuraNoAbre", kConDinero, "RETRO SIN METER DINERO RANURA", LaRegla(1),
+    // RETRO, antes que cualquier otra regla
+    {"Retro", Callejon{}, "RETRO", LaRegla("volver a la calle"), Callejon{.pantalla = kCalle}},
+    {"Retroceder", kAbierto, "retroceder", LaRegla("volver a la calle"), Callejon{.dinero = kLoLleva, .tapa = kAbierta, .pantalla = kCalle}},
+    {"RetroConElDineroEnLaRanuraNoAbre", kConDinero, "RETRO SIN METER DINERO RANURA", LaRegla("volver a la calle"),
      Callejon{.dinero = kLoLleva, .pantalla = kCalle}},
-    // 2: el dinero en la ranura abre la tapa y el dinero sigue en el bolsillo
-    {"DineroEnLaRanura", kConDinero, "METER EL DINERO EN LA RANURA", LaRegla(2), kAbierto},
-    {"DineroEnLaRanuraOtraVez", kAbierto, "METER EL DINERO EN LA RANURA", LaRegla(2), kAbierto},
-    {"DineroEnLaRanuraDelPanel", kConDinero, "dinero ranura panel", LaRegla(2), kAbierto},
-    // 3: el panel, antes que la ranura y que el cubo
-    {"MirarElPanel", Callejon{}, "MIRAR EL PANEL", LaRegla(3), Callejon{}},
-    {"DineroEnElPanel", kConDinero, "METER DINERO EN EL PANEL", LaRegla(3), kConDinero},
-    {"MirarLaRanuraDelPanel", Callejon{}, "MIRAR LA RANURA DEL PANEL", LaRegla(3), Callejon{}},
-    {"MirarElCuboJuntoAlPanel", Callejon{}, "MIRAR EL CUBO JUNTO AL PANEL", LaRegla(3), Callejon{}},
-    // 4: la ranura sin dinero que meter, o con el dinero mal nombrado
-    {"MirarLaRanura", Callejon{}, "MIRAR LA RANURA", LaRegla(4), Callejon{}},
-    {"DineroEnLaRanuraSinDinero", Callejon{}, "METER EL DINERO EN LA RANURA", LaRegla(4), Callejon{}},
-    {"DineroEnLaRanuraRequisado", Callejon{.dinero = kYaNoLoTiene}, "METER EL DINERO EN LA RANURA", LaRegla(4),
+    // el dinero en la ranura abre la tapa y el dinero sigue en el bolsillo
+    {"DineroEnLaRanura", kConDinero, "METER EL DINERO EN LA RANURA", LaRegla("dinero en la ranura"), kAbierto},
+    {"DineroEnLaRanuraOtraVez", kAbierto, "METER EL DINERO EN LA RANURA", LaRegla("dinero en la ranura"), kAbierto},
+    {"DineroEnLaRanuraDelPanel", kConDinero, "dinero ranura panel", LaRegla("dinero en la ranura"), kAbierto},
+    // el panel, antes que la ranura y que el cubo
+    {"MirarElPanel", Callejon{}, "MIRAR EL PANEL", LaRegla("el panel"), Callejon{}},
+    {"DineroEnElPanel", kConDinero, "METER DINERO EN EL PANEL", LaRegla("el panel"), kConDinero},
+    {"MirarLaRanuraDelPanel", Callejon{}, "MIRAR LA RANURA DEL PANEL", LaRegla("el panel"), Callejon{}},
+    {"MirarElCuboJuntoAlPanel", Callejon{}, "MIRAR EL CUBO JUNTO AL PANEL", LaRegla("el panel"), Callejon{}},
+    // la ranura sin dinero que meter, o con el dinero mal nombrado
+    {"MirarLaRanura", Callejon{}, "MIRAR LA RANURA", LaRegla("la ranura"), Callejon{}},
+    {"DineroEnLaRanuraSinDinero", Callejon{}, "METER EL DINERO EN LA RANURA", LaRegla("la ranura"), Callejon{}},
+    {"DineroEnLaRanuraRequisado", Callejon{.dinero = kYaNoLoTiene}, "METER EL DINERO EN LA RANURA", LaRegla("la ranura"),
      Callejon{.dinero = kYaNoLoTiene}},
-    {"DineroAlFinalDeLaOrdenNoAbre", kConDinero, "METER EN LA RANURA EL DINERO", LaRegla(4), kConDinero},
-    // 5 a 7: con los donuts ya encima, el cubo no da más
-    {"MirarElCuboConDonuts", kConDonuts, "MIRAR EN EL CUBO DE LA BASURA", LaRegla(5), kConDonuts},
-    {"VerElCuboConDonuts", kConDonuts, "VER EL CUBO", LaRegla(5), kConDonuts},
-    {"EscarbarEnLaBasuraConDonuts", kConDonuts, "escarbar en la basura", LaRegla(6), kConDonuts},
-    {"CogerElCuboConDonuts", kConDonuts, "COGER EL CUBO", LaRegla(7), kConDonuts},
-    // 8 a 10: el cubo da los donuts
-    {"MirarEnElCubo", Callejon{}, "MIRAR EN EL CUBO DE LA BASURA", LaRegla(8), kConDonuts},
-    {"VerLaBasura", Callejon{}, "ver la basura", LaRegla(8), kConDonuts},
-    {"ObservarElCuboConLosDonutsComidos", Callejon{.donuts = kYaNoLoTiene}, "observar el cubo", LaRegla(8), kConDonuts},
-    {"EscarbarEnLaBasura", Callejon{}, "ESCARBAR EN LA BASURA", LaRegla(9), kConDonuts},
-    {"EscarbarEnElCubo", Callejon{}, "escarbar en el cubo", LaRegla(9), kConDonuts},
-    {"CogerElCubo", Callejon{}, "COGER EL CUBO", LaRegla(10), kConDonuts},
-    {"CogerLaBasura", Callejon{}, "coger la basura", LaRegla(10), kConDonuts},
-    // 11: la bajada, sólo con la tapa abierta
-    {"EntrarEnLaAlcantarillaAbierta", kAbierto, "ENTRAR EN LA ALCANTARILLA", LaRegla(11),
+    {"DineroAlFinalDeLaOrdenNoAbre", kConDinero, "METER EN LA RANURA EL DINERO", LaRegla("la ranura"), kConDinero},
+    // con los donuts ya encima, el cubo no da más
+    {"MirarElCuboConDonuts", kConDonuts, "MIRAR EN EL CUBO DE LA BASURA", LaRegla("mirar la basura otra vez"), kConDonuts},
+    {"VerElCuboConDonuts", kConDonuts, "VER EL CUBO", LaRegla("mirar la basura otra vez"), kConDonuts},
+    {"EscarbarEnLaBasuraConDonuts", kConDonuts, "escarbar en la basura", LaRegla("escarbar la basura otra vez"), kConDonuts},
+    {"CogerElCuboConDonuts", kConDonuts, "COGER EL CUBO", LaRegla("coger la basura otra vez"), kConDonuts},
+    // el cubo da los donuts
+    {"MirarEnElCubo", Callejon{}, "MIRAR EN EL CUBO DE LA BASURA", LaRegla("mirar la basura"), kConDonuts},
+    {"VerLaBasura", Callejon{}, "ver la basura", LaRegla("mirar la basura"), kConDonuts},
+    {"ObservarElCuboConLosDonutsComidos", Callejon{.donuts = kYaNoLoTiene}, "observar el cubo", LaRegla("mirar la basura"), kConDonuts},
+    {"EscarbarEnLaBasura", Callejon{}, "ESCARBAR EN LA BASURA", LaRegla("escarbar la basura"), kConDonuts},
+    {"EscarbarEnElCubo", Callejon{}, "escarbar en el cubo", LaRegla("escarbar la basura"), kConDonuts},
+    {"CogerElCubo", Callejon{}, "COGER EL CUBO", LaRegla("coger la basura"), kConDonuts},
+    {"CogerLaBasura", Callejon{}, "coger la basura", LaRegla("coger la basura"), kConDonuts},
+    // la bajada, sólo con la tapa abierta
+    {"EntrarEnLaAlcantarillaAbierta", kAbierto, "ENTRAR EN LA ALCANTARILLA", LaRegla("entrar en la alcantarilla"),
      Callejon{.dinero = kLoLleva, .tapa = kAbierta, .pantalla = kAlcantarilla}},
-    {"AbrirLaAlcantarillaAbierta", kAbierto, "ABRIR LA ALCANTARILLA", LaRegla(11),
+    {"AbrirLaAlcantarillaAbierta", kAbierto, "ABRIR LA ALCANTARILLA", LaRegla("entrar en la alcantarilla"),
      Callejon{.dinero = kLoLleva, .tapa = kAbierta, .pantalla = kAlcantarilla}},
-    {"UsarLaAlcantarillaAbierta", kAbierto, "usar la alcantarilla", LaRegla(11),
+    {"UsarLaAlcantarillaAbierta", kAbierto, "usar la alcantarilla", LaRegla("entrar en la alcantarilla"),
      Callejon{.dinero = kLoLleva, .tapa = kAbierta, .pantalla = kAlcantarilla}},
-    {"EntrarYMirarLaAlcantarillaAbierta", kAbierto, "ENTRAR Y MIRAR ALCANTARILLA", LaRegla(11),
+    {"EntrarYMirarLaAlcantarillaAbierta", kAbierto, "ENTRAR Y MIRAR ALCANTARILLA", LaRegla("entrar en la alcantarilla"),
      Callejon{.dinero = kLoLleva, .tapa = kAbierta, .pantalla = kAlcantarilla}},
-    // 12 y 13: mirar la alcantarilla
-    {"MirarLaAlcantarillaAbierta", kAbierto, "MIRAR LA ALCANTARILLA", LaRegla(12), kAbierto},
-    {"MirarLaAlcantarillaCerrada", kConDinero, "MIRAR LA ALCANTARILLA", LaRegla(13), kConDinero},
-    {"VerLaAlcantarillaCerrada", Callejon{}, "ver la alcantarilla", LaRegla(13), Callejon{}},
+    // mirar la alcantarilla
+    {"MirarLaAlcantarillaAbierta", kAbierto, "MIRAR LA ALCANTARILLA", LaRegla("mirar la alcantarilla abierta"), kAbierto},
+    {"MirarLaAlcantarillaCerrada", kConDinero, "MIRAR LA ALCANTARILLA", LaRegla("mirar la alcantarilla cerrada"), kConDinero},
+    {"VerLaAlcantarillaCerrada", Callejon{}, "ver la alcantarilla", LaRegla("mirar la alcantarilla cerrada"), Callejon{}},
     // La cola común
     {"EntrarEnLaAlcantarillaCerrada", kConDinero, "ENTRAR EN LA ALCANTARILLA", kNoEntiendo, kConDinero},
     {"AbrirLaAlcantarillaCerrada", kConDinero, "ABRIR LA ALCANTARILLA", kNoEntiendo, kConDinero},
@@ -93,38 +93,38 @@ const Lineas kDonuts = {
 };
 const Lineas kNoVuelvoAEscarbar = {"Prefiero no volver a escabar ahí ..."};
 
-// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+// Lo que escribe cada regla de la sala, copiado a mano.
 const TextosDeLaSala kLoQueEscriben = {
-    // 1: RETRO
-    Pasa(),
-    // 2: el dinero en la ranura
-    Dice({
+    // RETRO
+    Pasa("volver a la calle"),
+    // el dinero en la ranura
+    Dice("dinero en la ranura", {
         "¡Anda la leche! Así que la ranura era para meter dinero ...",
         "¡Mierda, se ha tragado 20 €! Menos mal que no he metido más.",
         "Un momento ... ¡la alcantarilla se ha abierto! Pero mis 20 € ... ¡maldita sea!",
     }),
-    // 3: el panel
-    Dice({"Vaya panel más grande ... Tiene una ranura, ¿para qué servira?"}),
-    // 4: la ranura
-    Dice({"Una ranura larga, supongo que servirá para meter algo, pero ... ¿que?"}),
-    // 5: mirar el cubo con los donuts encima
-    Dice(kNoVuelvoAEscarbar),
-    // 6: escarbar con los donuts encima
-    Dice(kNoVuelvoAEscarbar),
-    // 7: coger el cubo con los donuts encima
-    Dice(kNoVuelvoAEscarbar),
-    // 8: mirar el cubo: los donuts
-    Dice(kDonuts),
-    // 9: escarbar: los donuts
-    Dice(kDonuts),
-    // 10: coger el cubo: los donuts
-    Dice(kDonuts),
-    // 11: la bajada, con la tapa abierta
-    Pasa(),
-    // 12: mirar la alcantarilla abierta
-    Dice({"La alcantarilla está abierta. ¡Manda huevos, los 20 € que me ha costado!"}),
-    // 13: mirar la alcantarilla cerrada
-    Dice({"Una alcantarilla cualquiera ... "}),
+    // el panel
+    Dice("el panel", {"Vaya panel más grande ... Tiene una ranura, ¿para qué servira?"}),
+    // la ranura
+    Dice("la ranura", {"Una ranura larga, supongo que servirá para meter algo, pero ... ¿que?"}),
+    // mirar el cubo con los donuts encima
+    Dice("mirar la basura otra vez", kNoVuelvoAEscarbar),
+    // escarbar con los donuts encima
+    Dice("escarbar la basura otra vez", kNoVuelvoAEscarbar),
+    // coger el cubo con los donuts encima
+    Dice("coger la basura otra vez", kNoVuelvoAEscarbar),
+    // mirar el cubo: los donuts
+    Dice("mirar la basura", kDonuts),
+    // escarbar: los donuts
+    Dice("escarbar la basura", kDonuts),
+    // coger el cubo: los donuts
+    Dice("coger la basura", kDonuts),
+    // la bajada, con la tapa abierta
+    Pasa("entrar en la alcantarilla"),
+    // mirar la alcantarilla abierta
+    Dice("mirar la alcantarilla abierta", {"La alcantarilla está abierta. ¡Manda huevos, los 20 € que me ha costado!"}),
+    // mirar la alcantarilla cerrada
+    Dice("mirar la alcantarilla cerrada", {"Una alcantarilla cualquiera ... "}),
 };
 
 class Sala04Reglas : public ::testing::TestWithParam<CasoRegla> {};

@@ -18,17 +18,17 @@ constexpr Estado Abajo(Valor donuts, Valor pantalla = kAlcantarilla) {
 }
 
 const CasoRegla kCasos[] = {
-    // 1: los donuts a la rata
-    {"DarDonutsALaRata", Abajo(kLoLleva), "DAR DONUTS A LA RATA", LaRegla(1), Abajo(kYaNoLoTiene, kCaminoAlcantarilla)},
-    {"DonutsRaton", Abajo(kLoLleva), "DONUTS RATON", LaRegla(1), Abajo(kYaNoLoTiene, kCaminoAlcantarilla)},
-    {"EcharLosDonutsAlRaton", Abajo(kLoLleva), "echar los donuts al ratón", LaRegla(1),
+    // los donuts a la rata
+    {"DarDonutsALaRata", Abajo(kLoLleva), "DAR DONUTS A LA RATA", LaRegla("donuts a la rata"), Abajo(kYaNoLoTiene, kCaminoAlcantarilla)},
+    {"DonutsRaton", Abajo(kLoLleva), "DONUTS RATON", LaRegla("donuts a la rata"), Abajo(kYaNoLoTiene, kCaminoAlcantarilla)},
+    {"EcharLosDonutsAlRaton", Abajo(kLoLleva), "echar los donuts al ratón", LaRegla("donuts a la rata"),
      Abajo(kYaNoLoTiene, kCaminoAlcantarilla)},
-    // 2: la rata, sin donuts que darle o con la orden mal dicha
-    {"DonutsAlFinalDeLaOrden", Abajo(kLoLleva), "DAR A LA RATA LOS DONUTS", LaRegla(2), Abajo(kLoLleva)},
-    {"DonutsRataSinDonuts", Abajo(kNoLoTiene), "DONUTS RATA", LaRegla(2), Abajo(kNoLoTiene)},
-    {"DonutsRataYaComidos", Abajo(kYaNoLoTiene), "DAR DONUTS A LA RATA", LaRegla(2), Abajo(kYaNoLoTiene)},
-    {"MirarRata", Abajo(kLoLleva), "MIRAR RATA", LaRegla(2), Abajo(kLoLleva)},
-    {"VerRata", Abajo(kNoLoTiene), "ver la rata", LaRegla(2), Abajo(kNoLoTiene)},
+    // la rata, sin donuts que darle o con la orden mal dicha
+    {"DonutsAlFinalDeLaOrden", Abajo(kLoLleva), "DAR A LA RATA LOS DONUTS", LaRegla("la rata"), Abajo(kLoLleva)},
+    {"DonutsRataSinDonuts", Abajo(kNoLoTiene), "DONUTS RATA", LaRegla("la rata"), Abajo(kNoLoTiene)},
+    {"DonutsRataYaComidos", Abajo(kYaNoLoTiene), "DAR DONUTS A LA RATA", LaRegla("la rata"), Abajo(kYaNoLoTiene)},
+    {"MirarRata", Abajo(kLoLleva), "MIRAR RATA", LaRegla("la rata"), Abajo(kLoLleva)},
+    {"VerRata", Abajo(kNoLoTiene), "ver la rata", LaRegla("la rata"), Abajo(kNoLoTiene)},
     // La cola común
     {"DonutsRatonSinDonuts", Abajo(kNoLoTiene), "DONUTS RATON", kNoEntiendo, Abajo(kNoLoTiene)},
     {"SubirPorDondeVino", Abajo(kLoLleva), "ABRIR LA ALCANTARILLA", kNoEntiendo, Abajo(kLoLleva)},
@@ -36,10 +36,10 @@ const CasoRegla kCasos[] = {
     {"MirarElRatonNoLeDaLosDonuts", Abajo(kLoLleva), "MIRAR EL RATON", kMirarGenerico, Abajo(kLoLleva)},
 };
 
-// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+// Lo que escribe cada regla de la sala, copiado a mano.
 const TextosDeLaSala kLoQueEscriben = {
-    // 1: los donuts a la rata, con el camino debajo
-    DiceYPasa({
+    // los donuts a la rata, con el camino debajo
+    DiceYPasa("donuts a la rata", {
         "¡Caray! La rata tenía un hambre que no veas y se ha zampado los donuts.",
         "Ahora se escapa por un agujero de la pared.",
         "No había visto antes ese agujero; la rata lo acaba de destapar y por él entra un poco",
@@ -47,8 +47,8 @@ const TextosDeLaSala kLoQueEscriben = {
         "Parece que hay un camino hacia el norte. Lo seguiré.",
         "",
     }),
-    // 2: la rata
-    Dice({
+    // la rata
+    Dice("la rata", {
         "Lo que me pasa por encima del pie debe de ser una rata.",
         "Parece que quiere algo de mí.",
     }),

@@ -19,29 +19,29 @@ constexpr Estado Camino(Valor pantalla = kCaminoAlcantarilla) {
 }
 
 const CasoRegla kCasos[] = {
-    // 1: a golpes sí
-    {"GolpearAlcantarilla", Camino(), "GOLPEAR ALCANTARILLA", LaRegla(1), Camino(kDeNuevoEnLaCalle)},
-    {"EmpujarLaAlcantarilla", Camino(), "EMPUJAR LA ALCANTARILLA", LaRegla(1), Camino(kDeNuevoEnLaCalle)},
-    {"PegarALaAlcantarilla", Camino(), "pegar a la alcantarilla", LaRegla(1), Camino(kDeNuevoEnLaCalle)},
-    // 2: a buenas no
-    {"AbrirAlcantarilla", Camino(), "ABRIR ALCANTARILLA", LaRegla(2), Camino()},
-    {"AbrirLaAlcantarillaComoDicenLasSalidas", Camino(), "abrir la alcantarilla.", LaRegla(2), Camino()},
-    {"MirarAlcantarilla", Camino(), "MIRAR ALCANTARILLA", LaRegla(2), Camino()},
-    {"AlcantarillaGolpearAlFinal", Camino(), "ALCANTARILLA GOLPEAR", LaRegla(2), Camino()},
+    // a golpes sí
+    {"GolpearAlcantarilla", Camino(), "GOLPEAR ALCANTARILLA", LaRegla("golpear la tapa"), Camino(kDeNuevoEnLaCalle)},
+    {"EmpujarLaAlcantarilla", Camino(), "EMPUJAR LA ALCANTARILLA", LaRegla("golpear la tapa"), Camino(kDeNuevoEnLaCalle)},
+    {"PegarALaAlcantarilla", Camino(), "pegar a la alcantarilla", LaRegla("golpear la tapa"), Camino(kDeNuevoEnLaCalle)},
+    // a buenas no
+    {"AbrirAlcantarilla", Camino(), "ABRIR ALCANTARILLA", LaRegla("la alcantarilla"), Camino()},
+    {"AbrirLaAlcantarillaComoDicenLasSalidas", Camino(), "abrir la alcantarilla.", LaRegla("la alcantarilla"), Camino()},
+    {"MirarAlcantarilla", Camino(), "MIRAR ALCANTARILLA", LaRegla("la alcantarilla"), Camino()},
+    {"AlcantarillaGolpearAlFinal", Camino(), "ALCANTARILLA GOLPEAR", LaRegla("la alcantarilla"), Camino()},
     // La cola común
     {"GolpearTapa", Camino(), "GOLPEAR TAPA", kNoEntiendo, Camino()},
     {"VolverAtras", Camino(), "volver atrás", kMirarGenerico, Camino()},
 };
 
-// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+// Lo que escribe cada regla de la sala, copiado a mano.
 const TextosDeLaSala kLoQueEscriben = {
-    // 1: a golpes, con la calle debajo
-    DiceYPasa({
+    // a golpes, con la calle debajo
+    DiceYPasa("golpear la tapa", {
         "Mira que sabía yo que de un golpetazo la abriría ...",
         "",
     }),
-    // 2: a buenas no
-    Dice({"Parece que a buenas no voy a poder abrir la alcantarilla."}),
+    // a buenas no
+    Dice("la alcantarilla", {"Parece que a buenas no voy a poder abrir la alcantarilla."}),
 };
 
 class Sala06Reglas : public ::testing::TestWithParam<CasoRegla> {};

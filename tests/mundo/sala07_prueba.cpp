@@ -13,39 +13,39 @@ namespace {
 constexpr Estado EnLaCalle(Valor alicates) { return {.pantalla = kDeNuevoEnLaCalle, .Alicates = alicates}; }
 
 const CasoRegla kCasos[] = {
-    // 1: los alicates en el garaje, llevándolos encima
-    {"AlicatesEnElGarajeAbrenYDescribenDebajo", EnLaCalle(kLoLleva), "usar los alicates en el garaje", LaRegla(1),
+    // los alicates en el garaje, llevándolos encima
+    {"AlicatesEnElGarajeAbrenYDescribenDebajo", EnLaCalle(kLoLleva), "usar los alicates en el garaje", LaRegla("abrir el garaje con los alicates"),
      {.pantalla = kGaraje, .Alicates = kLoLleva}},
-    {"AlicatesGaraje", EnLaCalle(kLoLleva), "ALICATES GARAJE", LaRegla(1), {.pantalla = kGaraje, .Alicates = kLoLleva}},
-    // 2: el garaje cerrado
-    {"AlicatesAlFinalDeLaOrdenNoCuentan", EnLaCalle(kLoLleva), "ABRIR GARAJE CON ALICATES", LaRegla(2),
+    {"AlicatesGaraje", EnLaCalle(kLoLleva), "ALICATES GARAJE", LaRegla("abrir el garaje con los alicates"), {.pantalla = kGaraje, .Alicates = kLoLleva}},
+    // el garaje cerrado
+    {"AlicatesAlFinalDeLaOrdenNoCuentan", EnLaCalle(kLoLleva), "ABRIR GARAJE CON ALICATES", LaRegla("el garaje cerrado"),
      EnLaCalle(kLoLleva)},
-    {"SinAlicatesElGarajeSigueCerrado", EnLaCalle(kNoLoTiene), "USAR ALICATES GARAJE", LaRegla(2),
+    {"SinAlicatesElGarajeSigueCerrado", EnLaCalle(kNoLoTiene), "USAR ALICATES GARAJE", LaRegla("el garaje cerrado"),
      EnLaCalle(kNoLoTiene)},
-    {"ConLosAlicatesRequisadosTampoco", EnLaCalle(kYaNoLoTiene), "USAR ALICATES GARAJE", LaRegla(2),
+    {"ConLosAlicatesRequisadosTampoco", EnLaCalle(kYaNoLoTiene), "USAR ALICATES GARAJE", LaRegla("el garaje cerrado"),
      EnLaCalle(kYaNoLoTiene)},
-    {"HayQueNombrarLosAlicates", EnLaCalle(kLoLleva), "ABRIR GARAJE", LaRegla(2), EnLaCalle(kLoLleva)},
-    {"ElGarajeVaAntesQueElSur", EnLaCalle(kNoLoTiene), "IR AL SUR DEL GARAJE", LaRegla(2), EnLaCalle(kNoLoTiene)},
-    // 3: al sur, el Tío Penas
-    {"AlSurEstaElTioPenas", EnLaCalle(kNoLoTiene), "ir al sur", LaRegla(3), {.pantalla = kTioPenas}},
-    {"SurDentroDeOtraPalabraTambienVaAlSur", EnLaCalle(kLoLleva), "SURCAR LAS CALLES", LaRegla(3),
+    {"HayQueNombrarLosAlicates", EnLaCalle(kLoLleva), "ABRIR GARAJE", LaRegla("el garaje cerrado"), EnLaCalle(kLoLleva)},
+    {"ElGarajeVaAntesQueElSur", EnLaCalle(kNoLoTiene), "IR AL SUR DEL GARAJE", LaRegla("el garaje cerrado"), EnLaCalle(kNoLoTiene)},
+    // al sur, el Tío Penas
+    {"AlSurEstaElTioPenas", EnLaCalle(kNoLoTiene), "ir al sur", LaRegla("al sur"), {.pantalla = kTioPenas}},
+    {"SurDentroDeOtraPalabraTambienVaAlSur", EnLaCalle(kLoLleva), "SURCAR LAS CALLES", LaRegla("al sur"),
      {.pantalla = kTioPenas, .Alicates = kLoLleva}},
     // La cola común
     {"RetroNoEsDeEstaSala", EnLaCalle(kNoLoTiene), "RETRO", kNoEntiendo, EnLaCalle(kNoLoTiene)},
     {"MirarSinMasVaALaColaComun", EnLaCalle(kNoLoTiene), "MIRAR", kMirarGenerico, EnLaCalle(kNoLoTiene)},
 };
 
-// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+// Lo que escribe cada regla de la sala, copiado a mano.
 const TextosDeLaSala kLoQueEscriben = {
-    // 1: los alicates abren el candado, y debajo el garaje
-    DiceYPasa({
+    // los alicates abren el candado, y debajo el garaje
+    DiceYPasa("abrir el garaje con los alicates", {
         "Unos buenos alicates de hierro, nunca fallan a la hora de abrir candados.",
         "",
     }),
-    // 2: el garaje cerrado
-    Dice({"Este garaje está totalmente cerrado, tendré que encontrar la manera de abrirlo."}),
-    // 3: al sur
-    Pasa(),
+    // el garaje cerrado
+    Dice("el garaje cerrado", {"Este garaje está totalmente cerrado, tendré que encontrar la manera de abrirlo."}),
+    // al sur
+    Pasa("al sur"),
 };
 
 class Sala07Reglas : public ::testing::TestWithParam<CasoRegla> {};

@@ -16,42 +16,42 @@ constexpr Estado AnteElTioPenas(Valor alicates, Valor dinero = kLoLleva) {
 }
 
 const CasoRegla kCasos[] = {
-    // 1 y 2: hablar; con los alicates, dejarlo en paz; sin ellos, la negativa larga
-    {"HablarConAlicatesLoDejaEnPaz", AnteElTioPenas(kLoLleva), "HABLAR TIO PENAS", LaRegla(1),
+    // hablar; con los alicates, dejarlo en paz; sin ellos, la negativa larga
+    {"HablarConAlicatesLoDejaEnPaz", AnteElTioPenas(kLoLleva), "HABLAR TIO PENAS", LaRegla("hablar tras el soborno"),
      AnteElTioPenas(kLoLleva)},
-    {"HablarSinAlicatesDaLaNegativa", AnteElTioPenas(kNoLoTiene), "HABLAR TIO PENAS", LaRegla(2),
+    {"HablarSinAlicatesDaLaNegativa", AnteElTioPenas(kNoLoTiene), "HABLAR TIO PENAS", LaRegla("hablar con el tío Penas"),
      AnteElTioPenas(kNoLoTiene)},
-    {"CharlarConElTioConTildeEsHablar", AnteElTioPenas(kNoLoTiene), "Charlar con el Tío Penas", LaRegla(2),
+    {"CharlarConElTioConTildeEsHablar", AnteElTioPenas(kNoLoTiene), "Charlar con el Tío Penas", LaRegla("hablar con el tío Penas"),
      AnteElTioPenas(kNoLoTiene)},
-    {"HablarConLosAlicatesRequisadosVuelveALaNegativa", AnteElTioPenas(kYaNoLoTiene), "HABLAR TIO PENAS", LaRegla(2),
+    {"HablarConLosAlicatesRequisadosVuelveALaNegativa", AnteElTioPenas(kYaNoLoTiene), "HABLAR TIO PENAS", LaRegla("hablar con el tío Penas"),
      AnteElTioPenas(kYaNoLoTiene)},
-    // 3 y 4: sobornar; el trato da los alicates, haya dinero o no, y el dinero se queda
-    {"SobornarConAlicatesLoDejaTranquilo", AnteElTioPenas(kLoLleva), "SOBORNAR TIO PENAS", LaRegla(3),
+    // sobornar; el trato da los alicates, haya dinero o no, y el dinero se queda
+    {"SobornarConAlicatesLoDejaTranquilo", AnteElTioPenas(kLoLleva), "SOBORNAR TIO PENAS", LaRegla("sobornar otra vez"),
      AnteElTioPenas(kLoLleva)},
-    {"DarDineroConAlicatesLoDejaTranquilo", AnteElTioPenas(kLoLleva), "DAR DINERO AL TIO PENAS", LaRegla(3),
+    {"DarDineroConAlicatesLoDejaTranquilo", AnteElTioPenas(kLoLleva), "DAR DINERO AL TIO PENAS", LaRegla("sobornar otra vez"),
      AnteElTioPenas(kLoLleva)},
-    {"SobornarDaLosAlicates", AnteElTioPenas(kNoLoTiene), "SOBORNAR AL TIO PENAS", LaRegla(4),
+    {"SobornarDaLosAlicates", AnteElTioPenas(kNoLoTiene), "SOBORNAR AL TIO PENAS", LaRegla("sobornar al tío Penas"),
      AnteElTioPenas(kLoLleva)},
-    {"SobornarSinDineroTambienSaleBien", AnteElTioPenas(kNoLoTiene, kNoLoTiene), "SOBORNAR TIO PENAS", LaRegla(4),
+    {"SobornarSinDineroTambienSaleBien", AnteElTioPenas(kNoLoTiene, kNoLoTiene), "SOBORNAR TIO PENAS", LaRegla("sobornar al tío Penas"),
      AnteElTioPenas(kLoLleva, kNoLoTiene)},
-    {"DarDineroAlTioPenas", AnteElTioPenas(kNoLoTiene), "dar dinero al tío penas", LaRegla(4),
+    {"DarDineroAlTioPenas", AnteElTioPenas(kNoLoTiene), "dar dinero al tío penas", LaRegla("sobornar al tío Penas"),
      AnteElTioPenas(kLoLleva)},
-    {"UsarDineroConElTioPenas", AnteElTioPenas(kNoLoTiene), "USAR DINERO CON EL TIO PENAS", LaRegla(4),
+    {"UsarDineroConElTioPenas", AnteElTioPenas(kNoLoTiene), "USAR DINERO CON EL TIO PENAS", LaRegla("sobornar al tío Penas"),
      AnteElTioPenas(kLoLleva)},
     // Hablar va antes que sobornar.
-    {"HablarYDarDineroEsHablar", AnteElTioPenas(kNoLoTiene), "HABLAR Y DAR DINERO AL TIO PENAS", LaRegla(2),
+    {"HablarYDarDineroEsHablar", AnteElTioPenas(kNoLoTiene), "HABLAR Y DAR DINERO AL TIO PENAS", LaRegla("hablar con el tío Penas"),
      AnteElTioPenas(kNoLoTiene)},
-    {"HablarYDarDineroConAlicatesEsHablar", AnteElTioPenas(kLoLleva), "HABLAR Y DAR DINERO AL TIO PENAS", LaRegla(1),
+    {"HablarYDarDineroConAlicatesEsHablar", AnteElTioPenas(kLoLleva), "HABLAR Y DAR DINERO AL TIO PENAS", LaRegla("hablar tras el soborno"),
      AnteElTioPenas(kLoLleva)},
-    // 5: el nombre a secas, y lo que sólo parece un soborno
-    {"MirarAlTioPenas", AnteElTioPenas(kNoLoTiene), "MIRAR TIO PENAS", LaRegla(5), AnteElTioPenas(kNoLoTiene)},
-    {"VerAlTioPenas", AnteElTioPenas(kLoLleva), "ver tio penas", LaRegla(5), AnteElTioPenas(kLoLleva)},
-    {"DineroAlFinalDeLaOrdenNoEsSoborno", AnteElTioPenas(kNoLoTiene), "DAR AL TIO PENAS EL DINERO", LaRegla(5),
+    // el nombre a secas, y lo que sólo parece un soborno
+    {"MirarAlTioPenas", AnteElTioPenas(kNoLoTiene), "MIRAR TIO PENAS", LaRegla("nombrar al tío Penas"), AnteElTioPenas(kNoLoTiene)},
+    {"VerAlTioPenas", AnteElTioPenas(kLoLleva), "ver tio penas", LaRegla("nombrar al tío Penas"), AnteElTioPenas(kLoLleva)},
+    {"DineroAlFinalDeLaOrdenNoEsSoborno", AnteElTioPenas(kNoLoTiene), "DAR AL TIO PENAS EL DINERO", LaRegla("nombrar al tío Penas"),
      AnteElTioPenas(kNoLoTiene)},
-    {"DineroAlFinalConAlicatesTampoco", AnteElTioPenas(kLoLleva), "DAR AL TIO PENAS EL DINERO", LaRegla(5),
+    {"DineroAlFinalConAlicatesTampoco", AnteElTioPenas(kLoLleva), "DAR AL TIO PENAS EL DINERO", LaRegla("nombrar al tío Penas"),
      AnteElTioPenas(kLoLleva)},
-    // 6: la única salida
-    {"RetroVuelveALaCalle", AnteElTioPenas(kLoLleva), "RETRO", LaRegla(6),
+    // la única salida
+    {"RetroVuelveALaCalle", AnteElTioPenas(kLoLleva), "RETRO", LaRegla("volver a la calle"),
      {.pantalla = kDeNuevoEnLaCalle, .Dinero = kLoLleva, .Alicates = kLoLleva}},
     // La cola común
     {"HablarPenasSinTio", AnteElTioPenas(kNoLoTiene), "HABLAR PENAS", kNoEntiendo, AnteElTioPenas(kNoLoTiene)},
@@ -59,12 +59,12 @@ const CasoRegla kCasos[] = {
     {"AlSurNoSePasa", AnteElTioPenas(kNoLoTiene), "SUR", kNoEntiendo, AnteElTioPenas(kNoLoTiene)},
 };
 
-// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+// Lo que escribe cada regla de la sala, copiado a mano.
 const TextosDeLaSala kLoQueEscriben = {
-    // 1: hablar con los alicates ya en el bolsillo
-    Dice({"Será mejor que deje en paz a este hombre."}),
-    // 2: hablar sin ellos
-    Dice({
+    // hablar con los alicates ya en el bolsillo
+    Dice("hablar tras el soborno", {"Será mejor que deje en paz a este hombre."}),
+    // hablar sin ellos
+    Dice("hablar con el tío Penas", {
         "ZARPÓN: ¿No tendrás por casualidad unos alicates de esos grandes, de hierro?",
         "TÍO PENAS: Tengo, pero los uso yo y nadie más.",
         "ZARPÓN: Venga, hombre, préstamelos, Penitas de mi vida.",
@@ -74,10 +74,10 @@ const TextosDeLaSala kLoQueEscriben = {
         "ZARPÓN: ¿Estás seguro?",
         "TÍO PENAS: Déjame en paz.",
     }),
-    // 3: sobornarlo otra vez
-    Dice({"Mejor dejo tranquilo a este tío, antes de que me suelte una galleta."}),
-    // 4: el soborno
-    Dice({
+    // sobornarlo otra vez
+    Dice("sobornar otra vez", {"Mejor dejo tranquilo a este tío, antes de que me suelte una galleta."}),
+    // el soborno
+    Dice("sobornar al tío Penas", {
         "ZARPÓN: Te doy 1000 € por esos alicates de hierro que tienes.",
         "TÍO PENAS: ¡Yo no me dejo sobornar! ... ¿Has dicho 1000 €? ¡Jodeeer!",
         "ZARPÓN: Con eso tienes para vino y putas durante un mes, por lo menos.",
@@ -87,10 +87,10 @@ const TextosDeLaSala kLoQueEscriben = {
         "ZARPÓN: ¿Juego? ¿Qué juego?",
         "TÍO PENAS: Nada, nada. Vete y déjame solo con mis penas.",
     }),
-    // 5: el nombre a secas
-    Dice({"El Tío Penas parece enfadado, tiene una cara de mala leche increíble."}),
-    // 6: de vuelta a la calle
-    Pasa(),
+    // el nombre a secas
+    Dice("nombrar al tío Penas", {"El Tío Penas parece enfadado, tiene una cara de mala leche increíble."}),
+    // de vuelta a la calle
+    Pasa("volver a la calle"),
 };
 
 class Sala08Reglas : public ::testing::TestWithParam<CasoRegla> {};

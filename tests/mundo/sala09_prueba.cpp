@@ -21,42 +21,42 @@ constexpr Estado EnLaCelda(Valor revista) {
 }
 
 const CasoRegla kCasos[] = {
-    // 1: mirar la puerta no la cruza
-    {"MirarPuerta", EnElGaraje(kNoLoTiene), "MIRAR PUERTA", LaRegla(1), EnElGaraje(kNoLoTiene)},
-    {"VerLaPuertaEsMirarla", EnElGaraje(kNoLoTiene), "ver la puerta", LaRegla(1), EnElGaraje(kNoLoTiene)},
-    // 2: cualquier otra orden con la puerta lleva a la celda, con revista o sin ella
-    {"AbrirPuertaLlevaALaCelda", EnElGaraje(kLoLleva), "ABRIR PUERTA", LaRegla(2), EnLaCelda(kLoLleva)},
-    {"LaPuertaDelGarajeTambienLlevaALaCelda", EnElGaraje(kLoLleva), "ABRIR PUERTA DEL GARAJE", LaRegla(2),
+    // mirar la puerta no la cruza
+    {"MirarPuerta", EnElGaraje(kNoLoTiene), "MIRAR PUERTA", LaRegla("mirar la puerta"), EnElGaraje(kNoLoTiene)},
+    {"VerLaPuertaEsMirarla", EnElGaraje(kNoLoTiene), "ver la puerta", LaRegla("mirar la puerta"), EnElGaraje(kNoLoTiene)},
+    // cualquier otra orden con la puerta lleva a la celda, con revista o sin ella
+    {"AbrirPuertaLlevaALaCelda", EnElGaraje(kLoLleva), "ABRIR PUERTA", LaRegla("la puerta"), EnLaCelda(kLoLleva)},
+    {"LaPuertaDelGarajeTambienLlevaALaCelda", EnElGaraje(kLoLleva), "ABRIR PUERTA DEL GARAJE", LaRegla("la puerta"),
      EnLaCelda(kLoLleva)},
-    {"SinRevistaTambienSePasa", EnElGaraje(kNoLoTiene), "PUERTA", LaRegla(2), EnLaCelda(kNoLoTiene)},
-    // 3: la mesa, que va antes que la revista
-    {"Mesa", EnElGaraje(kNoLoTiene), "MESA", LaRegla(3), EnElGaraje(kNoLoTiene)},
-    {"MirarMesa", EnElGaraje(kNoLoTiene), "mirar la mesa", LaRegla(3), EnElGaraje(kNoLoTiene)},
-    {"LaMesaVaAntesQueLaRevista", EnElGaraje(kNoLoTiene), "COGER LA REVISTA DE LA MESA", LaRegla(3),
+    {"SinRevistaTambienSePasa", EnElGaraje(kNoLoTiene), "PUERTA", LaRegla("la puerta"), EnLaCelda(kNoLoTiene)},
+    // la mesa, que va antes que la revista
+    {"Mesa", EnElGaraje(kNoLoTiene), "MESA", LaRegla("la mesa"), EnElGaraje(kNoLoTiene)},
+    {"MirarMesa", EnElGaraje(kNoLoTiene), "mirar la mesa", LaRegla("la mesa"), EnElGaraje(kNoLoTiene)},
+    {"LaMesaVaAntesQueLaRevista", EnElGaraje(kNoLoTiene), "COGER LA REVISTA DE LA MESA", LaRegla("la mesa"),
      EnElGaraje(kNoLoTiene)},
-    // 4: coger la revista, la tuviera o no
-    {"CogerRevista", EnElGaraje(kNoLoTiene), "COGER REVISTA", LaRegla(4), EnElGaraje(kLoLleva)},
-    {"CogerRevistaOtraVez", EnElGaraje(kLoLleva), "COGER REVISTA", LaRegla(4), EnElGaraje(kLoLleva)},
-    {"CogerRevistaNoMiraLoQueHabia", EnElGaraje(kYaNoLoTiene), "coger la revista", LaRegla(4), EnElGaraje(kLoLleva)},
+    // coger la revista, la tuviera o no
+    {"CogerRevista", EnElGaraje(kNoLoTiene), "COGER REVISTA", LaRegla("coger la revista"), EnElGaraje(kLoLleva)},
+    {"CogerRevistaOtraVez", EnElGaraje(kLoLleva), "COGER REVISTA", LaRegla("coger la revista"), EnElGaraje(kLoLleva)},
+    {"CogerRevistaNoMiraLoQueHabia", EnElGaraje(kYaNoLoTiene), "coger la revista", LaRegla("coger la revista"), EnElGaraje(kLoLleva)},
     // La cola común
     {"LeerRevistaSinTenerlaNoSeEntiende", EnElGaraje(kNoLoTiene), "LEER REVISTA", kNoEntiendo,
      EnElGaraje(kNoLoTiene)},
 };
 
-// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+// Lo que escribe cada regla de la sala, copiado a mano.
 const TextosDeLaSala kLoQueEscriben = {
-    // 1: mirar la puerta
-    Dice({"Es una puerta muy bonita, la verdad."}),
-    // 2: por la puerta, a la celda
-    Pasa(),
-    // 3: la mesa
-    Dice({
+    // mirar la puerta
+    Dice("mirar la puerta", {"Es una puerta muy bonita, la verdad."}),
+    // por la puerta, a la celda
+    Pasa("la puerta"),
+    // la mesa
+    Dice("la mesa", {
         "En la mesa hay bastantes cosas, pero lo único que podría interesarme es una revista",
         "sobre cómo sobrevivir cuando uno está solo y sin comida.",
         "Aunque no creo que me sirva de mucho.",
     }),
-    // 4: coger la revista
-    Dice({"Ya tengo la revista ..."}),
+    // coger la revista
+    Dice("coger la revista", {"Ya tengo la revista ..."}),
 };
 
 class Sala09Reglas : public ::testing::TestWithParam<CasoRegla> {};

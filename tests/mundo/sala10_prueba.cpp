@@ -59,44 +59,44 @@ constexpr Estado EnElCuartel() {
 }
 
 const CasoRegla kCasos[] = {
-    // 1: la tercera oferta, con la revista encima; el vigilante cede
-    {"DarTerceraOfertaSaleAlCuartel", EnLaCelda(kLoLleva, 2), "DAR REVISTA VIGILANTE", LaRegla(1), EnElCuartel()},
-    {"DarLaRevistaAlVigilanteEnMinusculas", EnLaCelda(kLoLleva, 2), "dar la revista al vigilante", LaRegla(1),
+    // la tercera oferta, con la revista encima; el vigilante cede
+    {"DarTerceraOfertaSaleAlCuartel", EnLaCelda(kLoLleva, 2), "DAR REVISTA VIGILANTE", LaRegla("tercera oferta"), EnElCuartel()},
+    {"DarLaRevistaAlVigilanteEnMinusculas", EnLaCelda(kLoLleva, 2), "dar la revista al vigilante", LaRegla("tercera oferta"),
      EnElCuartel()},
-    {"UsarTerceraOfertaSaleAlCuartel", EnLaCelda(kLoLleva, 2), "USAR REVISTA VIGILANTE", LaRegla(1), EnElCuartel()},
-    // 2: la segunda oferta
-    {"DarSegundaOferta", EnLaCelda(kLoLleva, 1), "DAR REVISTA VIGILANTE", LaRegla(2), EnLaCelda(kLoLleva, 2)},
-    {"UsarSegundaOferta", EnLaCelda(kLoLleva, 1), "USAR REVISTA VIGILANTE", LaRegla(2), EnLaCelda(kLoLleva, 2)},
-    // 3: la primera oferta dando la revista que se lleva
-    {"DarPrimeraOferta", EnLaCelda(kLoLleva, 0), "DAR REVISTA VIGILANTE", LaRegla(3), EnLaCelda(kLoLleva, 1)},
-    {"ConElContadorPasadoVuelveALaPrimera", EnLaCelda(kLoLleva, 3), "DAR REVISTA VIGILANTE", LaRegla(3),
+    {"UsarTerceraOfertaSaleAlCuartel", EnLaCelda(kLoLleva, 2), "USAR REVISTA VIGILANTE", LaRegla("tercera oferta"), EnElCuartel()},
+    // la segunda oferta
+    {"DarSegundaOferta", EnLaCelda(kLoLleva, 1), "DAR REVISTA VIGILANTE", LaRegla("segunda oferta"), EnLaCelda(kLoLleva, 2)},
+    {"UsarSegundaOferta", EnLaCelda(kLoLleva, 1), "USAR REVISTA VIGILANTE", LaRegla("segunda oferta"), EnLaCelda(kLoLleva, 2)},
+    // la primera oferta dando la revista que se lleva
+    {"DarPrimeraOferta", EnLaCelda(kLoLleva, 0), "DAR REVISTA VIGILANTE", LaRegla("primera oferta dando la revista"), EnLaCelda(kLoLleva, 1)},
+    {"ConElContadorPasadoVuelveALaPrimera", EnLaCelda(kLoLleva, 3), "DAR REVISTA VIGILANTE", LaRegla("primera oferta dando la revista"),
      EnLaCelda(kLoLleva, 4)},
-    {"ElContadorSeQuedaEnElTopeConLaRevista", EnLaCelda(kLoLleva, kTope), "DAR REVISTA VIGILANTE", LaRegla(3),
+    {"ElContadorSeQuedaEnElTopeConLaRevista", EnLaCelda(kLoLleva, kTope), "DAR REVISTA VIGILANTE", LaRegla("primera oferta dando la revista"),
      EnLaCelda(kLoLleva, kTope)},
-    // 4: la primera oferta usando la revista, se lleve o no
-    {"UsarPrimeraOferta", EnLaCelda(kLoLleva, 0), "USAR REVISTA VIGILANTE", LaRegla(4), EnLaCelda(kLoLleva, 1)},
-    {"UsarSinRevistaCuentaIgual", EnLaCelda(kNoLoTiene, 0), "USAR REVISTA VIGILANTE", LaRegla(4),
+    // la primera oferta usando la revista, se lleve o no
+    {"UsarPrimeraOferta", EnLaCelda(kLoLleva, 0), "USAR REVISTA VIGILANTE", LaRegla("primera oferta usando la revista"), EnLaCelda(kLoLleva, 1)},
+    {"UsarSinRevistaCuentaIgual", EnLaCelda(kNoLoTiene, 0), "USAR REVISTA VIGILANTE", LaRegla("primera oferta usando la revista"),
      EnLaCelda(kNoLoTiene, 1)},
-    {"UsarSinRevistaEnUnoNoEsLaSegunda", EnLaCelda(kNoLoTiene, 1), "USAR REVISTA VIGILANTE", LaRegla(4),
+    {"UsarSinRevistaEnUnoNoEsLaSegunda", EnLaCelda(kNoLoTiene, 1), "USAR REVISTA VIGILANTE", LaRegla("primera oferta usando la revista"),
      EnLaCelda(kNoLoTiene, 2)},
-    {"UsarSinRevistaEnDosNoSale", EnLaCelda(kNoLoTiene, 2), "USAR REVISTA VIGILANTE", LaRegla(4),
+    {"UsarSinRevistaEnDosNoSale", EnLaCelda(kNoLoTiene, 2), "USAR REVISTA VIGILANTE", LaRegla("primera oferta usando la revista"),
      EnLaCelda(kNoLoTiene, 3)},
     // El contador no da la vuelta.
-    {"ElContadorLlegaAlTope", EnLaCelda(kNoLoTiene, kTope - 1), "USAR REVISTA VIGILANTE", LaRegla(4),
+    {"ElContadorLlegaAlTope", EnLaCelda(kNoLoTiene, kTope - 1), "USAR REVISTA VIGILANTE", LaRegla("primera oferta usando la revista"),
      EnLaCelda(kNoLoTiene, kTope)},
-    {"ElContadorSeQuedaEnElTope", EnLaCelda(kNoLoTiene, kTope), "USAR REVISTA VIGILANTE", LaRegla(4),
+    {"ElContadorSeQuedaEnElTope", EnLaCelda(kNoLoTiene, kTope), "USAR REVISTA VIGILANTE", LaRegla("primera oferta usando la revista"),
      EnLaCelda(kNoLoTiene, kTope)},
-    // 5: hablar con el vigilante
-    {"HablarVigilante", EnLaCelda(kLoLleva, 0), "HABLAR VIGILANTE", LaRegla(5), EnLaCelda(kLoLleva, 0)},
-    {"CharlarConElVigilante", EnLaCelda(kLoLleva, 0), "charlar con el vigilante", LaRegla(5), EnLaCelda(kLoLleva, 0)},
-    // 6: el vigilante a secas; sin la revista, DAR no ofrece nada
-    {"MirarVigilante", EnLaCelda(kLoLleva, 0), "MIRAR VIGILANTE", LaRegla(6), EnLaCelda(kLoLleva, 0)},
-    {"DarSinRevistaSoloMiraAlVigilante", EnLaCelda(kNoLoTiene, 0), "DAR REVISTA VIGILANTE", LaRegla(6),
+    // hablar con el vigilante
+    {"HablarVigilante", EnLaCelda(kLoLleva, 0), "HABLAR VIGILANTE", LaRegla("hablar con el vigilante"), EnLaCelda(kLoLleva, 0)},
+    {"CharlarConElVigilante", EnLaCelda(kLoLleva, 0), "charlar con el vigilante", LaRegla("hablar con el vigilante"), EnLaCelda(kLoLleva, 0)},
+    // el vigilante a secas; sin la revista, DAR no ofrece nada
+    {"MirarVigilante", EnLaCelda(kLoLleva, 0), "MIRAR VIGILANTE", LaRegla("el vigilante"), EnLaCelda(kLoLleva, 0)},
+    {"DarSinRevistaSoloMiraAlVigilante", EnLaCelda(kNoLoTiene, 0), "DAR REVISTA VIGILANTE", LaRegla("el vigilante"),
      EnLaCelda(kNoLoTiene, 0)},
-    {"DarConLaRevistaEntregadaSoloMiraAlVigilante", EnLaCelda(kYaNoLoTiene, 2), "DAR REVISTA VIGILANTE", LaRegla(6),
+    {"DarConLaRevistaEntregadaSoloMiraAlVigilante", EnLaCelda(kYaNoLoTiene, 2), "DAR REVISTA VIGILANTE", LaRegla("el vigilante"),
      EnLaCelda(kYaNoLoTiene, 2)},
     // DAR tiene que ir seguido de un espacio.
-    {"DarleLaRevistaNoEsDarla", EnLaCelda(kLoLleva, 0), "DARLE LA REVISTA AL VIGILANTE", LaRegla(6),
+    {"DarleLaRevistaNoEsDarla", EnLaCelda(kLoLleva, 0), "DARLE LA REVISTA AL VIGILANTE", LaRegla("el vigilante"),
      EnLaCelda(kLoLleva, 0)},
     // La cola común
     {"MirarSinMasVaALaColaComun", EnLaCelda(kLoLleva, 0), "MIRAR", kMirarGenerico, EnLaCelda(kLoLleva, 0)},
@@ -104,14 +104,14 @@ const CasoRegla kCasos[] = {
      EnLaCelda(kLoLleva, 0)},
 };
 
-// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+// Lo que escribe cada regla de la sala, copiado a mano.
 const TextosDeLaSala kLoQueEscriben = {
-    DiceYPasa(kTerceraOferta),  // 1: y debajo el cuartel
-    Dice(kSegundaOferta),       // 2
-    Dice(kPrimeraOferta),       // 3: dando la revista
-    Dice(kPrimeraOferta),       // 4: usándola
-    Dice(kHablarVigilante),     // 5
-    Dice(kVigilante),           // 6
+    DiceYPasa("tercera oferta", kTerceraOferta),  // y debajo el cuartel
+    Dice("segunda oferta", kSegundaOferta),
+    Dice("primera oferta dando la revista", kPrimeraOferta),
+    Dice("primera oferta usando la revista", kPrimeraOferta),
+    Dice("hablar con el vigilante", kHablarVigilante),
+    Dice("el vigilante", kVigilante),
 };
 
 class Sala10Reglas : public ::testing::TestWithParam<CasoRegla> {};

@@ -21,31 +21,31 @@ constexpr Estado EnElActoFinal() {
 }
 
 const CasoRegla kCasos[] = {
-    // 1: hablar con el compañero de celda, que va antes que nombrarlo
-    {"HablarTioPenas", EnElCuartel(kNoLoTiene), "HABLAR TIO PENAS", LaRegla(1), EnElCuartel(kNoLoTiene)},
-    {"CharlarConElTioConTildeEsHablar", EnElCuartel(kLoLleva), "Charlar con el Tío Penas", LaRegla(1),
+    // hablar con el compañero de celda, que va antes que nombrarlo
+    {"HablarTioPenas", EnElCuartel(kNoLoTiene), "HABLAR TIO PENAS", LaRegla("hablar con el tío Penas"), EnElCuartel(kNoLoTiene)},
+    {"CharlarConElTioConTildeEsHablar", EnElCuartel(kLoLleva), "Charlar con el Tío Penas", LaRegla("hablar con el tío Penas"),
      EnElCuartel(kLoLleva)},
-    // 2: nombrarlo
-    {"MirarAlTioPenas", EnElCuartel(kNoLoTiene), "MIRAR AL TIO PENAS", LaRegla(2), EnElCuartel(kNoLoTiene)},
+    // nombrarlo
+    {"MirarAlTioPenas", EnElCuartel(kNoLoTiene), "MIRAR AL TIO PENAS", LaRegla("nombrar al tío Penas"), EnElCuartel(kNoLoTiene)},
     // HABLAR tiene que ir seguido de un espacio.
-    {"HablarleNoEsHablar", EnElCuartel(kNoLoTiene), "HABLARLE AL TIO PENAS", LaRegla(2), EnElCuartel(kNoLoTiene)},
-    // 3: el váter, que va antes que la cama
-    {"Vater", EnElCuartel(kNoLoTiene), "USAR EL VATER", LaRegla(3), EnElCuartel(kNoLoTiene)},
-    {"Water", EnElCuartel(kNoLoTiene), "water", LaRegla(3), EnElCuartel(kNoLoTiene)},
-    {"ElVaterVaAntesQueLaCama", EnElCuartel(kNoLoTiene), "MIRAR CAMA Y VATER", LaRegla(3), EnElCuartel(kNoLoTiene)},
-    // 4: mirar la cama da la biblia, la tuviera o no
-    {"MirarCamaDaLaBiblia", EnElCuartel(kNoLoTiene), "MIRAR CAMA", LaRegla(4), EnElCuartel(kLoLleva)},
-    {"VerLaCamaEsMirarla", EnElCuartel(kNoLoTiene), "ver la cama", LaRegla(4), EnElCuartel(kLoLleva)},
-    {"MirarCamaOtraVez", EnElCuartel(kLoLleva), "MIRAR CAMA", LaRegla(4), EnElCuartel(kLoLleva)},
-    {"MirarCamaNoMiraLoQueHabia", EnElCuartel(kYaNoLoTiene), "MIRAR CAMA", LaRegla(4), EnElCuartel(kLoLleva)},
-    // 5: la cama sin mirarla
-    {"CamaSinMirar", EnElCuartel(kNoLoTiene), "TUMBARSE EN LA CAMA", LaRegla(5), EnElCuartel(kNoLoTiene)},
-    // 6: leer la biblia que se lleva
-    {"MirarBibliaConBiblia", EnElCuartel(kLoLleva), "MIRAR BIBLIA", LaRegla(6), EnElCuartel(kLoLleva)},
-    {"LeerBibliaConBiblia", EnElCuartel(kLoLleva), "LEER BIBLIA", LaRegla(6), EnElCuartel(kLoLleva)},
-    // 7: la huida
-    {"LanzarBibliaSaleAlActoFinal", EnElCuartel(kLoLleva), "LANZAR BIBLIA", LaRegla(7), EnElActoFinal()},
-    {"TirarLaBibliaEsLanzarla", EnElCuartel(kLoLleva), "tirar la biblia", LaRegla(7), EnElActoFinal()},
+    {"HablarleNoEsHablar", EnElCuartel(kNoLoTiene), "HABLARLE AL TIO PENAS", LaRegla("nombrar al tío Penas"), EnElCuartel(kNoLoTiene)},
+    // el váter, que va antes que la cama
+    {"Vater", EnElCuartel(kNoLoTiene), "USAR EL VATER", LaRegla("el váter"), EnElCuartel(kNoLoTiene)},
+    {"Water", EnElCuartel(kNoLoTiene), "water", LaRegla("el váter"), EnElCuartel(kNoLoTiene)},
+    {"ElVaterVaAntesQueLaCama", EnElCuartel(kNoLoTiene), "MIRAR CAMA Y VATER", LaRegla("el váter"), EnElCuartel(kNoLoTiene)},
+    // mirar la cama da la biblia, la tuviera o no
+    {"MirarCamaDaLaBiblia", EnElCuartel(kNoLoTiene), "MIRAR CAMA", LaRegla("mirar la cama"), EnElCuartel(kLoLleva)},
+    {"VerLaCamaEsMirarla", EnElCuartel(kNoLoTiene), "ver la cama", LaRegla("mirar la cama"), EnElCuartel(kLoLleva)},
+    {"MirarCamaOtraVez", EnElCuartel(kLoLleva), "MIRAR CAMA", LaRegla("mirar la cama"), EnElCuartel(kLoLleva)},
+    {"MirarCamaNoMiraLoQueHabia", EnElCuartel(kYaNoLoTiene), "MIRAR CAMA", LaRegla("mirar la cama"), EnElCuartel(kLoLleva)},
+    // la cama sin mirarla
+    {"CamaSinMirar", EnElCuartel(kNoLoTiene), "TUMBARSE EN LA CAMA", LaRegla("la cama"), EnElCuartel(kNoLoTiene)},
+    // leer la biblia que se lleva
+    {"MirarBibliaConBiblia", EnElCuartel(kLoLleva), "MIRAR BIBLIA", LaRegla("leer la biblia"), EnElCuartel(kLoLleva)},
+    {"LeerBibliaConBiblia", EnElCuartel(kLoLleva), "LEER BIBLIA", LaRegla("leer la biblia"), EnElCuartel(kLoLleva)},
+    // la huida
+    {"LanzarBibliaSaleAlActoFinal", EnElCuartel(kLoLleva), "LANZAR BIBLIA", LaRegla("lanzar la biblia"), EnElActoFinal()},
+    {"TirarLaBibliaEsLanzarla", EnElCuartel(kLoLleva), "tirar la biblia", LaRegla("lanzar la biblia"), EnElActoFinal()},
     // La cola común
     {"HablarPenasSinTioNoSeEntiende", EnElCuartel(kNoLoTiene), "HABLAR PENAS", kNoEntiendo, EnElCuartel(kNoLoTiene)},
     {"MirarBibliaSinBibliaEsUnMirarCualquiera", EnElCuartel(kNoLoTiene), "MIRAR BIBLIA", kMirarGenerico,
@@ -55,10 +55,10 @@ const CasoRegla kCasos[] = {
     {"TirarBibliaYaLanzada", EnElCuartel(kYaNoLoTiene), "TIRAR BIBLIA", kNoEntiendo, EnElCuartel(kYaNoLoTiene)},
 };
 
-// Lo que escribe cada regla de la sala, en su orden, copiado a mano.
+// Lo que escribe cada regla de la sala, copiado a mano.
 const TextosDeLaSala kLoQueEscriben = {
-    // 1: hablar con el Tío Penas
-    Dice({
+    // hablar con el Tío Penas
+    Dice("hablar con el tío Penas", {
         "ZARPÓN: ¿Cómo sabías que nos volveríamos a ver?",
         "TÍO PENAS: Es el marketing del propio juego, chaval.",
         "ZARPÓN: ¿Qué juego?",
@@ -72,21 +72,21 @@ const TextosDeLaSala kLoQueEscriben = {
         "TÍO PENAS: Pues ahora no te digo nada.",
         "ZARPÓN: ¡Me cago en todo lo que se menea!",
     }),
-    // 2: nombrarlo
-    Dice({
+    // nombrarlo
+    Dice("nombrar al tío Penas", {
         "Supongo que le llaman el Tío Penas porque siempre está deprimido.",
         "Y no para de mirarme; me está poniendo nervioso.",
     }),
-    // 3: el váter
-    Dice({"No pienso acercarme a ese váter, está hecho una mierda."}),
-    // 4: mirar la cama
-    Dice({"Aquí hay una biblia, la cogeré ..."}),
-    // 5: la cama
-    Dice({"La cama parece muy incómoda."}),
-    // 6: leer la biblia
-    Dice({"¿Leer eso? Ni de coña, es un libro gordísimo."}),
-    // 7: la huida, con una línea en blanco y debajo el acto final
-    DiceYPasa({
+    // el váter
+    Dice("el váter", {"No pienso acercarme a ese váter, está hecho una mierda."}),
+    // mirar la cama
+    Dice("mirar la cama", {"Aquí hay una biblia, la cogeré ..."}),
+    // la cama
+    Dice("la cama", {"La cama parece muy incómoda."}),
+    // leer la biblia
+    Dice("leer la biblia", {"¿Leer eso? Ni de coña, es un libro gordísimo."}),
+    // la huida, con una línea en blanco y debajo el acto final
+    DiceYPasa("lanzar la biblia", {
         "Lanzas la biblia al aire y, por pura casualidad, le da en toda la cabeza al picoleto",
         "que estaba de guardia. Se cae al suelo y suelta las llaves que tenía en la mano (sí, ya",
         "sabemos que es poco probable, pero así ha sido).",

@@ -10,6 +10,7 @@
 #include "ayudas.h"
 #include "doble.h"
 #include "mundo/mundo.h"
+#include "transcripciones/guion.h"
 
 namespace zarpon::pruebas {
 namespace {
@@ -132,36 +133,29 @@ TEST_P(Sala12Botones, NoDecidenNada) {
 INSTANTIATE_TEST_SUITE_P(Pulsados, Sala12Botones, ::testing::ValuesIn(kBotones),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
-// De la calle al final, por el único camino: la sala en la que se queda el
-// héroe tras cada orden.
+// De la calle al final, por el camino ganador: la sala en la que se queda el
+// héroe tras cada una de sus últimas órdenes, de SUR a LANZAR BIBLIA.
 TEST(Sala12Partida, DeLaCalleAlFinal) {
-    struct Paso {
-        const char* orden;
-        Valor pantalla;
+    const Valor salas[] = {
+        kTioPenas,    kTioPenas,    kDeNuevoEnLaCalle, kGaraje,  kGaraje,  kEncarcelado,
+        kEncarcelado, kEncarcelado, kCuartel,          kCuartel, kActoFinal,
     };
-    const Paso pasos[] = {
-        {"SUR", kTioPenas},
-        {"SOBORNAR TIO PENAS", kTioPenas},
-        {"RETRO", kDeNuevoEnLaCalle},
-        {"ALICATES GARAJE", kGaraje},
-        {"COGER REVISTA", kGaraje},
-        {"PUERTA", kEncarcelado},
-        {"DAR REVISTA VIGILANTE", kEncarcelado},
-        {"DAR REVISTA VIGILANTE", kEncarcelado},
-        {"DAR REVISTA VIGILANTE", kCuartel},
-        {"MIRAR CAMA", kCuartel},
-        {"LANZAR BIBLIA", kActoFinal},
-    };
+    const std::vector<std::string> camino = CaminoGanador();
+    ASSERT_GT(camino.size(), std::size(salas));
+    // Las últimas: las de la calle hasta el acto final, y SALTAR.
+    const auto desde = camino.end() - static_cast<std::ptrdiff_t>(std::size(salas)) - 1;
+    ASSERT_EQ(*desde, "SUR");
     Partida p;
     p.Poner({.AlcantarillaAbierta = kAbierta, .Donuts = kYaNoLoTiene, .pantalla = kDeNuevoEnLaCalle,
              .churro = kYaNoLoTiene, .Dinero = kLoLleva});
-    for (const auto& paso : pasos) {
-        p.Orden(paso.orden);
-        ASSERT_EQ(p.estado().pantalla, paso.pantalla) << paso.orden;
-        ASSERT_FALSE(p.frontal.final.has_value()) << paso.orden;
+    for (std::size_t i = 0; i < std::size(salas); ++i) {
+        const std::string& orden = desde[static_cast<std::ptrdiff_t>(i)];
+        p.Orden(orden);
+        ASSERT_EQ(p.estado().pantalla, salas[i]) << orden;
+        ASSERT_FALSE(p.frontal.final.has_value()) << orden;
     }
     EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(EnElActoFinal()));
-    p.Orden("SALTAR");
+    p.Orden(camino.back());
     EXPECT_EQ(p.frontal.final, Final::Victoria);
     EXPECT_EQ(p.frontal.terminaciones, 0);
 }

@@ -9,19 +9,12 @@
 #include "carpeta.h"
 #include "doble.h"
 #include "textos_esperados.h"
+#include "transcripciones/guion.h"
 
 namespace zarpon::pruebas {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kCamino[] = {
-    "COGER CHURRO", "PUERTA", "DAR CHURRO POLICIA", "COGER DINERO", "PUERTA", "NORTE",
-    "MIRAR BASURA", "DINERO RANURA", "ENTRAR ALCANTARILLA", "DONUTS RATA", "GOLPEAR ALCANTARILLA",
-    "SUR", "SOBORNAR TIO PENAS", "RETRO", "ALICATES GARAJE", "COGER REVISTA", "PUERTA",
-    "DAR REVISTA VIGILANTE", "DAR REVISTA VIGILANTE", "DAR REVISTA VIGILANTE", "MIRAR CAMA",
-    "LANZAR BIBLIA",
-};
 
 TEST(PartidaGuardada, EnCadaSalaDelCaminoVuelveLoGuardado) {
     const CarpetaTemporal carpeta;
@@ -45,8 +38,12 @@ TEST(PartidaGuardada, EnCadaSalaDelCaminoVuelveLoGuardado) {
         EXPECT_EQ(p.frontal.lista, descripcion) << "sala " << sala;
     };
 
+    // Por el camino ganador hasta el acto final, sin saltar.
+    std::vector<std::string> camino = CaminoGanador();
+    ASSERT_FALSE(camino.empty());
+    camino.pop_back();
     probarAqui();
-    for (const char* orden : kCamino) {
+    for (const std::string& orden : camino) {
         p.Orden(orden);
         ASSERT_FALSE(p.juego.terminado()) << orden;
         probarAqui();

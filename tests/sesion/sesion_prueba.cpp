@@ -15,6 +15,7 @@
 #include "partida/partida.h"
 #include "pantalla_de_mentira.h"
 #include "textos_esperados.h"
+#include "transcripciones/guion.h"
 
 namespace zarpon::pruebas {
 namespace {
@@ -197,12 +198,7 @@ struct Salida {
 };
 
 void Ganar(Mesa& m) {
-    for (const char* orden :
-         {"COGER CHURRO", "PUERTA", "DAR CHURRO POLICIA", "COGER DINERO", "PUERTA", "NORTE", "MIRAR BASURA",
-          "DINERO RANURA", "ENTRAR ALCANTARILLA", "DONUTS RATA", "GOLPEAR ALCANTARILLA", "SUR",
-          "SOBORNAR TIO PENAS", "RETRO", "ALICATES GARAJE", "COGER REVISTA", "PUERTA", "DAR REVISTA VIGILANTE",
-          "DAR REVISTA VIGILANTE", "DAR REVISTA VIGILANTE", "MIRAR CAMA", "LANZAR BIBLIA", "SALTAR"})
-        m.Orden(orden);
+    for (const std::string& orden : CaminoGanador()) m.Orden(orden);
 }
 
 const Salida kSalidas[] = {

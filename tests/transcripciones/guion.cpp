@@ -4,6 +4,7 @@
 #include <cctype>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string_view>
 
 #include "doble.h"
@@ -17,21 +18,40 @@ namespace {
 
 constexpr std::string_view kOrden = "> ";
 constexpr std::string_view kComentario = "# ";
+// Una línea que el juego no escribe nunca: marca dónde acababa la lista.
+constexpr std::string_view kMarca = "\x01 aquí acababa la lista \x01";
+
+constexpr sesion::Boton kBotones[] = {sesion::Boton::Objetos, sesion::Boton::Descripcion, sesion::Boton::Salidas,
+                                      sesion::Boton::Guardar, sesion::Boton::Cargar,      sesion::Boton::Ayuda,
+                                      sesion::Boton::Fin};
+
+std::string EntreCorchetes(std::string_view rotulo) { return "[" + std::string(rotulo) + "]"; }
 
 class JugadorDelMotor : public Jugador {
 public:
     explicit JugadorDelMotor(const fs::path& partida) : p_(partida.string()) { p_.hora = kHoraFija; }
 
-    std::vector<std::string> Lista() override { return p_.frontal.lista; }
-    void Jugar(const std::string& orden) override {
-        if (orden == ":objetos") p_.juego.Command3_Click();
-        else if (orden == ":descripcion") p_.juego.Command1_Click();
-        else if (orden == ":salidas") p_.juego.Command2_Click();
-        else if (orden == ":guardar") p_.juego.Guardar_Click();
-        else if (orden == ":cargar") p_.juego.Cargar_Click();
-        else if (orden == ":ayuda") p_.juego.Acercade_Click();
-        else if (orden == ":fin") p_.juego.Command4_Click();
-        else p_.Orden(orden);
+    std::vector<std::string>& Lista() override { return p_.frontal.lista; }
+    void Jugar(const Paso& paso) override {
+        using sesion::Boton;
+        switch (paso.tipo) {
+            case Paso::Tipo::Orden:
+                p_.Orden(paso.orden);
+                return;
+            case Paso::Tipo::Deshacer:
+                throw std::invalid_argument("el motor solo no deshace: este guion lo juega la sesión");
+            case Paso::Tipo::Boton:
+                break;
+        }
+        switch (paso.boton) {
+            case Boton::Objetos: p_.juego.Command3_Click(); break;
+            case Boton::Descripcion: p_.juego.Command1_Click(); break;
+            case Boton::Salidas: p_.juego.Command2_Click(); break;
+            case Boton::Guardar: p_.juego.Guardar_Click(); break;
+            case Boton::Cargar: p_.juego.Cargar_Click(); break;
+            case Boton::Ayuda: p_.juego.Acercade_Click(); break;
+            case Boton::Fin: p_.juego.Command4_Click(); break;
+        }
     }
     std::optional<Final> FinalAbierto() override { return p_.frontal.final; }
     bool Terminado() override { return p_.juego.terminado(); }
@@ -42,13 +62,29 @@ private:
 
 }  // namespace
 
+std::string Linea(const Paso& paso) {
+    switch (paso.tipo) {
+        case Paso::Tipo::Orden: return paso.orden;
+        case Paso::Tipo::Boton: return EntreCorchetes(sesion::Rotulo(paso.boton));
+        case Paso::Tipo::Deshacer: break;
+    }
+    return EntreCorchetes(sesion::kCaptionDeshacer);
+}
+
+Paso LeerPaso(const std::string& linea) {
+    for (const sesion::Boton boton : kBotones)
+        if (linea == EntreCorchetes(sesion::Rotulo(boton))) return {.tipo = Paso::Tipo::Boton, .boton = boton};
+    if (linea == EntreCorchetes(sesion::kCaptionDeshacer)) return {.tipo = Paso::Tipo::Deshacer};
+    return {.tipo = Paso::Tipo::Orden, .orden = linea};
+}
+
 Guion LeerGuion(const fs::path& fichero) {
     std::ifstream f(fichero);
     Guion guion;
     std::string linea;
     while (std::getline(f, linea)) {
         if (linea.starts_with(kComentario)) guion.comentarios.push_back(linea);
-        else if (linea.starts_with(kOrden)) guion.ordenes.push_back(linea.substr(kOrden.size()));
+        else if (linea.starts_with(kOrden)) guion.pasos.push_back(LeerPaso(linea.substr(kOrden.size())));
     }
     return guion;
 }
@@ -75,24 +111,33 @@ std::string NombreDePrueba(const fs::path& fichero) {
     return nombre;
 }
 
+std::vector<std::string> CaminoGanador() {
+    std::vector<std::string> camino;
+    const fs::path fichero = fs::path(ZARPON_DATOS_PRUEBAS) / "transcripciones" / "01_camino_ganador.txt";
+    for (const Paso& paso : LeerGuion(fichero).pasos)
+        if (paso.tipo == Paso::Tipo::Orden) camino.push_back(paso.orden);
+    return camino;
+}
+
 std::string Transcribir(const Guion& guion, Jugador& jugador) {
     std::ostringstream out;
     for (const auto& c : guion.comentarios) out << c << "\n";
-    auto escribirLista = [&] {
-        for (const auto& l : jugador.Lista()) out << l << "\n";
-    };
-    escribirLista();
-    for (const auto& orden : guion.ordenes) {
+    for (const auto& l : jugador.Lista()) out << l << "\n";
+    for (const auto& paso : guion.pasos) {
         if (jugador.Terminado()) break;
-        out << kOrden << orden << "\n";
-        jugador.Jugar(orden);
+        out << kOrden << Linea(paso) << "\n";
+        jugador.Lista().emplace_back(kMarca);
+        jugador.Jugar(paso);
+        // Lo que escribió el evento: todo, si vació la lista; si no, lo de
+        // detrás de la marca, que se quita.
+        std::vector<std::string>& lista = jugador.Lista();
+        auto desde = std::find(lista.begin(), lista.end(), kMarca);
+        if (desde != lista.end()) desde = lista.erase(desde);
+        else desde = lista.begin();
+        for (auto l = desde; l != lista.end(); ++l) out << *l << "\n";
         if (const std::optional<Final> final = jugador.FinalAbierto()) {
             const auto& texto = mundo::TextoDelFinal(*final);
-            out << "[ventana del final]\n" << texto.titular << "\n" << texto.parrafo << "\n";
-        } else if (jugador.Terminado()) {
-            out << "[fin del programa]\n";
-        } else {
-            escribirLista();
+            out << texto.titular << "\n" << texto.parrafo << "\n";
         }
     }
     return out.str();

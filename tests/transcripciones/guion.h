@@ -1,13 +1,23 @@
-// Partidas enteras, orden a orden, con todo lo que escribe el juego.
+// Partidas enteras, evento a evento, con todo lo que escribe el juego.
 //
-// Cada fichero .txt de esta carpeta es una partida: unas líneas de comentario
-// que empiezan por «# », la lista al arrancar, y después cada orden tras «> »
-// seguida de la lista tal como queda. Las órdenes que empiezan por «:» pulsan
-// un botón, como en zarpon-texto. El reloj del azar está fijo, así que las
-// respuestas al azar salen siempre iguales.
+// Cada fichero .txt de esta carpeta es una partida escrita como la
+// transcripción de un jugador (la de zarpon-texto --transcripcion, la que se
+// descarga en la página o se guarda en la ventana): lo que hay en la lista al
+// arrancar y después cada evento en una línea que empieza por «> », con lo
+// que el juego escribe por él debajo. Un evento es una orden, tal cual se
+// escribió («> coger churro»), o un botón, con su rótulo entre corchetes
+// («> [OBJETOS ]», «> [Guardar Partida]», «> [Deshacer]»). Debajo va lo que
+// el evento deja escrito en la lista: si la vació, todo lo que queda; si no,
+// sólo las líneas que añadió (tras Ayuda, ninguna). Si abre una ventana del
+// final, siguen su titular y su párrafo; tras FIN, nada.
 //
-// Las juegan el motor con su doble (aquí y en WebAssembly bajo Node) y la
-// página con un DOM de mentira; todos tienen que escribir lo mismo.
+// Lo único que las de esta carpeta añaden a la de un jugador son las líneas
+// de comentario del principio, que empiezan por «# ». Así, la transcripción
+// de cualquier partida jugada se puede traer aquí tal cual. El reloj del azar
+// está fijo, así que las respuestas al azar salen siempre iguales.
+//
+// Las juegan el motor con su doble (aquí y en WebAssembly bajo Node), la
+// sesión y la página con un DOM de mentira; todos tienen que escribir lo mismo.
 //
 // Para rehacerlas tras cambiar un texto: cmake --build build --target regenerar-transcripciones
 #pragma once
@@ -18,14 +28,28 @@
 #include <vector>
 
 #include "motor/frontal.h"
+#include "sesion/textos.h"
 
 namespace zarpon::pruebas {
 
 inline constexpr double kHoraFija = 36000.0;
 
+// Un evento del jugador: una orden escrita, un botón o deshacer.
+struct Paso {
+    enum class Tipo { Orden, Boton, Deshacer };
+    Tipo tipo = Tipo::Orden;
+    std::string orden = {};                   // con Tipo::Orden
+    sesion::Boton boton = sesion::Boton::Objetos;  // con Tipo::Boton
+};
+
+// La línea del evento, sin el «> » de delante: la orden, o el rótulo entre corchetes.
+std::string Linea(const Paso& paso);
+// Y al revés: una línea que es un rótulo entre corchetes es ese botón.
+Paso LeerPaso(const std::string& linea);
+
 struct Guion {
     std::vector<std::string> comentarios;
-    std::vector<std::string> ordenes;
+    std::vector<Paso> pasos;
 };
 
 Guion LeerGuion(const std::filesystem::path& fichero);
@@ -35,13 +59,19 @@ std::vector<std::filesystem::path> Transcripciones(const std::filesystem::path& 
 // El nombre de prueba de una transcripción.
 std::string NombreDePrueba(const std::filesystem::path& fichero);
 
+// El camino ganador: las órdenes de la transcripción 01, de la churrería a
+// la ventana de la victoria (la última, SALTAR, la abre).
+std::vector<std::string> CaminoGanador();
+
 // Quien juega el guion.
 class Jugador {
 public:
     virtual ~Jugador() = default;
-    virtual std::vector<std::string> Lista() = 0;
-    // Una orden, o una línea «:boton».
-    virtual void Jugar(const std::string& orden) = 0;
+    // La lista a la vista, tal como la apunta el doble. Transcribir deja una
+    // marca al final antes de cada evento: si sigue ahí después, el evento no
+    // vació la lista y sólo escribió lo que va detrás de la marca.
+    virtual std::vector<std::string>& Lista() = 0;
+    virtual void Jugar(const Paso& paso) = 0;
     virtual std::optional<Final> FinalAbierto() = 0;
     virtual bool Terminado() = 0;
 };
@@ -49,7 +79,8 @@ public:
 // Juega el guion y escribe la transcripción entera.
 std::string Transcribir(const Guion& guion, Jugador& jugador);
 
-// El motor con su doble de pruebas, con la partida guardada en `partida`.
+// El motor con su doble de pruebas, con la partida guardada en `partida`. El
+// motor solo no sabe deshacer: un guion con «> [Deshacer]» lanza.
 std::string TranscribirConElMotor(const Guion& guion, const std::filesystem::path& partida);
 
 }  // namespace zarpon::pruebas

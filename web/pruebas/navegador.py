@@ -62,13 +62,17 @@ VICTORIA_PRINCIPIO = "Lo primero que se te pasa por la cabeza es saltar y, como 
 DERROTA_TITULAR = "Lo siento, has fallado en la misión"
 DERROTA_PRINCIPIO = "Los nervios te han jugado una mala pasada."
 
-CAMINO_GANADOR = [
-    "COGER CHURRO", "PUERTA", "DAR CHURRO POLICIA", "COGER DINERO", "PUERTA", "NORTE",
-    "MIRAR BASURA", "DINERO RANURA", "ENTRAR ALCANTARILLA", "DONUTS RATA",
-    "GOLPEAR ALCANTARILLA", "SUR", "SOBORNAR TIO PENAS", "RETRO", "ALICATES GARAJE",
-    "COGER REVISTA", "PUERTA", "DAR REVISTA VIGILANTE", "DAR REVISTA VIGILANTE",
-    "DAR REVISTA VIGILANTE", "MIRAR CAMA", "LANZAR BIBLIA",
-]
+
+def camino_ganador():
+    """Las órdenes de la partida ganadora de tests/transcripciones (01)."""
+    fichero = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                           "tests", "transcripciones", "01_camino_ganador.txt")
+    with open(fichero, encoding="utf-8") as f:
+        return [l[2:].rstrip("\n") for l in f if l.startswith("> ") and not l.startswith("> [")]
+
+
+# Hasta el acto final: sin la última orden, SALTAR.
+CAMINO_GANADOR = camino_ganador()[:-1]
 
 # Form1 y sus controles: izquierda, arriba, ancho y alto en píxeles, desde la
 # esquina de Form1.

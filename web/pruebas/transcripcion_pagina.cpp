@@ -1,6 +1,7 @@
 // Las partidas de tests/transcripciones, jugadas por el C++ de la página
 // (pagina.cpp, con la sesión y el almacén del navegador) sobre un DOM de
-// mentira: tiene que escribir en List1 lo mismo que el motor, línea a línea.
+// mentira: tiene que escribir en List1 lo mismo que el motor, línea a línea,
+// y su transcripción, la de debajo del juego, tiene que ser la partida misma.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,22 +26,22 @@ public:
         pagina_->Arrancar();
     }
 
-    std::vector<std::string> Lista() override { return Dom().lista; }
-    void Jugar(const std::string& orden) override {
-        using sesion::Boton;
-        if (orden == ":objetos") pagina_->Pulsar(Boton::Objetos);
-        else if (orden == ":descripcion") pagina_->Pulsar(Boton::Descripcion);
-        else if (orden == ":salidas") pagina_->Pulsar(Boton::Salidas);
-        else if (orden == ":guardar") pagina_->Pulsar(Boton::Guardar);
-        else if (orden == ":cargar") pagina_->Pulsar(Boton::Cargar);
-        else if (orden == ":ayuda") pagina_->Pulsar(Boton::Ayuda);
-        else if (orden == ":fin") pagina_->Pulsar(Boton::Fin);
-        else {
-            Dom().orden = orden;
-            sesion::Tecla intro;
-            intro.nombre = sesion::Tecla::Nombre::Intro;
-            pagina_->Tecla(intro);
+    std::vector<std::string>& Lista() override { return Dom().lista; }
+    void Jugar(const Paso& paso) override {
+        switch (paso.tipo) {
+            case Paso::Tipo::Boton:
+                pagina_->Pulsar(paso.boton);
+                return;
+            case Paso::Tipo::Deshacer:
+                pagina_->Deshacer();
+                return;
+            case Paso::Tipo::Orden:
+                break;
         }
+        Dom().orden = paso.orden;
+        sesion::Tecla intro;
+        intro.nombre = sesion::Tecla::Nombre::Intro;
+        pagina_->Tecla(intro);
     }
     std::optional<Final> FinalAbierto() override {
         if (Dom().dialogosAbiertos.contains("Form2")) return Final::Victoria;
@@ -58,11 +59,18 @@ class TranscripcionDeLaPagina : public testing::TestWithParam<fs::path> {};
 TEST_P(TranscripcionDeLaPagina, LaPaginaEscribeLoMismoLineaALinea) {
     const fs::path& fichero = GetParam();
     const Guion guion = LeerGuion(fichero);
-    ASSERT_FALSE(guion.ordenes.empty()) << fichero;
+    ASSERT_FALSE(guion.pasos.empty()) << fichero;
     JugadorDeLaPagina pagina;
     EXPECT_TRUE(Dom().usable);
     EXPECT_FALSE(pagina.Terminado());
-    EXPECT_EQ(Transcribir(guion, pagina), Contenido(fichero)) << fichero;
+    const std::string transcrita = Transcribir(guion, pagina);
+    EXPECT_EQ(transcrita, Contenido(fichero)) << fichero;
+    // La transcripción que la página enseña debajo del juego es la misma
+    // partida, sin los comentarios del principio.
+    std::string debajo;
+    for (const auto& c : guion.comentarios) debajo += c + "\n";
+    for (const auto& linea : Dom().transcripcion) debajo += linea + "\n";
+    EXPECT_EQ(debajo, Contenido(fichero)) << fichero;
 }
 
 INSTANTIATE_TEST_SUITE_P(Partidas, TranscripcionDeLaPagina,

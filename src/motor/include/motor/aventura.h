@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "motor/coincide.h"
 #include "motor/estado.h"
 #include "motor/regla.h"
 
@@ -23,6 +24,10 @@ struct Aventura {
     // entonces no hay ni descripción, ni salidas, ni reglas propias). Se piden
     // de una en una: sólo se monta la sala que se juega.
     const DatosSala* (*sala)(Valor numero) = nullptr;
+
+    // El vocabulario: lo que se cambia en cada orden, en este orden, antes de
+    // compararla con ningún patrón. Sin tabla, sólo se pasa a mayúsculas.
+    Sustituciones sustituciones = {};
 
     // Cualquier orden que lo contenga acaba el programa antes que nada.
     std::string_view patronFin = {};

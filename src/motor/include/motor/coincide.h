@@ -6,14 +6,26 @@
 // de un espacio en la orden.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace zarpon {
 
+// Una entrada de la tabla de sustituciones: cada aparición de `busca` en la
+// orden, también dentro de una palabra más larga, pasa a ser `pon`.
+struct Sustitucion {
+    std::string_view busca;
+    std::string_view pon;
+};
+
+// El vocabulario de una aventura: las entradas se aplican una tras otra, cada
+// una sobre lo que dejó la anterior. La tabla es del mundo, no del motor.
+using Sustituciones = std::span<const Sustitucion>;
+
 // Mayúsculas (también las letras latinas acentuadas), y después la tabla de
-// sustituciones en su orden: comas y puntos fuera, acentos fuera, sinónimos.
-std::string NormalizarOrden(std::string_view orden);
+// sustituciones en su orden. A los patrones no se les aplica nunca.
+std::string NormalizarOrden(std::string_view orden, Sustituciones tabla);
 
 // Mayúsculas, sin tocar nada más.
 std::string Mayusculas(std::string_view texto);
@@ -21,7 +33,7 @@ std::string Mayusculas(std::string_view texto);
 // ¿Aparecen todas las palabras del patrón en la orden ya normalizada?
 bool CoincideNormalizada(std::string_view patron, std::string_view normalizada);
 
-// Coincide(patrón, orden), tal como la usan las reglas.
-bool Coincide(std::string_view patron, std::string_view orden);
+// Coincide(patrón, orden) con la tabla de la aventura, tal como la usan las reglas.
+bool Coincide(std::string_view patron, std::string_view orden, Sustituciones tabla);
 
 }  // namespace zarpon

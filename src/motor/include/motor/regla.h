@@ -81,6 +81,9 @@ inline Efecto AbrirFinal(Final final) { return {.limpiar = false, .final = final
 // Se cumple cuando la orden casa con alguno de los patrones (o con cualquier
 // orden, si así se dice) y además se cumplen todas las pruebas.
 struct Regla {
+    // Cómo la llama quien escribe la sala («coger el churro»), para las
+    // pruebas y los mensajes; el motor no lo mira. Puede quedar sin nombre.
+    std::string_view nombre = {};
     std::vector<std::string_view> patrones = {};
     std::vector<Prueba> pruebas = {};
     Efecto efecto = {};

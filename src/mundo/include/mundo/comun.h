@@ -1,15 +1,41 @@
-// Las respuestas que no son de ninguna sala: la pregunta por el churro, lo
-// que se mira con el dinero o la revista en la mano, las respuestas a lo que
-// no se entiende, los botones y la partida guardada.
+// Lo que no es de ninguna sala: las palabras que se cambian en cada orden, la
+// pregunta por el churro, lo que se mira con el dinero o la revista en la
+// mano, las respuestas a lo que no se entiende, los botones y la partida
+// guardada.
 #pragma once
 
 #include <array>
 #include <string_view>
 
 #include "motor/aventura.h"
+#include "motor/coincide.h"
 #include "motor/regla.h"
 
 namespace zarpon::comun {
+
+// Lo que se cambia en cada orden antes de compararla, una entrada tras otra,
+// también dentro de las palabras. El orden importa: MOVER va antes que
+// REMOVER y VER antes que CONVERSAR, así que «remover» acaba en RESACAR,
+// «conversar» en CONMIRARSAR y «volver» en VOLMIRAR. Por eso los patrones que
+// llevan VER o CONVERSAR no casan nunca con ninguna orden.
+inline constexpr std::array<Sustitucion, 16> kSustituciones = {{
+    {",", ""},
+    {".", ""},
+    {"Á", "A"},
+    {"É", "E"},
+    {"Í", "I"},
+    {"Ó", "O"},
+    {"Ú", "U"},
+    {"MOVER", "SACAR"},
+    {"REMOVER", "SACAR"},
+    {"VER", "MIRAR"},
+    {"OBSERVAR", "MIRAR"},
+    {"GUARDIA", "POLICIA"},
+    {"PICOLETO", "POLICIA"},
+    {"CONVERSAR", "HABLAR"},
+    {"CHARLAR", "HABLAR"},
+    {"CHARRAR", "HABLAR"},
+}};
 
 // Antes de la cadena de la sala: MIRAR CHURRO con el churro en la mano.
 const Regla& ReglaPrevia();

@@ -1,0 +1,147 @@
+// La transcripción del jugador y las de esta carpeta son una sola cosa: la
+// sesión, jugando cada partida de la carpeta, escribe esa misma partida; y lo
+// que zarpon-texto --transcripcion deja en su fichero se vuelve a jugar como
+// una partida más de la carpeta.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "carpeta.h"
+#include "partida/partida.h"
+#include "sesion/cajon.h"
+#include "sesion/pantalla_de_mentira.h"
+#include "sesion/sesion.h"
+#include "transcripciones/guion.h"
+
+namespace zarpon::pruebas {
+namespace {
+
+namespace fs = std::filesystem;
+
+// La sesión entera, con su pantalla de mentira, sin guardar la sesión.
+class JugadorDeLaSesion : public Jugador {
+public:
+    explicit JugadorDeLaSesion(const fs::path& partida)
+        : partida_(partida.string()), sesion_(pantalla_, partida_, cajon_, [] { return kHoraFija; }) {
+        sesion_.Empezar();
+    }
+
+    std::vector<std::string>& Lista() override { return pantalla_.lista; }
+    void Jugar(const Paso& paso) override {
+        switch (paso.tipo) {
+            case Paso::Tipo::Orden:
+                pantalla_.orden = paso.orden;
+                sesion_.Intro();
+                return;
+            case Paso::Tipo::Boton:
+                sesion_.Pulsar(paso.boton);
+                return;
+            case Paso::Tipo::Deshacer:
+                sesion_.Deshacer();
+                return;
+        }
+    }
+    std::optional<Final> FinalAbierto() override { return pantalla_.final; }
+    bool Terminado() override { return sesion_.terminada(); }
+
+    // Lo que la sesión ha ido transcribiendo, como un fichero.
+    std::string Transcrita() const {
+        std::string texto;
+        for (const auto& linea : pantalla_.transcritas) texto += linea + "\n";
+        return texto;
+    }
+
+private:
+    PantallaDeMentira pantalla_;
+    partida::Fichero partida_;
+    sesion::CajonVacio cajon_;
+    sesion::Sesion sesion_;
+};
+
+std::string SinComentarios(const std::string& contenido) {
+    std::string texto;
+    std::size_t inicio = 0;
+    while (inicio < contenido.size()) {
+        std::size_t fin = contenido.find('\n', inicio);
+        fin = fin == std::string::npos ? contenido.size() : fin + 1;
+        if (contenido.compare(inicio, 2, "# ") != 0) texto.append(contenido, inicio, fin - inicio);
+        inicio = fin;
+    }
+    return texto;
+}
+
+class TranscripcionDeLaSesion : public testing::TestWithParam<fs::path> {};
+
+TEST_P(TranscripcionDeLaSesion, LaListaYLaTranscripcionSonLaPartida) {
+    const fs::path& fichero = GetParam();
+    const CarpetaTemporal carpeta;
+    JugadorDeLaSesion sesion(carpeta / "partida.dat");
+    const std::string contenido = Contenido(fichero);
+    EXPECT_EQ(Transcribir(LeerGuion(fichero), sesion), contenido) << fichero;
+    EXPECT_EQ(sesion.Transcrita(), SinComentarios(contenido)) << fichero;
+}
+
+INSTANTIATE_TEST_SUITE_P(Partidas, TranscripcionDeLaSesion,
+                         testing::ValuesIn(Transcripciones(fs::path(ZARPON_DATOS_PRUEBAS) / "transcripciones")),
+                         [](const testing::TestParamInfo<fs::path>& info) { return NombreDePrueba(info.param); });
+
+// Una partida corta en el terminal, con su propia casa y sus carpetas XDG, y
+// sin nada al azar (el terminal juega con el reloj de verdad).
+TEST(TranscripcionDelJugador, LaDelTerminalSeVuelveAJugarComoLasDeLaCarpeta) {
+    const CarpetaTemporal carpeta;
+    const CarpetaTemporal casa;
+    std::ofstream(carpeta / "entrada.txt", std::ios::binary)
+        << "coger el churro.\n:objetos\npuerta\n:ayuda\ndar churro policia\n:guardar\ncoger dinero\n"
+           ":salidas\n:cargar\n:descripcion\nfin\n";
+    const std::string c = casa.ruta().string();
+    const std::string orden = "cd '" + carpeta.ruta().string() + "' && HOME='" + c + "' XDG_CONFIG_HOME='" + c +
+                              "/config' XDG_DATA_HOME='" + c + "/datos' XDG_STATE_HOME='" + c +
+                              "/estado' XDG_CACHE_HOME='" + c + "/cache' XDG_RUNTIME_DIR='" + c +
+                              "' '" ZARPON_TEXTO "' --transcripcion jugada.txt < entrada.txt > salida.txt";
+    FILE* tubo = popen(orden.c_str(), "r");
+    ASSERT_NE(tubo, nullptr);
+    const int estado = pclose(tubo);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+
+    const fs::path jugada = carpeta / "jugada.txt";
+    const Guion guion = LeerGuion(jugada);
+    ASSERT_EQ(guion.pasos.size(), 11u) << Contenido(jugada);
+    EXPECT_EQ(Linea(guion.pasos[1]), "[OBJETOS ]");
+    EXPECT_EQ(guion.pasos[1].tipo, Paso::Tipo::Boton);
+    EXPECT_EQ(guion.pasos[3].boton, sesion::Boton::Ayuda);
+    EXPECT_EQ(guion.pasos[8].boton, sesion::Boton::Cargar);
+
+    const CarpetaTemporal otra;
+    EXPECT_EQ(TranscribirConElMotor(guion, otra / "partida.dat"), Contenido(jugada));
+}
+
+// Un rótulo entre corchetes es su botón; cualquier otra cosa, una orden.
+TEST(TranscripcionDelJugador, CadaLineaDeEventoEsLaQueSeLee) {
+    struct Caso {
+        const char* linea;
+        Paso::Tipo tipo;
+    };
+    const Caso casos[] = {
+        {"[OBJETOS ]", Paso::Tipo::Boton},       {"[DESCRIPCIÓN]", Paso::Tipo::Boton},
+        {"[SALIDAS ]", Paso::Tipo::Boton},       {"[Guardar Partida]", Paso::Tipo::Boton},
+        {"[Cargar Partida]", Paso::Tipo::Boton}, {"[Ayuda]", Paso::Tipo::Boton},
+        {"[Fin del juego]", Paso::Tipo::Boton},  {"[Deshacer]", Paso::Tipo::Deshacer},
+        {"[OBJETOS]", Paso::Tipo::Orden},        {"coger churro", Paso::Tipo::Orden},
+        {":objetos", Paso::Tipo::Orden},
+    };
+    for (const auto& c : casos) {
+        const Paso paso = LeerPaso(c.linea);
+        EXPECT_EQ(paso.tipo, c.tipo) << c.linea;
+        EXPECT_EQ(Linea(paso), c.linea);
+    }
+}
+
+}  // namespace
+}  // namespace zarpon::pruebas
