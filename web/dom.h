@@ -32,7 +32,6 @@ void Enfocar(const char* id);
 void Form1Usable();
 // Abre un <dialog> modal con el foco en uno de sus botones.
 void AbrirDialogo(const char* id, const char* boton);
-void CerrarDialogo(const char* id);
 // El juego ha acabado: Form1 se queda como está pero deja de atender.
 void Acabar();
 

@@ -70,11 +70,6 @@ EM_JS(void, zarpon_js_abrir_dialogo, (const char* id, const char* boton), {
     document.getElementById(UTF8ToString(boton)).focus();
 });
 
-EM_JS(void, zarpon_js_cerrar_dialogo, (const char* id), {
-    var dialogo = document.getElementById(UTF8ToString(id));
-    if (dialogo.open) dialogo.close();
-});
-
 // El juego ha acabado: fuera las ventanas, los controles de Form1
 // desactivados uno a uno (la lista se sigue leyendo y seleccionando) y la
 // línea de volver a jugar a la vista.
@@ -187,7 +182,6 @@ void PonerAlternativo(const char* id, std::string_view texto) {
 void Enfocar(const char* id) { zarpon_js_enfocar(id); }
 void Form1Usable() { zarpon_js_form1_usable(); }
 void AbrirDialogo(const char* id, const char* boton) { zarpon_js_abrir_dialogo(id, boton); }
-void CerrarDialogo(const char* id) { zarpon_js_cerrar_dialogo(id); }
 void Acabar() { zarpon_js_acabar(); }
 void Descargar(const char* nombre, std::string_view texto, const char* tipo) {
     zarpon_js_descargar(nombre, texto.data(), Largo(texto), tipo);

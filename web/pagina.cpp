@@ -36,14 +36,14 @@ void Pagina::Arrancar() {
     if (retomada)
         for (const std::string& linea : sesion_.Transcripcion()) dom::AnadirTranscripcion(linea);
     dom::Form1Usable();
-    dom::Enfocar("Command3");
+    dom::Enfocar(sesion::DatosDe(Boton::Objetos).control);
 }
 
 bool Pagina::Tecla(const sesion::Tecla& tecla) {
     if (acabada_ || sesion_.terminada()) return false;
     switch (sesion::AccionDeTecla(tecla)) {
         case sesion::Accion::Intro:
-            sesion_.Intro();
+            sesion_.Intro(dom::Orden());
             return true;
         case sesion::Accion::Escape:
             // La despedida, modal; al cerrarla se acaba (Cerrar).
@@ -70,15 +70,14 @@ bool Pagina::Tecla(const sesion::Tecla& tecla) {
     return false;
 }
 
-void Pagina::Pulsar(sesion::Boton boton) {
+void Pagina::Pulsar(Boton boton) {
     if (acabada_) return;
     sesion_.Pulsar(boton);
 }
 
-void Pagina::Cerrar(Dialogo dialogo) {
+void Pagina::Cerrar() {
     if (acabada_) return;
     // Tanto de la despedida como de una ventana del final se sale acabando.
-    (void)dialogo;
     sesion_.Acabar();
 }
 
@@ -98,7 +97,7 @@ void Pagina::NuevaPartida() {
     dom::PonerTexto("Aviso", "");
     dom::VaciarTranscripcion();
     sesion_.NuevaPartida();
-    dom::Enfocar("Command3");
+    dom::Enfocar(sesion::DatosDe(Boton::Objetos).control);
 }
 
 void Pagina::Descargar() {
@@ -117,7 +116,7 @@ void Pagina::Abrir(std::string_view contenido) {
     // Bien o mal, se carga como con Cargar Partida: el almacén le da lo
     // abierto, o nada que leer si el fichero no vale.
     almacen_.Abrir(contenido);
-    sesion_.Pulsar(sesion::Boton::Cargar);
+    sesion_.Pulsar(Boton::Cargar);
 }
 
 void Pagina::DescargarTranscripcion() {

@@ -8,6 +8,7 @@
 
 #include "doble.h"
 #include "mundo/mundo.h"
+#include "sesion/botones.h"
 
 namespace zarpon::pruebas {
 
@@ -24,14 +25,11 @@ public:
 
     std::vector<std::string> Lista() override { return p_.frontal.lista; }
     void Jugar(const std::string& orden) override {
-        if (orden == ":objetos") p_.juego.Command3_Click();
-        else if (orden == ":descripcion") p_.juego.Command1_Click();
-        else if (orden == ":salidas") p_.juego.Command2_Click();
-        else if (orden == ":guardar") p_.juego.Guardar_Click();
-        else if (orden == ":cargar") p_.juego.Cargar_Click();
-        else if (orden == ":ayuda") p_.juego.Acercade_Click();
-        else if (orden == ":fin") p_.juego.Command4_Click();
-        else p_.Orden(orden);
+        if (const std::optional<Boton> boton = sesion::BotonDeOrden(orden)) {
+            p_.juego.Pulsar(*boton);
+        } else {
+            p_.Orden(orden);
+        }
     }
     std::optional<Final> FinalAbierto() override { return p_.frontal.final; }
     bool Terminado() override { return p_.juego.terminado(); }

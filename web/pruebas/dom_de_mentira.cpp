@@ -28,7 +28,6 @@ void PonerAlternativo(const char*, std::string_view) {}
 void Enfocar(const char*) {}
 void Form1Usable() { Dom().usable = true; }
 void AbrirDialogo(const char* id, const char*) { Dom().dialogosAbiertos.insert(id); }
-void CerrarDialogo(const char* id) { Dom().dialogosAbiertos.erase(id); }
 void Acabar() {
     Dom().acabada = true;
     Dom().dialogosAbiertos.clear();

@@ -9,6 +9,7 @@
 
 #include "dom_de_mentira.h"
 #include "pagina.h"
+#include "sesion/botones.h"
 #include "transcripciones/guion.h"
 
 namespace zarpon::pruebas {
@@ -27,15 +28,9 @@ public:
 
     std::vector<std::string> Lista() override { return Dom().lista; }
     void Jugar(const std::string& orden) override {
-        using sesion::Boton;
-        if (orden == ":objetos") pagina_->Pulsar(Boton::Objetos);
-        else if (orden == ":descripcion") pagina_->Pulsar(Boton::Descripcion);
-        else if (orden == ":salidas") pagina_->Pulsar(Boton::Salidas);
-        else if (orden == ":guardar") pagina_->Pulsar(Boton::Guardar);
-        else if (orden == ":cargar") pagina_->Pulsar(Boton::Cargar);
-        else if (orden == ":ayuda") pagina_->Pulsar(Boton::Ayuda);
-        else if (orden == ":fin") pagina_->Pulsar(Boton::Fin);
-        else {
+        if (const std::optional<Boton> boton = sesion::BotonDeOrden(orden)) {
+            pagina_->Pulsar(*boton);
+        } else {
             Dom().orden = orden;
             sesion::Tecla intro;
             intro.nombre = sesion::Tecla::Nombre::Intro;
