@@ -46,7 +46,7 @@ const BotonEsperado kEsperados[] = {
      "Command4"},
 };
 
-TEST(Botones, LaTablaDiceLoDeCadaBotonEnSuOrden) {
+TEST(TablaDeBotones, LaTablaDiceLoDeCadaBotonEnSuOrden) {
     ASSERT_EQ(sesion::kBotones.size(), std::size(kEsperados));
     for (std::size_t i = 0; i < std::size(kEsperados); ++i) {
         const BotonEsperado& e = kEsperados[i];
@@ -65,7 +65,7 @@ TEST(Botones, LaTablaDiceLoDeCadaBotonEnSuOrden) {
     }
 }
 
-TEST(Botones, SoloLasLineasExactasDeLaTablaPulsanUnBoton) {
+TEST(TablaDeBotones, SoloLasLineasExactasDeLaTablaPulsanUnBoton) {
     for (const char* linea : {"objetos", ":objetos ", ":OBJETOS", ":deshacer", ":nueva", "", ":"})
         EXPECT_EQ(sesion::BotonDeOrden(linea), std::nullopt) << linea;
 }
@@ -73,7 +73,7 @@ TEST(Botones, SoloLasLineasExactasDeLaTablaPulsanUnBoton) {
 // El registro guarda cada botón como el número de su fila (los registros de
 // hoy se tienen que poder seguir leyendo), lo lee igual y lo transcribe por
 // su rótulo.
-TEST(Botones, ElRegistroLosGuardaPorSuFilaYLosTranscribePorSuRotulo) {
+TEST(TablaDeBotones, ElRegistroLosGuardaPorSuFilaYLosTranscribePorSuRotulo) {
     for (std::size_t i = 0; i < std::size(kEsperados); ++i) {
         const BotonEsperado& e = kEsperados[i];
         SCOPED_TRACE(e.control);
@@ -99,7 +99,7 @@ TEST(Botones, ElRegistroLosGuardaPorSuFilaYLosTranscribePorSuRotulo) {
 
 // La página: cada botón de Form1 en index.html lleva el id y el rótulo de su
 // fila (main.cpp engancha cada id con su fila).
-TEST(Botones, LaPaginaTieneUnElementoPorFilaConSuIdYSuRotulo) {
+TEST(TablaDeBotones, LaPaginaTieneUnElementoPorFilaConSuIdYSuRotulo) {
     std::ifstream f(std::filesystem::path(ZARPON_DATOS_PRUEBAS) / ".." / "web" / "estatico" / "index.html");
     ASSERT_TRUE(f) << "no se encuentra index.html";
     std::stringstream s;
