@@ -12,27 +12,18 @@
 #include <string>
 
 #include "juego/el_zarpon.h"
+#include "mentira/vista_de_mentira.h"
 #include "sesion/sesion.h"
 
 namespace zarpon {
 namespace {
 
-class PantallaMuda : public sesion::Pantalla {
-public:
-    std::string Orden() const override { return orden; }
-    void VaciarOrden() override { orden.clear(); }
-    void BorrarLista() override { lineas = 0; }
-    void AnadirLinea(std::string_view) override { ++lineas; }
-    void MostrarImagen(Imagen) override {}
-    void AbrirFinal(Final) override {}
-    void Terminar() override {}
-    void PonerOrden(std::string_view texto) override { orden = texto; }
-    void Anunciar(std::string_view) override {}
-    void Avisar(std::string_view) override {}
-
-    std::string orden;
-    int lineas = 0;
-};
+// El doble de siempre, sin apuntar lo que ya pasó: se juega sin fin.
+pruebas::VistaDeMentira VistaMuda() {
+    pruebas::VistaDeMentira vista;
+    vista.apuntarLoPasado = false;
+    return vista;
+}
 
 class SinPartida : public Almacen {
 public:
@@ -56,15 +47,14 @@ constexpr std::array<const char*, 8> kOrdenes = {
 
 // Hoy: el turno del motor con su frontal, sin sesión.
 void BM_TurnoSinSesion(benchmark::State& state) {
-    PantallaMuda pantalla;
+    pruebas::VistaDeMentira vista = VistaMuda();
     SinPartida partida;
-    ElZarpon juego(pantalla, partida, HoraFija);
-    juego.Form_Load();
+    ElZarpon juego(vista, partida, HoraFija);
+    juego.Arrancar();
     std::size_t i = 0;
     for (auto _ : state) {
-        pantalla.orden = kOrdenes[i++ % kOrdenes.size()];
-        juego.PulsarIntro();
-        benchmark::DoNotOptimize(pantalla.lineas);
+        juego.Jugar(kOrdenes[i++ % kOrdenes.size()]);
+        benchmark::DoNotOptimize(vista.lista.size());
     }
 }
 BENCHMARK(BM_TurnoSinSesion);
@@ -72,16 +62,15 @@ BENCHMARK(BM_TurnoSinSesion);
 // El mismo turno por la sesión, con el registro escrito en un cajón.
 template <typename HacerCajon>
 void TurnoConSesion(benchmark::State& state, HacerCajon hacer) {
-    PantallaMuda pantalla;
+    pruebas::VistaDeMentira vista = VistaMuda();
     SinPartida partida;
     auto cajon = hacer();
-    sesion::Sesion juego(pantalla, partida, *cajon, HoraFija);
-    juego.Empezar();
+    sesion::Sesion sesion(vista, partida, *cajon, HoraFija);
+    sesion.Empezar();
     std::size_t i = 0;
     for (auto _ : state) {
-        pantalla.orden = kOrdenes[i++ % kOrdenes.size()];
-        juego.Intro();
-        benchmark::DoNotOptimize(pantalla.lineas);
+        sesion.Intro(kOrdenes[i++ % kOrdenes.size()]);
+        benchmark::DoNotOptimize(vista.lista.size());
     }
 }
 
@@ -106,14 +95,11 @@ BENCHMARK(BM_TurnoConSesionEnDisco);
 sesion::CajonEnMemoria& SesionLarga() {
     static sesion::CajonEnMemoria cajon = [] {
         sesion::CajonEnMemoria c;
-        PantallaMuda pantalla;
+        pruebas::VistaDeMentira vista = VistaMuda();
         SinPartida partida;
-        sesion::Sesion juego(pantalla, partida, c, HoraFija);
-        juego.Empezar();
-        for (int i = 0; i < 10000; ++i) {
-            pantalla.orden = kOrdenes[static_cast<std::size_t>(i) % kOrdenes.size()];
-            juego.Intro();
-        }
+        sesion::Sesion sesion(vista, partida, c, HoraFija);
+        sesion.Empezar();
+        for (int i = 0; i < 10000; ++i) sesion.Intro(kOrdenes[static_cast<std::size_t>(i) % kOrdenes.size()]);
         return c;
     }();
     return cajon;
@@ -122,11 +108,11 @@ sesion::CajonEnMemoria& SesionLarga() {
 void BM_Retomar10000Ordenes(benchmark::State& state) {
     sesion::CajonEnMemoria& cajon = SesionLarga();
     for (auto _ : state) {
-        PantallaMuda pantalla;
+        pruebas::VistaDeMentira vista = VistaMuda();
         SinPartida partida;
-        sesion::Sesion juego(pantalla, partida, cajon, HoraFija);
-        if (!juego.Empezar()) state.SkipWithError("no se retoma");
-        benchmark::DoNotOptimize(pantalla.lineas);
+        sesion::Sesion sesion(vista, partida, cajon, HoraFija);
+        if (!sesion.Empezar()) state.SkipWithError("no se retoma");
+        benchmark::DoNotOptimize(vista.lista.size());
     }
     state.counters["bytes_guardados"] = static_cast<double>(Bytes(cajon));
 }
@@ -134,16 +120,15 @@ BENCHMARK(BM_Retomar10000Ordenes)->Unit(benchmark::kMillisecond);
 
 void BM_Deshacer10000Ordenes(benchmark::State& state) {
     sesion::CajonEnMemoria cajon = SesionLarga();
-    PantallaMuda pantalla;
+    pruebas::VistaDeMentira vista = VistaMuda();
     SinPartida partida;
-    sesion::Sesion juego(pantalla, partida, cajon, HoraFija);
-    juego.Empezar();
+    sesion::Sesion sesion(vista, partida, cajon, HoraFija);
+    sesion.Empezar();
     for (auto _ : state) {
-        juego.Deshacer();
+        sesion.Deshacer();
         state.PauseTiming();
         // Otra orden, para que siempre haya algo que deshacer.
-        pantalla.orden = "coger churro";
-        juego.Intro();
+        sesion.Intro("coger churro");
         state.ResumeTiming();
     }
 }

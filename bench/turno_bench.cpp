@@ -7,26 +7,19 @@
 #include <vector>
 
 #include "juego/el_zarpon.h"
+#include "mentira/vista_de_mentira.h"
 #include "motor/coincide.h"
 #include "mundo/mundo.h"
 
 namespace zarpon {
 namespace {
 
-// Un frontal que no guarda nada: sólo se mide el motor.
-class FrontalMudo : public Frontal {
-public:
-    std::string Orden() const override { return orden; }
-    void VaciarOrden() override {}
-    void BorrarLista() override { lineas = 0; }
-    void AnadirLinea(std::string_view) override { ++lineas; }
-    void MostrarImagen(Imagen) override {}
-    void AbrirFinal(Final) override {}
-    void Terminar() override {}
-
-    std::string orden;
-    int lineas = 0;
-};
+// El doble de siempre, sin apuntar lo que ya pasó: sólo se mide el motor.
+pruebas::VistaDeMentira FrontalMudo() {
+    pruebas::VistaDeMentira frontal;
+    frontal.apuntarLoPasado = false;
+    return frontal;
+}
 
 // Ni guarda ni carga: los turnos que se miden no tocan la partida.
 class SinPartida : public Almacen {
@@ -59,16 +52,15 @@ constexpr std::array<Turno, 12> kMezcla = {{
 }};
 
 void BM_TurnoTipico(benchmark::State& state) {
-    FrontalMudo frontal;
+    pruebas::VistaDeMentira frontal = FrontalMudo();
     SinPartida almacen;
     std::optional<ElZarpon> juego;
     std::size_t i = 0;
     for (auto _ : state) {
         const Turno& t = kMezcla[i++ % kMezcla.size()];
         juego.emplace(frontal, almacen, HoraFija, Estado{.pantalla = t.sala});
-        frontal.orden = t.orden;
-        juego->Interpretar();
-        benchmark::DoNotOptimize(frontal.lineas);
+        juego->Interpretar(t.orden);
+        benchmark::DoNotOptimize(frontal.lista.size());
     }
 }
 BENCHMARK(BM_TurnoTipico);
@@ -81,17 +73,16 @@ BENCHMARK(BM_Coincide);
 
 // Una orden de 64 KiB pegada de una vez, en la sala con más reglas.
 void BM_TurnoOrdenEnorme(benchmark::State& state) {
-    FrontalMudo frontal;
+    pruebas::VistaDeMentira frontal = FrontalMudo();
     SinPartida almacen;
     std::optional<ElZarpon> juego;
     std::string orden;
     while (orden.size() < 64 * 1024) orden += "vamos a ver, conversar con el picoleto sobre el tío ";
     orden.resize(64 * 1024);
-    frontal.orden = orden;
     for (auto _ : state) {
         juego.emplace(frontal, almacen, HoraFija, Estado{.pantalla = kCallejon});
-        juego->Interpretar();
-        benchmark::DoNotOptimize(frontal.lineas);
+        juego->Interpretar(orden);
+        benchmark::DoNotOptimize(frontal.lista.size());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(orden.size()));
 }

@@ -21,6 +21,7 @@
 //   - cada variable tiene un valor que el juego puede dar, salvo que lo haya
 //     puesto una partida cargada;
 //   - después del final (ventana o fin del juego) no se toca el frontal;
+//   - el juego sólo enseña los tres dibujos y abre los dos finales;
 //   - cada botón hace lo suyo: OBJETOS lista lo que se lleva, Guardar escribe
 //     la línea de la partida, Cargar asigna lo que dice la referencia, etc.;
 //   - una orden con FIN acaba el juego sin escribir nada.
@@ -45,6 +46,7 @@
 #include "fuzz/comun/lineas_dichas.h"
 #include "fuzz/comun/referencia.h"
 #include "juego/el_zarpon.h"
+#include "mentira/vista_de_mentira.h"
 #include "partida/partida.h"
 #include "mundo/comun.h"
 #include "mundo/mundo.h"
@@ -57,60 +59,6 @@ namespace ref = zarpon::referencia;
 
 std::filesystem::path g_fichero;
 
-
-// Un frontal que comprueba cada cosa que el juego le pide.
-class FrontalVigilado : public Frontal {
-public:
-    std::string Orden() const override {
-        Abierto("Orden");
-        return orden;
-    }
-    void VaciarOrden() override {
-        Abierto("VaciarOrden");
-        orden.clear();
-    }
-    void BorrarLista() override {
-        Abierto("BorrarLista");
-        lista.clear();
-    }
-    void AnadirLinea(std::string_view linea) override {
-        Abierto("AnadirLinea");
-        ZARPON_EXIGE(ref::TextosDelJuego().count(linea) == 1,
-                     "el juego escribe una línea que no es suya: \"" + Escapar(linea) + "\"");
-        lista.emplace_back(linea);
-        zarpon::fuzz::ApuntarLinea(linea);
-    }
-    void MostrarImagen(Imagen i) override {
-        Abierto("MostrarImagen");
-        ZARPON_EXIGE(i == Imagen::Retrato || i == Imagen::Titulo || i == Imagen::Ayuda,
-                     "dibujo desconocido");
-        imagen = i;
-        ++cambiosDeImagen;
-    }
-    void AbrirFinal(Final f) override {
-        Abierto("AbrirFinal");
-        ZARPON_EXIGE(f == Final::Victoria || f == Final::Derrota, "final desconocido");
-        final = f;
-    }
-    void Terminar() override {
-        Abierto("Terminar");
-        terminado = true;
-    }
-
-    bool Cerrado() const { return terminado || final.has_value(); }
-
-    std::string orden;
-    std::vector<std::string> lista;
-    std::optional<Imagen> imagen;
-    int cambiosDeImagen = 0;
-    std::optional<Final> final;
-    bool terminado = false;
-
-private:
-    void Abierto(const char* que) const {
-        ZARPON_EXIGE(!Cerrado(), std::string("el juego llama a ") + que + " después de acabar");
-    }
-};
 
 // Los bytes de la entrada, de uno en uno.
 class Lector {
@@ -187,7 +135,8 @@ public:
     Partida() : fichero_(g_fichero), juego_(frontal_, fichero_, [this] { return hora_; }) {}
 
     void Arrancar() {
-        juego_.Form_Load();
+        juego_.Arrancar();
+        Vigilar("el arranque");
         ComprobarEstado("arranque");
         ZARPON_EXIGE(juego_.estado().pantalla == kPrimeraSala, "no arranca en la sala 1");
     }
@@ -201,7 +150,7 @@ public:
         Cargar();
     }
 
-    bool Acabado() const { return frontal_.Cerrado(); }
+    bool Acabado() const { return frontal_.Cerrada(); }
 
     void Evento(Lector& bytes) {
         const std::uint8_t evento = bytes.Byte() % 14;
@@ -222,25 +171,49 @@ public:
                 break;
             }
         }
+        Vigilar("el evento " + std::to_string(evento));
     }
 
 private:
+    // Lo que el frontal ha apuntado en el último evento: toda línea es del
+    // juego, todo dibujo y todo final es uno de los que hay, y tras cerrarse
+    // no se le ha pedido nada.
+    void Vigilar(const std::string& que) {
+        for (const std::string& linea : frontal_.escritas) {
+            ZARPON_EXIGE(ref::TextosDelJuego().count(linea) == 1,
+                         "el juego escribe una línea que no es suya: \"" + Escapar(linea) + "\"");
+            zarpon::fuzz::ApuntarLinea(linea);
+        }
+        frontal_.escritas.clear();
+        for (const Imagen i : frontal_.imagenes)
+            ZARPON_EXIGE(i == Imagen::Retrato || i == Imagen::Titulo || i == Imagen::Ayuda, "dibujo desconocido");
+        cambiosDeImagen_ += static_cast<int>(frontal_.imagenes.size());
+        frontal_.imagenes.clear();
+        if (frontal_.final)
+            ZARPON_EXIGE(*frontal_.final == Final::Victoria || *frontal_.final == Final::Derrota, "final desconocido");
+        ZARPON_EXIGE(frontal_.trasCerrarse.empty(),
+                     "tras " + que + ", el juego llama a " + frontal_.trasCerrarse.front() + " después de acabar");
+    }
+
+    bool Terminado() const { return frontal_.terminaciones > 0; }
+
     void Orden(const std::string& orden) {
         const Estado antes = juego_.estado();
         const std::vector<std::string> listaAntes = frontal_.lista;
-        const int imagenesAntes = frontal_.cambiosDeImagen;
+        const int imagenesAntes = cambiosDeImagen_;
         frontal_.orden = orden;
-        juego_.PulsarIntro();
+        juego_.Jugar(orden);
+        Vigilar("la orden");
         const std::string que = "la orden \"" + Escapar(orden) + "\"";
 
-        ZARPON_EXIGE(frontal_.cambiosDeImagen > imagenesAntes, que + " no cambia el dibujo");
+        ZARPON_EXIGE(cambiosDeImagen_ > imagenesAntes, que + " no cambia el dibujo");
         if (ref::Coincide("FIN", orden)) {
-            ZARPON_EXIGE(frontal_.terminado && juego_.terminado(), que + " lleva FIN y no acaba el juego");
+            ZARPON_EXIGE(Terminado() && juego_.terminado(), que + " lleva FIN y no acaba el juego");
             ZARPON_EXIGE(frontal_.lista == listaAntes, que + " acaba el juego pero escribe");
             ZARPON_EXIGE(juego_.estado() == antes, que + " acaba el juego pero cambia el estado");
             return;
         }
-        ZARPON_EXIGE(!frontal_.terminado, que + " acaba el juego sin llevar FIN");
+        ZARPON_EXIGE(!Terminado(), que + " acaba el juego sin llevar FIN");
         ZARPON_EXIGE(frontal_.final.has_value() == juego_.terminado(),
                      que + ": la ventana del final y el juego no están de acuerdo");
         if (!frontal_.final) {
@@ -256,11 +229,12 @@ private:
             lineas = Variante(sala->descripcion, esperado);
             AlDescribir(*sala, esperado);
         }
-        const int imagenesAntes = frontal_.cambiosDeImagen;
-        juego_.Command1_Click();
+        const int imagenesAntes = cambiosDeImagen_;
+        juego_.Pulsar(Boton::Descripcion);
+        Vigilar("DESCRIPCIÓN");
         ZARPON_EXIGE(frontal_.lista == lineas, "DESCRIPCIÓN no escribe la descripción de la sala");
         ZARPON_EXIGE(juego_.estado() == esperado, "DESCRIPCIÓN cambia lo que no debe");
-        ZARPON_EXIGE(frontal_.cambiosDeImagen > imagenesAntes, "DESCRIPCIÓN no cambia el dibujo");
+        ZARPON_EXIGE(cambiosDeImagen_ > imagenesAntes, "DESCRIPCIÓN no cambia el dibujo");
         ComprobarEstado("DESCRIPCIÓN");
     }
 
@@ -268,7 +242,7 @@ private:
         const Estado antes = juego_.estado();
         std::vector<std::string> lineas = frontal_.lista;
         if (const DatosSala* sala = mundo::BuscarSala(antes.pantalla)) lineas = Variante(sala->salidas, antes);
-        juego_.Command2_Click();
+        juego_.Pulsar(Boton::Salidas);
         ZARPON_EXIGE(frontal_.lista == lineas, "SALIDAS no escribe las salidas de la sala");
         ZARPON_EXIGE(juego_.estado() == antes, "SALIDAS cambia el estado");
     }
@@ -282,7 +256,7 @@ private:
         };
         for (const auto& [valor, linea] : objetos)
             if (valor == 1) lineas.emplace_back(linea);
-        juego_.Command3_Click();
+        juego_.Pulsar(Boton::Objetos);
         ZARPON_EXIGE(frontal_.lista == lineas, "OBJETOS no lista lo que se lleva; estado " + ref::Describir(antes));
         ZARPON_EXIGE(juego_.estado() == antes, "OBJETOS cambia el estado");
         ZARPON_EXIGE(frontal_.orden.empty(), "OBJETOS no vacía la caja de la orden");
@@ -290,7 +264,7 @@ private:
 
     void Guardar() {
         const Estado antes = juego_.estado();
-        juego_.Guardar_Click();
+        juego_.Pulsar(Boton::Guardar);
         ZARPON_EXIGE(juego_.estado() == antes, "Guardar cambia el estado");
         ZARPON_EXIGE(frontal_.lista == std::vector<std::string>{std::string(comun::kPartidaGuardada)},
                      "Guardar no dice «Partida guardada»");
@@ -320,7 +294,8 @@ private:
             lineas = Variante(sala->descripcion, esperado);
             AlDescribir(*sala, esperado);
         }
-        juego_.Cargar_Click();
+        juego_.Pulsar(Boton::Cargar);
+        Vigilar("Cargar");
         const std::string que = "Cargar con \"" + Escapar(contenido.value_or("(sin fichero)")) + "\"";
         ZARPON_EXIGE(juego_.estado() == esperado, que + ":\n  queda    " + ref::Describir(juego_.estado()) +
                                                       "\n  esperado " + ref::Describir(esperado));
@@ -332,15 +307,15 @@ private:
     void Ayuda() {
         const Estado antes = juego_.estado();
         const std::vector<std::string> lista = frontal_.lista;
-        juego_.Acercade_Click();
+        juego_.Pulsar(Boton::Ayuda);
         ZARPON_EXIGE(frontal_.imagen == Imagen::Ayuda, "Ayuda no enseña la ayuda");
         ZARPON_EXIGE(frontal_.lista == lista && juego_.estado() == antes, "Ayuda toca la lista o el estado");
     }
 
     void Fin() {
         const Estado antes = juego_.estado();
-        juego_.Command4_Click();
-        ZARPON_EXIGE(frontal_.terminado && juego_.terminado(), "Fin del juego no acaba el juego");
+        juego_.Pulsar(Boton::Fin);
+        ZARPON_EXIGE(Terminado() && juego_.terminado(), "Fin del juego no acaba el juego");
         ZARPON_EXIGE(juego_.estado() == antes, "Fin del juego cambia el estado");
     }
 
@@ -359,7 +334,8 @@ private:
         }
     }
 
-    FrontalVigilado frontal_;
+    pruebas::VistaDeMentira frontal_;
+    int cambiosDeImagen_ = 0;
     double hora_ = 0.0;
     partida::Fichero fichero_;
     ElZarpon juego_;

@@ -11,28 +11,14 @@
 
 #include "fuzz/comun/exigir.h"
 #include "juego/el_zarpon.h"
+#include "mentira/vista_de_mentira.h"
 #include "sesion/sesion.h"
 
 namespace {
 
 using zarpon::fuzz::Escapar;
 
-struct Pantalla : zarpon::sesion::Pantalla {
-    std::string Orden() const override { return orden; }
-    void VaciarOrden() override { orden.clear(); }
-    void BorrarLista() override { lista.clear(); }
-    void AnadirLinea(std::string_view linea) override { lista.emplace_back(linea); }
-    void MostrarImagen(zarpon::Imagen) override {}
-    void AbrirFinal(zarpon::Final) override {}
-    void Terminar() override {}
-    void PonerOrden(std::string_view texto) override { orden = texto; }
-    void Anunciar(std::string_view) override {}
-    void Avisar(std::string_view) override { ++avisos; }
-
-    std::string orden;
-    std::vector<std::string> lista;
-    int avisos = 0;
-};
+using Vista = zarpon::pruebas::VistaDeMentira;
 
 // Ni guarda ni carga: la partida guardada no es cosa de la sesión.
 struct SinPartida : zarpon::Almacen {
@@ -43,7 +29,7 @@ struct SinPartida : zarpon::Almacen {
 double HoraFija() { return 40000.0; }
 
 std::vector<std::string> SalaUno() {
-    Pantalla p;
+    Vista p;
     zarpon::sesion::CajonEnMemoria c;
     SinPartida s;
     zarpon::sesion::Sesion sesion(p, s, c, HoraFija);
@@ -61,32 +47,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     cajon.textos["sesion"] = std::string(bytes.substr(0, corte == std::string_view::npos ? bytes.size() : corte + 1));
     if (corte != std::string_view::npos) cajon.textos["sesion.1"] = std::string(bytes.substr(corte + 6));
 
-    Pantalla pantalla;
+    Vista vista;
     SinPartida partida;
-    zarpon::sesion::Sesion sesion(pantalla, partida, cajon, HoraFija);
+    zarpon::sesion::Sesion sesion(vista, partida, cajon, HoraFija);
     const bool retomada = sesion.Empezar();
     const std::string donde = "registro \"" + Escapar(bytes) + "\"";
     if (!retomada) {
-        ZARPON_EXIGE(pantalla.lista == kSalaUno, donde + ": no se retoma y no sale la sala 1");
-        ZARPON_EXIGE(pantalla.avisos == 1, donde + ": no se retoma y hay " + std::to_string(pantalla.avisos) + " avisos");
+        ZARPON_EXIGE(vista.lista == kSalaUno, donde + ": no se retoma y no sale la sala 1");
+        ZARPON_EXIGE(vista.avisos.size() == 1,
+                     donde + ": no se retoma y hay " + std::to_string(vista.avisos.size()) + " avisos");
     } else {
-        ZARPON_EXIGE(pantalla.avisos == 0, donde + ": se retoma con un aviso");
+        ZARPON_EXIGE(vista.avisos.empty(), donde + ": se retoma con un aviso");
         // Guardado otra vez y releído, da lo mismo.
         zarpon::sesion::CajonEnMemoria copia;
         zarpon::sesion::Registro registro = sesion.registro();
         registro.Olvidar(copia);  // lo que sabe del cajón de antes no vale para este
         ZARPON_EXIGE(registro.Guardar(copia), donde + ": no se vuelve a guardar");
-        Pantalla otra;
+        Vista otra;
         zarpon::sesion::Sesion releida(otra, partida, copia, HoraFija);
         ZARPON_EXIGE(releida.Empezar(), donde + ": guardada otra vez no se retoma");
-        ZARPON_EXIGE(otra.lista == pantalla.lista, donde + ": releída, otra lista");
+        ZARPON_EXIGE(otra.lista == vista.lista, donde + ": releída, otra lista");
         ZARPON_EXIGE(releida.estado() == sesion.estado(), donde + ": releída, otro estado");
         ZARPON_EXIGE(releida.Transcripcion() == sesion.Transcripcion(), donde + ": releída, otra transcripción");
     }
     // Se sigue jugando.
-    pantalla.orden = "mirar";
-    sesion.Intro();
-    sesion.Pulsar(zarpon::sesion::Boton::Objetos);
+    vista.orden = "mirar";
+    sesion.Intro("mirar");
+    sesion.Pulsar(zarpon::Boton::Objetos);
     for (int i = 0; i < 3; ++i) sesion.Deshacer();
     return 0;
 }

@@ -14,7 +14,7 @@ double HoraQueSaca(int k, int n) {
 
 Partida::Partida(std::string ruta)
     : fichero(std::move(ruta)), juego_(std::in_place, frontal, fichero, [this] { return hora; }), juego(*juego_) {
-    juego.Form_Load();
+    juego.Arrancar();
 }
 
 void Partida::Poner(const Estado& estado) {
@@ -22,8 +22,9 @@ void Partida::Poner(const Estado& estado) {
 }
 
 const std::vector<std::string>& Partida::Orden(std::string_view orden) {
+    // Como en la ventana: lo escrito está en la caja al pulsar Intro.
     frontal.orden = std::string(orden);
-    juego.PulsarIntro();
+    juego.Jugar(orden);
     return frontal.lista;
 }
 

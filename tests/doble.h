@@ -1,4 +1,4 @@
-// Un frontal de pruebas que apunta todo lo que el motor le pide.
+// La partida de pruebas: el juego sobre la vista de mentira, con su reloj.
 #pragma once
 
 #include <optional>
@@ -6,36 +6,12 @@
 #include <vector>
 
 #include "juego/el_zarpon.h"
+#include "mentira/vista_de_mentira.h"
 #include "motor/frontal.h"
 #include "mundo/mundo.h"
 #include "partida/partida.h"
 
 namespace zarpon::pruebas {
-
-class FrontalDeMentira : public Frontal {
-public:
-    std::string Orden() const override {
-        ++lecturasDeOrden;
-        return orden;
-    }
-    void VaciarOrden() override { orden.clear(); }
-    void BorrarLista() override { lista.clear(); }
-    void AnadirLinea(std::string_view linea) override { lista.emplace_back(linea); }
-    void MostrarImagen(Imagen i) override {
-        imagen = i;
-        imagenes.push_back(i);
-    }
-    void AbrirFinal(Final f) override { final = f; }
-    void Terminar() override { ++terminaciones; }
-
-    std::string orden;
-    std::vector<std::string> lista;
-    Imagen imagen = Imagen::Titulo;
-    std::vector<Imagen> imagenes;
-    std::optional<Final> final;
-    int terminaciones = 0;
-    mutable int lecturasDeOrden = 0;
-};
 
 // Un reloj que marca lo que le digan.
 struct RelojFijo {
@@ -59,7 +35,7 @@ struct Partida {
     void Poner(const Estado& estado);
     const Estado& estado() const { return juego.estado(); }
 
-    FrontalDeMentira frontal;
+    VistaDeMentira frontal;
     double hora = 0.0;
     partida::Fichero fichero;
 

@@ -35,6 +35,7 @@ void Mostrar(const char* id, bool visible);
 void Form1Usable();
 // Abre un <dialog> modal con el foco en uno de sus botones.
 void AbrirDialogo(const char* id, const char* boton);
+// Lo cierra si está abierto.
 void CerrarDialogo(const char* id);
 // El juego ha acabado: Form1 se queda como está pero deja de atender.
 void Acabar();

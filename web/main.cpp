@@ -3,28 +3,31 @@
 // entonces todo pasa dentro de los eventos.
 #include <emscripten.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "dom.h"
 #include "pagina.h"
+#include "sesion/botones.h"
 
 namespace {
 
-using zarpon::web::Dialogo;
 using zarpon::web::Pagina;
 
 Pagina* pagina = nullptr;
 
-// Todos los eventos de la página, enganchados en un solo sitio: cada uno
+// Un botón de Form1: su elemento pulsa la fila `cual` de la tabla de botones.
+EM_JS(void, zarpon_js_escuchar_boton, (const char* id, int cual), {
+    document.getElementById(UTF8ToString(id)).addEventListener('click', function() { _zarpon_pulsar(cual); });
+});
+
+// Los demás eventos de la página, enganchados en un solo sitio: cada uno
 // llama a una función de C++ con lo que hace falta saber de él. Los botones
-// de Form1 y los de la barra de debajo van por su número en kBotones de
-// zarpon_pulsar.
+// de la barra de debajo van por su número en zarpon_barra.
 EM_JS(void, zarpon_js_escuchar, (), {
-    var botones = ['Command3', 'Command1', 'Command2', 'Guardar', 'Cargar', 'Acercade', 'Command4',
-                   'Deshacer', 'NuevaPartida', 'Descargar', 'DescargarTranscripcion', 'SeguirAqui'];
-    botones.forEach(function(id, cual) {
-        document.getElementById(id).addEventListener('click', function() { _zarpon_pulsar(cual); });
+    ['Deshacer', 'NuevaPartida', 'Descargar', 'DescargarTranscripcion', 'SeguirAqui'].forEach(function(id, cual) {
+        document.getElementById(id).addEventListener('click', function() { _zarpon_barra(cual); });
     });
 
     var nombres = {Enter: 1, Escape: 2, ArrowUp: 3, ArrowDown: 4};
@@ -46,18 +49,18 @@ EM_JS(void, zarpon_js_escuchar, (), {
         if (_zarpon_tecla(nombre, letra, modificadores)) evento.preventDefault();
     });
 
-    ['Form2', 'Form3', 'Salir'].forEach(function(id, cual) {
+    ['Form2', 'Form3', 'Salir'].forEach(function(id) {
         var dialogo = document.getElementById(id);
         // El botón de cada ventana y su control de cerrar acaban en el acto;
         // Escape la cierra, y al cerrarse también se acaba (dos veces no
         // hace nada).
         dialogo.querySelectorAll('button').forEach(function(boton) {
             boton.addEventListener('click', function() {
-                _zarpon_dialogo_cerrado(cual);
+                _zarpon_dialogo_cerrado();
                 if (dialogo.open) dialogo.close();
             });
         });
-        dialogo.addEventListener('close', function() { _zarpon_dialogo_cerrado(cual); });
+        dialogo.addEventListener('close', function() { _zarpon_dialogo_cerrado(); });
     });
     // La partida nueva: Sí la empieza en el acto; No, el control de cerrar y
     // Escape sólo cierran la pregunta.
@@ -98,31 +101,29 @@ EM_JS(void, zarpon_js_escuchar, (), {
     });
 });
 
-using zarpon::sesion::Boton;
-
-// En el orden de la lista de zarpon_js_escuchar.
-void PulsarNumero(int cual) {
-    constexpr Boton kBotones[] = {Boton::Objetos, Boton::Descripcion, Boton::Salidas, Boton::Guardar,
-                                  Boton::Cargar,  Boton::Ayuda,       Boton::Fin};
-    if (cual >= 0 && cual < 7) {
-        pagina->Pulsar(kBotones[cual]);
-        return;
-    }
-    switch (cual) {
-        case 7: pagina->Deshacer(); break;
-        case 8: pagina->PreguntarNuevaPartida(); break;
-        case 9: pagina->Descargar(); break;
-        case 10: pagina->DescargarTranscripcion(); break;
-        case 11: pagina->SeguirAqui(); break;
-        default: break;
-    }
-}
+using zarpon::sesion::kBotones;
 
 }  // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void zarpon_pulsar(int cual) { PulsarNumero(cual); }
+// Una fila de la tabla de botones, por su número.
+EMSCRIPTEN_KEEPALIVE void zarpon_pulsar(int cual) {
+    if (cual >= 0 && static_cast<std::size_t>(cual) < kBotones.size())
+        pagina->Pulsar(kBotones[static_cast<std::size_t>(cual)].boton);
+}
+
+// En el orden de la lista de zarpon_js_escuchar.
+EMSCRIPTEN_KEEPALIVE void zarpon_barra(int cual) {
+    switch (cual) {
+        case 0: pagina->Deshacer(); break;
+        case 1: pagina->PreguntarNuevaPartida(); break;
+        case 2: pagina->Descargar(); break;
+        case 3: pagina->DescargarTranscripcion(); break;
+        case 4: pagina->SeguirAqui(); break;
+        default: break;
+    }
+}
 
 EMSCRIPTEN_KEEPALIVE int zarpon_tecla(int nombre, int letra, int modificadores) {
     using zarpon::sesion::Tecla;
@@ -139,10 +140,7 @@ EMSCRIPTEN_KEEPALIVE int zarpon_tecla(int nombre, int letra, int modificadores) 
     return pagina->Tecla(tecla) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void zarpon_dialogo_cerrado(int cual) {
-    constexpr Dialogo kDialogos[] = {Dialogo::Form2, Dialogo::Form3, Dialogo::Salir};
-    if (cual >= 0 && cual < 3) pagina->Cerrar(kDialogos[cual]);
-}
+EMSCRIPTEN_KEEPALIVE void zarpon_dialogo_cerrado() { pagina->Cerrar(); }
 
 EMSCRIPTEN_KEEPALIVE void zarpon_nueva_partida() { pagina->NuevaPartida(); }
 
@@ -171,6 +169,8 @@ EMSCRIPTEN_KEEPALIVE void zarpon_abrir(const std::uint8_t* datos, int bytes) {
 int main() {
     static Pagina unica;
     pagina = &unica;
+    for (std::size_t cual = 0; cual < kBotones.size(); ++cual)
+        zarpon_js_escuchar_boton(kBotones[cual].control, static_cast<int>(cual));
     zarpon_js_escuchar();
     // El juego arranca cuando el navegador dice de quién es el registro.
     zarpon::web::dom::PedirRegistro(zarpon::web::NombreDelRegistro(), false);

@@ -29,7 +29,7 @@ constexpr const char* kFicheroTranscripcion = "zarpon-transcripcion.txt";
 std::string NombreDelRegistro() { return PrefijoDeClaves() + "zarpon.sesion"; }
 
 Pagina::Pagina(Reloj reloj) : reloj_(std::move(reloj)) {
-    sesion_.emplace(static_cast<sesion::Pantalla&>(*this), almacen_, cajon_, reloj_);
+    sesion_.emplace(static_cast<sesion::Vista&>(*this), almacen_, cajon_, reloj_);
 }
 
 void Pagina::Arrancar(bool registroPropio) {
@@ -38,7 +38,7 @@ void Pagina::Arrancar(bool registroPropio) {
     Empezar();
     if (!registroPropio) BarraDeOtraPestana(kRegistroDeOtra);
     dom::Form1Usable();
-    dom::Enfocar("Command3");
+    dom::Enfocar(sesion::DatosDe(Boton::Objetos).control);
 }
 
 void Pagina::Empezar() {
@@ -59,13 +59,13 @@ void Pagina::RegistroTomado() {
     // Lo jugado aquí aparte se deja: sigue la partida del registro, con su
     // transcripción, como al recargar.
     cajon_.Propio(true);
-    sesion_.emplace(static_cast<sesion::Pantalla&>(*this), almacen_, cajon_, reloj_);
+    sesion_.emplace(static_cast<sesion::Vista&>(*this), almacen_, cajon_, reloj_);
     dom::PonerTexto("Aviso", "");
     dom::CerrarDialogo("Nueva");
     dom::VaciarTranscripcion();
     Empezar();
     BarraDeOtraPestana({});
-    dom::Enfocar("Command3");
+    dom::Enfocar(sesion::DatosDe(Boton::Objetos).control);
 }
 
 void Pagina::RegistroPerdido() {
@@ -85,7 +85,7 @@ bool Pagina::Tecla(const sesion::Tecla& tecla) {
     if (acabada_ || sesion_->terminada()) return false;
     switch (sesion::AccionDeTecla(tecla)) {
         case sesion::Accion::Intro:
-            sesion_->Intro();
+            sesion_->Intro(dom::Orden());
             return true;
         case sesion::Accion::Escape:
             // La despedida, modal; al cerrarla se acaba (Cerrar).
@@ -112,15 +112,14 @@ bool Pagina::Tecla(const sesion::Tecla& tecla) {
     return false;
 }
 
-void Pagina::Pulsar(sesion::Boton boton) {
+void Pagina::Pulsar(Boton boton) {
     if (acabada_) return;
     sesion_->Pulsar(boton);
 }
 
-void Pagina::Cerrar(Dialogo dialogo) {
+void Pagina::Cerrar() {
     if (acabada_) return;
     // Tanto de la despedida como de una ventana del final se sale acabando.
-    (void)dialogo;
     sesion_->Acabar();
 }
 
@@ -140,7 +139,7 @@ void Pagina::NuevaPartida() {
     dom::PonerTexto("Aviso", "");
     dom::VaciarTranscripcion();
     sesion_->NuevaPartida();
-    dom::Enfocar("Command3");
+    dom::Enfocar(sesion::DatosDe(Boton::Objetos).control);
 }
 
 void Pagina::Descargar() {
@@ -159,7 +158,7 @@ void Pagina::Abrir(std::string_view contenido) {
     // Bien o mal, se carga como con Cargar Partida: el almacén le da lo
     // abierto, o nada que leer si el fichero no vale.
     almacen_.Abrir(contenido);
-    sesion_->Pulsar(sesion::Boton::Cargar);
+    sesion_->Pulsar(Boton::Cargar);
 }
 
 void Pagina::DescargarTranscripcion() {

@@ -23,15 +23,13 @@
 
 #include "almacen_navegador.h"
 #include "motor/azar.h"
-#include "sesion/pantalla.h"
+#include "sesion/botones.h"
 #include "sesion/sesion.h"
 #include "sesion/teclas.h"
 #include "sesion/textos.h"
+#include "sesion/vista.h"
 
 namespace zarpon::web {
-
-// Las ventanas que se abren sobre Form1.
-enum class Dialogo { Form2, Form3, Salir };
 
 // El cerrojo del registro de esta copia del juego: cada copia en su carpeta
 // tiene sus claves y su cerrojo.
@@ -69,7 +67,7 @@ private:
     bool propio_ = true;
 };
 
-class Pagina : private sesion::Pantalla {
+class Pagina : private sesion::Vista {
 public:
     explicit Pagina(Reloj reloj = SegundosDesdeMedianoche);
 
@@ -91,10 +89,11 @@ public:
     // Una tecla en Text1. Devuelve si era del juego (y el navegador no debe
     // hacer nada más con ella).
     bool Tecla(const sesion::Tecla& tecla);
-    void Pulsar(sesion::Boton boton);
+    void Pulsar(Boton boton);
 
-    // Se ha pulsado el botón de una ventana («Fin» u OK) o se ha cerrado.
-    void Cerrar(Dialogo dialogo);
+    // Se ha pulsado el botón de una de las ventanas que acaban el juego (la
+    // de la victoria, la de la derrota o la despedida) o se ha cerrado.
+    void Cerrar();
 
     // La barra de debajo del juego.
     void Deshacer();

@@ -30,22 +30,21 @@ Juego::Juego(const Aventura& aventura, Frontal& frontal, Almacen& almacen, Reloj
              const Estado& estado)
     : aventura_(aventura), frontal_(frontal), almacen_(almacen), reloj_(std::move(reloj)), estado_(estado) {}
 
-void Juego::Form_Load() {
+void Juego::Arrancar() {
     estado_.pantalla = aventura_.primeraSala;
     Describir();
 }
 
-void Juego::PulsarIntro() {
+void Juego::Jugar(std::string_view orden) {
     if (terminado_) return;
     CambiarImagen();
-    Interpretar();
+    Interpretar(orden);
 }
 
-void Juego::Interpretar() {
+void Juego::Interpretar(std::string_view escrita) {
     if (terminado_) return;
-    // La orden no puede cambiar dentro de un turno (toda regla que vacía la
-    // caja acaba el turno), así que se normaliza una sola vez.
-    const std::string orden = NormalizarOrden(frontal_.Orden(), aventura_.sustituciones);
+    // La orden es la misma en todo el turno: se normaliza una sola vez.
+    const std::string orden = NormalizarOrden(escrita, aventura_.sustituciones);
 
     if (CoincideNormalizada(aventura_.patronFin, orden)) {
         Terminar();
@@ -168,15 +167,26 @@ void Juego::CambiarImagen() {
     frontal_.MostrarImagen(kImagenesAlAzar[Sortear(std::size(kImagenesAlAzar))]);
 }
 
-void Juego::Command1_Click() {
+void Juego::Pulsar(Boton boton) {
     if (terminado_) return;
+    switch (boton) {
+        case Boton::Objetos: Objetos(); break;
+        case Boton::Descripcion: Descripcion(); break;
+        case Boton::Salidas: Salidas(); break;
+        case Boton::Guardar: GuardarPartida(); break;
+        case Boton::Cargar: CargarPartida(); break;
+        case Boton::Ayuda: Ayuda(); break;
+        case Boton::Fin: Terminar(); break;
+    }
+}
+
+void Juego::Descripcion() {
     Limpiar();
     Describir();
     CambiarImagen();
 }
 
-void Juego::Command2_Click() {
-    if (terminado_) return;
+void Juego::Salidas() {
     CambiarImagen();
     const DatosSala* sala = SalaActual();
     if (sala == nullptr) return;
@@ -184,8 +194,7 @@ void Juego::Command2_Click() {
     EscribirVariante(sala->salidas);
 }
 
-void Juego::Command3_Click() {
-    if (terminado_) return;
+void Juego::Objetos() {
     Limpiar();
     CambiarImagen();
     frontal_.AnadirLinea(aventura_.siempreEnObjetos);
@@ -193,17 +202,13 @@ void Juego::Command3_Click() {
         if (estado_.*objeto.variable == kLoLleva) frontal_.AnadirLinea(objeto.linea);
 }
 
-void Juego::Command4_Click() { Terminar(); }
-
-void Juego::Guardar_Click() {
-    if (terminado_) return;
+void Juego::GuardarPartida() {
     const bool guardada = almacen_.Guardar(estado_);
     Limpiar();
     frontal_.AnadirLinea(guardada ? aventura_.partidaGuardada : aventura_.noSePuedeGuardar);
 }
 
-void Juego::Cargar_Click() {
-    if (terminado_) return;
+void Juego::CargarPartida() {
     const bool cargada = almacen_.Cargar(estado_);
     Limpiar();
     if (!cargada) {
@@ -213,8 +218,7 @@ void Juego::Cargar_Click() {
     Describir();
 }
 
-void Juego::Acercade_Click() {
-    if (terminado_) return;
+void Juego::Ayuda() {
     frontal_.VaciarOrden();
     frontal_.MostrarImagen(Imagen::Ayuda);
 }

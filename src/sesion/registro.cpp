@@ -102,14 +102,8 @@ std::optional<Imagen> ImagenDeLetra(std::string_view letra) {
     return std::nullopt;
 }
 
-constexpr Boton kBotones[] = {Boton::Objetos, Boton::Descripcion, Boton::Salidas, Boton::Guardar,
-                              Boton::Cargar,  Boton::Ayuda,       Boton::Fin};
-
-int NumeroDeBoton(Boton boton) {
-    for (int i = 0; i < 7; ++i)
-        if (kBotones[i] == boton) return i;
-    return 0;
-}
+// Un botón se guarda como el número de su fila en la tabla de botones.
+int NumeroDeBoton(Boton boton) { return static_cast<int>(&DatosDe(boton) - kBotones.data()); }
 
 void EscribirEstado(std::string& salida, const Estado& estado) {
     bool primero = true;
@@ -144,14 +138,14 @@ void Registro::Anadir(Evento evento) {
     lineasTras_.push_back(static_cast<std::uint32_t>(lineas_.size()));
 }
 
-std::vector<std::uint32_t> Registro::PantallaTras(std::size_t i) const {
+std::vector<std::uint32_t> Registro::ListaTras(std::size_t i) const {
     // Se vuelve atrás hasta el último evento que vació la lista.
     std::size_t desde = i;
     while (desde > 0 && !eventos_[desde].borro) --desde;
-    std::vector<std::uint32_t> pantalla;
+    std::vector<std::uint32_t> lista;
     for (std::size_t j = desde; j <= i; ++j)
-        pantalla.insert(pantalla.end(), eventos_[j].lineas.begin(), eventos_[j].lineas.end());
-    return pantalla;
+        lista.insert(lista.end(), eventos_[j].lineas.begin(), eventos_[j].lineas.end());
+    return lista;
 }
 
 std::vector<std::string> Registro::Ordenes() const {
@@ -244,9 +238,10 @@ bool Registro::LeerTrozo(std::string_view texto, std::string_view cabecera) {
         const std::string_view tipo = campos[1];
         if (tipo == "I" || tipo == "O" || tipo == "D") {
             e.tipo = static_cast<Evento::Tipo>(tipo[0]);
-        } else if (tipo.size() == 2 && tipo[0] == 'B' && tipo[1] >= '0' && tipo[1] <= '6') {
+        } else if (tipo.size() == 2 && tipo[0] == 'B' && tipo[1] >= '0' &&
+                   static_cast<std::size_t>(tipo[1] - '0') < kBotones.size()) {
             e.tipo = Evento::Tipo::Boton;
-            e.boton = kBotones[tipo[1] - '0'];
+            e.boton = kBotones[static_cast<std::size_t>(tipo[1] - '0')].boton;
         } else {
             return false;
         }
@@ -389,7 +384,7 @@ std::size_t Registro::bytesGuardados() const {
 
 void Registro::Recortar() {
     // Se queda la segunda mitad de los eventos, detrás de un inicio que
-    // pone la pantalla, el dibujo y el estado de donde se corta.
+    // pone la lista, el dibujo y el estado de donde se corta.
     const std::size_t corte = eventos_.size() / 2;
     if (corte == 0) return;
     Registro nuevo;
@@ -398,7 +393,7 @@ void Registro::Recortar() {
     inicio.estado = eventos_[corte - 1].estado;
     inicio.imagen = eventos_[corte - 1].imagen;
     inicio.borro = true;
-    for (const std::uint32_t id : PantallaTras(corte - 1)) inicio.lineas.push_back(nuevo.Id(lineas_[id]));
+    for (const std::uint32_t id : ListaTras(corte - 1)) inicio.lineas.push_back(nuevo.Id(lineas_[id]));
     nuevo.Anadir(std::move(inicio));
     for (std::size_t i = corte; i < eventos_.size(); ++i) {
         Evento e = eventos_[i];

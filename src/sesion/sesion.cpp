@@ -4,8 +4,8 @@
 
 namespace zarpon::sesion {
 
-Sesion::Sesion(Pantalla& pantalla, Almacen& partida, Cajon& cajon, Reloj reloj)
-    : pantalla_(pantalla), partida_(partida), cajon_(cajon), reloj_(std::move(reloj)) {
+Sesion::Sesion(Vista& vista, Almacen& partida, Cajon& cajon, Reloj reloj)
+    : vista_(vista), partida_(partida), cajon_(cajon), reloj_(std::move(reloj)) {
     juego_.emplace(static_cast<Frontal&>(*this), partida_, reloj_);
 }
 
@@ -19,12 +19,12 @@ bool Sesion::Empezar() {
         Pintar(ultimo);
         return true;
     }
-    PartidaNueva();
-    if (habia) pantalla_.Avisar(kSesionPerdida);
+    EmpezarDeCero();
+    if (habia) vista_.Avisar(kSesionPerdida);
     return false;
 }
 
-void Sesion::PartidaNueva() {
+void Sesion::EmpezarDeCero() {
     registro_.Olvidar(cajon_);
     registro_ = Registro();
     historial_ = Historial();
@@ -32,53 +32,46 @@ void Sesion::PartidaNueva() {
     Abrir(Evento::Tipo::Inicio);
     // Como al abrir la ventana: la lista vacía, la caja vacía y el cartel
     // del título, que está a la vista sin que se haya sorteado nada.
-    pantalla_.BorrarLista();
-    pantalla_.VaciarOrden();
+    vista_.BorrarLista();
+    vista_.VaciarOrden();
     MostrarImagen(Imagen::Titulo);
-    juego_->Form_Load();
+    juego_->Arrancar();
     Cerrar();
     // La sala 1 no se anuncia: es lo primero que hay al abrir el juego.
 }
 
-void Sesion::Intro() {
+void Sesion::Intro(std::string_view orden) {
     if (terminada()) return;
-    const std::string orden = pantalla_.Orden();
     // Se apunta antes del turno, que suele vaciar la caja.
     historial_.Apuntar(orden);
-    Abrir(Evento::Tipo::Orden, orden);
-    juego_->PulsarIntro();
+    Abrir(Evento::Tipo::Orden, std::string(orden));
+    juego_->Jugar(orden);
     Cerrar();
 }
 
 void Sesion::Pulsar(Boton boton) {
     if (terminada()) return;
-    Abrir(Evento::Tipo::Boton, boton == Boton::Cargar ? pantalla_.Orden() : std::string(), boton);
-    switch (boton) {
-        case Boton::Objetos: juego_->Command3_Click(); break;
-        case Boton::Descripcion: juego_->Command1_Click(); break;
-        case Boton::Salidas: juego_->Command2_Click(); break;
-        case Boton::Guardar: juego_->Guardar_Click(); break;
-        case Boton::Cargar: juego_->Cargar_Click(); break;
-        case Boton::Ayuda: juego_->Acercade_Click(); break;
-        case Boton::Fin: juego_->Command4_Click(); break;
-    }
+    // Con Cargar Partida se apunta lo que había en la caja, que deshacer
+    // vuelve a poner.
+    Abrir(Evento::Tipo::Boton, boton == Boton::Cargar ? vista_.Orden() : std::string(), boton);
+    juego_->Pulsar(boton);
     Cerrar();
 }
 
 void Sesion::Anterior() {
     if (terminada()) return;
-    if (const std::optional<std::string> texto = historial_.Anterior(pantalla_.Orden())) pantalla_.PonerOrden(*texto);
+    if (const std::optional<std::string> texto = historial_.Anterior(vista_.Orden())) vista_.PonerOrden(*texto);
 }
 
 void Sesion::Siguiente() {
     if (terminada()) return;
-    if (const std::optional<std::string> texto = historial_.Siguiente()) pantalla_.PonerOrden(*texto);
+    if (const std::optional<std::string> texto = historial_.Siguiente()) vista_.PonerOrden(*texto);
 }
 
 void Sesion::Deshacer() {
     if (terminada()) return;
     if (registro_.pasos().empty()) {
-        pantalla_.Avisar(kNadaQueDeshacer);
+        vista_.Avisar(kNadaQueDeshacer);
         return;
     }
     const std::size_t paso = registro_.pasos().back();
@@ -88,16 +81,16 @@ void Sesion::Deshacer() {
     juego_.emplace(static_cast<Frontal&>(*this), partida_, reloj_, antes.estado);
     Abrir(Evento::Tipo::Deshacer);
     BorrarLista();
-    for (const std::uint32_t id : registro_.PantallaTras(paso - 1)) AnadirLinea(registro_.Linea(id));
+    for (const std::uint32_t id : registro_.ListaTras(paso - 1)) AnadirLinea(registro_.Linea(id));
     MostrarImagen(antes.imagen);
-    pantalla_.PonerOrden(caja);
+    vista_.PonerOrden(caja);
     historial_.Soltar();
     Cerrar();
 }
 
 void Sesion::NuevaPartida() {
     if (acabada_) return;
-    PartidaNueva();
+    EmpezarDeCero();
 }
 
 void Sesion::Acabar() {
@@ -142,9 +135,9 @@ void Sesion::Apuntar() {
         }
         nuevas_.clear();
         // La sala 1 de una partida nueva no se anuncia.
-        if (registro_.eventos().back().tipo != Evento::Tipo::Inicio) pantalla_.Anunciar(texto);
+        if (registro_.eventos().back().tipo != Evento::Tipo::Inicio) vista_.Anunciar(texto);
     }
-    pantalla_.Transcribir(registro_.Transcribir(registro_.eventos().size() - 1));
+    vista_.Transcribir(registro_.Transcribir(registro_.eventos().size() - 1));
 }
 
 void Sesion::Cerrar() {
@@ -157,24 +150,22 @@ void Sesion::Guardar() {
     if (!cajon_.guarda()) return;
     if (registro_.Guardar(cajon_) || avisadoSinGuardar_) return;
     avisadoSinGuardar_ = true;
-    pantalla_.Avisar(kSesionSinGuardar);
+    vista_.Avisar(kSesionSinGuardar);
 }
 
 void Sesion::Pintar(std::size_t i) {
-    pantalla_.BorrarLista();
-    for (const std::uint32_t id : registro_.PantallaTras(i)) pantalla_.AnadirLinea(registro_.Linea(id));
-    pantalla_.MostrarImagen(registro_.eventos()[i].imagen);
+    vista_.BorrarLista();
+    for (const std::uint32_t id : registro_.ListaTras(i)) vista_.AnadirLinea(registro_.Linea(id));
+    vista_.MostrarImagen(registro_.eventos()[i].imagen);
 }
 
-std::string Sesion::Orden() const { return pantalla_.Orden(); }
-
 void Sesion::VaciarOrden() {
-    pantalla_.VaciarOrden();
+    vista_.VaciarOrden();
     historial_.Soltar();
 }
 
 void Sesion::BorrarLista() {
-    pantalla_.BorrarLista();
+    vista_.BorrarLista();
     nuevas_.clear();
     if (abierto_) {
         abierto_->borro = true;
@@ -183,13 +174,13 @@ void Sesion::BorrarLista() {
 }
 
 void Sesion::AnadirLinea(std::string_view linea) {
-    pantalla_.AnadirLinea(linea);
+    vista_.AnadirLinea(linea);
     nuevas_.emplace_back(linea);
     if (abierto_) abierto_->lineas.push_back(registro_.Id(linea));
 }
 
 void Sesion::MostrarImagen(Imagen imagen) {
-    pantalla_.MostrarImagen(imagen);
+    vista_.MostrarImagen(imagen);
     if (abierto_) abierto_->imagen = imagen;
 }
 
@@ -202,7 +193,7 @@ void Sesion::AbrirFinal(Final final) {
         Apuntar();
     }
     registro_.Olvidar(cajon_);
-    pantalla_.AbrirFinal(final);
+    vista_.AbrirFinal(final);
 }
 
 void Sesion::Terminar() {
@@ -212,7 +203,7 @@ void Sesion::Terminar() {
     if (abierto_) Apuntar();
     acabada_ = true;
     registro_.Olvidar(cajon_);
-    pantalla_.Terminar();
+    vista_.Terminar();
 }
 
 }  // namespace zarpon::sesion

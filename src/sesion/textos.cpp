@@ -4,19 +4,6 @@
 
 namespace zarpon::sesion {
 
-std::string_view Rotulo(Boton boton) {
-    switch (boton) {
-        case Boton::Objetos: return "OBJETOS ";
-        case Boton::Descripcion: return "DESCRIPCIÓN";
-        case Boton::Salidas: return "SALIDAS ";
-        case Boton::Guardar: return "Guardar Partida";
-        case Boton::Cargar: return "Cargar Partida";
-        case Boton::Ayuda: return "Ayuda";
-        case Boton::Fin: break;
-    }
-    return "Fin del juego";
-}
-
 std::string TextoDeLaAyuda() {
     const mundo::TextoAyuda& ayuda = mundo::Ayuda();
     // Los párrafos del dibujo van partidos en renglones: se leen de corrido.

@@ -4,7 +4,6 @@
 #include <readline/readline.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "juego/el_zarpon.h"
 #include "mundo/mundo.h"
 #include "partida/partida.h"
+#include "sesion/botones.h"
 #include "sesion/cajon.h"
 #include "sesion/sesion.h"
 
@@ -23,32 +23,9 @@ namespace {
 
 constexpr std::string_view kPrompt = "> ";
 
-using sesion::Boton;
-
-// Las líneas que pulsan un botón en vez de dar una orden, y las dos de la
-// sesión.
-enum class Linea { Objetos, Descripcion, Salidas, Guardar, Cargar, Ayuda, Fin, Deshacer, Nueva };
-constexpr std::array<std::pair<std::string_view, Linea>, 9> kLineas = {{
-    {":objetos", Linea::Objetos},
-    {":descripcion", Linea::Descripcion},
-    {":salidas", Linea::Salidas},
-    {":guardar", Linea::Guardar},
-    {":cargar", Linea::Cargar},
-    {":ayuda", Linea::Ayuda},
-    {":fin", Linea::Fin},
-    {":deshacer", Linea::Deshacer},
-    {":nueva", Linea::Nueva},
-}};
-
-std::optional<Linea> BuscarLinea(std::string_view linea) {
-    for (const auto& [nombre, que] : kLineas)
-        if (linea == nombre) return que;
-    return std::nullopt;
-}
-
-// Las siete primeras son los botones, en el mismo orden.
-constexpr Boton kBotonDe[] = {Boton::Objetos, Boton::Descripcion, Boton::Salidas, Boton::Guardar,
-                              Boton::Cargar,  Boton::Ayuda,       Boton::Fin};
+// Además de los botones de la tabla, dos líneas de la sesión.
+constexpr std::string_view kDeshacer = ":deshacer";
+constexpr std::string_view kNueva = ":nueva";
 
 constexpr std::string_view kUso =
     "Uso: zarpon-texto [--continuar] [--transcripcion FICHERO]\n"
@@ -208,11 +185,11 @@ int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::
         }
         frontal.TranscribirEn(transcripcion.get());
     }
-    sesion::Sesion juego(frontal, partida, *cajon);
+    sesion::Sesion sesion(frontal, partida, *cajon);
     Escritor out(salida);
     Teclado teclado(entrada, salida, out);
 
-    juego.Empezar();
+    sesion.Empezar();
     EscribirAvisos(frontal, errores);
     for (const auto& linea : frontal.lista()) out.Linea(linea);
 
@@ -221,24 +198,23 @@ int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::
         if (!teclado.Pedir(linea)) break;
         if (!linea.empty() && linea.back() == '\r') linea.pop_back();
 
-        const std::optional<Linea> que = BuscarLinea(linea);
-        std::optional<Boton> boton;
-        if (!que) {
-            frontal.PonerOrden(linea);
-            juego.Intro();
-        } else if (*que == Linea::Deshacer) {
-            const bool hayPasos = !juego.registro().pasos().empty();
-            juego.Deshacer();
+        const std::optional<Boton> boton = sesion::BotonDeOrden(linea);
+        if (boton) {
+            sesion.Pulsar(*boton);
+        } else if (linea == kDeshacer) {
+            const bool hayPasos = !sesion.registro().pasos().empty();
+            sesion.Deshacer();
             // Sin nada que deshacer no cambia nada: sólo el aviso.
             if (!hayPasos) {
                 EscribirAvisos(frontal, errores);
                 continue;
             }
-        } else if (*que == Linea::Nueva) {
-            juego.NuevaPartida();
+        } else if (linea == kNueva) {
+            sesion.NuevaPartida();
         } else {
-            boton = kBotonDe[static_cast<int>(*que)];
-            juego.Pulsar(*boton);
+            // La línea es lo que se ha escrito en la caja.
+            frontal.PonerOrden(linea);
+            sesion.Intro(linea);
         }
         EscribirAvisos(frontal, errores);
 

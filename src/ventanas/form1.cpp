@@ -17,6 +17,7 @@
 #include "ventanas/accesibilidad.h"
 #include "ventanas/finales.h"
 #include "ventanas/recursos.h"
+#include "sesion/botones.h"
 #include "sesion/teclas.h"
 #include "sesion/textos.h"
 #include "ventanas/transcripcion.h"
@@ -26,7 +27,6 @@ namespace zarpon::ventanas {
 namespace {
 
 using sesion::Accion;
-using sesion::Boton;
 
 QString Cadena(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
@@ -111,13 +111,14 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::files
     ui_->Image3->setAccessibleDescription(Cadena(sesion::TextoDeLaAyuda()));
     anuncio_ = new Anuncio(this);
 
-    connect(ui_->Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(ui_->Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(ui_->Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-    connect(ui_->Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-    connect(ui_->Guardar, &QPushButton::clicked, this, &Form1::Guardar_Click);
-    connect(ui_->Cargar, &QPushButton::clicked, this, &Form1::Cargar_Click);
-    connect(ui_->Acercade, &QPushButton::clicked, this, &Form1::Acercade_Click);
+    // Cada botón, con su rótulo y su descripción de la tabla, pulsa el suyo.
+    for (const sesion::DatosBoton& datos : sesion::kBotones) {
+        auto* boton = findChild<QPushButton*>(QString::fromLatin1(datos.control));
+        boton->setText(Cadena(datos.rotulo));
+        boton->setAccessibleName(Cadena(sesion::NombreAccesible(datos.boton)));
+        boton->setAccessibleDescription(Cadena(datos.descripcion));
+        connect(boton, &QPushButton::clicked, this, [this, cual = datos.boton] { Pulsar(cual); });
+    }
     ui_->Text1->installEventFilter(this);
 
     // Los atajos de la sesión valen en toda la ventana, y están también en
@@ -155,13 +156,7 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::files
 
 Form1::~Form1() = default;
 
-void Form1::Command1_Click() { sesion_.Pulsar(Boton::Descripcion); }
-void Form1::Command2_Click() { sesion_.Pulsar(Boton::Salidas); }
-void Form1::Command3_Click() { sesion_.Pulsar(Boton::Objetos); }
-void Form1::Command4_Click() { sesion_.Pulsar(Boton::Fin); }
-void Form1::Guardar_Click() { sesion_.Pulsar(Boton::Guardar); }
-void Form1::Cargar_Click() { sesion_.Pulsar(Boton::Cargar); }
-void Form1::Acercade_Click() { sesion_.Pulsar(Boton::Ayuda); }
+void Form1::Pulsar(Boton boton) { sesion_.Pulsar(boton); }
 
 void Form1::Deshacer_Triggered() { sesion_.Deshacer(); }
 
@@ -225,7 +220,7 @@ bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
 bool Form1::Text1_KeyPress(const QKeyEvent& tecla) {
     switch (sesion::AccionDeTecla(TeclaDeQt(tecla))) {
         case Accion::Intro:
-            sesion_.Intro();
+            sesion_.Intro(ui_->Text1->text().toStdString());
             return true;
         case Accion::Escape:
             if (sesion_.terminada()) return true;

@@ -19,8 +19,8 @@
 #include "motor/azar.h"
 #include "partida/partida.h"
 #include "sesion/cajon.h"
-#include "sesion/pantalla.h"
 #include "sesion/sesion.h"
+#include "sesion/vista.h"
 
 class QAction;
 class QLabel;
@@ -40,7 +40,7 @@ class Transcripcion;
 // los bucles de eventos; en las pruebas, lo que la prueba quiera observar.
 using Salir = std::function<void()>;
 
-class Form1 : public QWidget, private sesion::Pantalla {
+class Form1 : public QWidget, private sesion::Vista {
     Q_OBJECT
 
 public:
@@ -56,13 +56,9 @@ public:
     const QString& aviso() const { return aviso_; }
 
 public slots:
-    void Command1_Click();  // DESCRIPCIÓN
-    void Command2_Click();  // SALIDAS
-    void Command3_Click();  // OBJETOS
-    void Command4_Click();  // Fin del juego
-    void Guardar_Click();
-    void Cargar_Click();
-    void Acercade_Click();  // Ayuda
+    // Se ha pulsado uno de los siete botones (Command1 ... Acercade; cuál es
+    // cuál lo dice la tabla de botones).
+    void Pulsar(Boton boton);
 
     // Lo que no está en la ventana de siempre: Control+Z, Control+T y
     // Control+N, y el menú de la lista.

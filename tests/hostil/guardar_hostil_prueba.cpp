@@ -56,14 +56,14 @@ std::string GuardarQueFalla(const fs::path& carpeta) {
 
     Partida p(fichero.string());
     p.Poner(kNueva);
-    p.juego.Guardar_Click();
+    p.juego.Pulsar(Boton::Guardar);
     quejas.Si(p.frontal.lista != std::vector<std::string>{std::string("No se ha podido guardar la partida: si había otra guardada, sigue intacta.")},
               "no dice que no se ha podido guardar: " + Unir(p.frontal.lista));
     quejas.Si(p.estado() != kNueva, "guardar cambia el estado");
     quejas.Si(LeerFichero(fichero) != partida::Linea(kVieja), "la partida vieja no sigue igual");
     quejas.Si(Contenido(carpeta) != antes, "la carpeta cambia: " + Unir(Contenido(carpeta)));
 
-    p.juego.Cargar_Click();
+    p.juego.Pulsar(Boton::Cargar);
     quejas.Si(p.estado() != kVieja, "la partida vieja no se puede cargar: " + ref::Describir(p.estado()));
     return quejas.str();
 }
@@ -73,11 +73,11 @@ std::string GuardarQueFunciona(const fs::path& carpeta) {
     Quejas quejas;
     Partida p((carpeta / "partida.dat").string());
     p.Poner(kNueva);
-    p.juego.Guardar_Click();
+    p.juego.Pulsar(Boton::Guardar);
     quejas.Si(p.frontal.lista != std::vector<std::string>{std::string("Partida guardada")},
               "no guarda aunque ya hay sitio: " + Unir(p.frontal.lista));
     p.Poner(kVieja);
-    p.juego.Cargar_Click();
+    p.juego.Pulsar(Boton::Cargar);
     quejas.Si(p.estado() != kNueva, "no carga lo que acaba de guardar: " + ref::Describir(p.estado()));
     return quejas.str();
 }
@@ -189,7 +189,7 @@ TEST(GuardarHostil, CuandoPartidaDatEsUnaCarpeta) {
 
     Partida p(fichero.string());
     p.Poner(kNueva);
-    p.juego.Guardar_Click();
+    p.juego.Pulsar(Boton::Guardar);
     EXPECT_EQ(p.frontal.lista, std::vector<std::string>{std::string("No se ha podido guardar la partida: si había otra guardada, sigue intacta.")});
     EXPECT_EQ(Contenido(carpeta.ruta()), std::vector<std::string>{"partida.dat"});
     EXPECT_EQ(LeerFichero(fichero / "dentro"), "algo");

@@ -189,7 +189,7 @@ TEST_P(CargarPartidaHostil, FallaOCargaComoLaReferenciaSinLeerDeMas) {
     Partida p(fichero.string());
     p.Poner(kAntes);
     const std::optional<std::uint64_t> leidosAntes = BytesLeidos();
-    p.juego.Cargar_Click();
+    p.juego.Pulsar(Boton::Cargar);
     const std::optional<std::uint64_t> leidosDespues = BytesLeidos();
 
     EXPECT_EQ(p.estado(), previsto) << ref::Describir(p.estado());
@@ -206,9 +206,9 @@ TEST_P(CargarPartidaHostil, FallaOCargaComoLaReferenciaSinLeerDeMas) {
     // Tras una carga fallida se puede seguir guardando y cargando.
     Partida otra((carpeta / "otra.dat").string());
     otra.Poner(p.estado());
-    otra.juego.Guardar_Click();
+    otra.juego.Pulsar(Boton::Guardar);
     otra.Poner(kAntes);
-    otra.juego.Cargar_Click();
+    otra.juego.Pulsar(Boton::Cargar);
     EXPECT_EQ(otra.estado(), p.estado());
 }
 
@@ -227,7 +227,7 @@ TEST(CargarPartidaHostil, UnaTuberiaConNombreNoLoCuelga) {
         [&] {
             Partida p(fichero.string());
             p.Poner(kAntes);
-            p.juego.Cargar_Click();
+            p.juego.Pulsar(Boton::Cargar);
             const bool bien = p.estado() == kAntes &&
                               p.frontal.lista == std::vector<std::string>{std::string("No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero.")};
             return bien ? 0 : 1;

@@ -139,16 +139,16 @@ public:
 // arrancado o, si se le da un estado, siguiendo una partida en ese estado
 // (con la lista vacía).
 struct Juguete {
-    Juguete() : juego(mundo, frontal, almacen, [this] { return hora; }) { juego.Form_Load(); }
+    Juguete() : juego(mundo, frontal, almacen, [this] { return hora; }) { juego.Arrancar(); }
     explicit Juguete(const Estado& estado) : juego(mundo, frontal, almacen, [this] { return hora; }, estado) {}
     const Lineas& Orden(std::string_view orden) {
         frontal.orden = std::string(orden);
-        juego.PulsarIntro();
+        juego.Jugar(orden);
         return frontal.lista;
     }
 
     Aventura mundo = MundoDeJuguete();
-    FrontalDeMentira frontal;
+    VistaDeMentira frontal;
     AlmacenDeMentira almacen;
     double hora = HoraQueSaca(0, 4);
     Juego juego;
@@ -158,7 +158,7 @@ struct Juguete {
 
 TEST(Turno, ArrancaEnLaPrimeraSalaYLaDescribe) {
     Juguete j({.pantalla = kSotano, .Dinero = kLoLleva});
-    j.juego.Form_Load();
+    j.juego.Arrancar();
     EXPECT_EQ(j.juego.estado(), (Estado{.pantalla = kDesvan, .Dinero = kLoLleva}));
     EXPECT_EQ(j.frontal.lista, (Lineas{"DESVÁN.", "Hay una llave en el suelo."}));
 }
@@ -167,7 +167,7 @@ TEST(Turno, FinAcabaAntesQueNadaYNoEscribe) {
     for (const char* orden : {"fin", "coger la llave y fin", "afinar", "Fin."}) {
         Juguete j;
         j.frontal.orden = orden;
-        j.juego.Interpretar();
+        j.juego.Interpretar(orden);
         EXPECT_EQ(j.frontal.terminaciones, 1) << orden;
         EXPECT_TRUE(j.juego.terminado()) << orden;
         EXPECT_EQ(j.frontal.lista, (Lineas{"DESVÁN.", "Hay una llave en el suelo."})) << orden;
@@ -181,13 +181,13 @@ TEST(Turno, TrasTerminarNoSeAtiendeNada) {
     j.almacen.guardada = Estado{.Biblia = kLoLleva, .pantalla = kSotano};
     j.Orden("fin");
     j.Orden("coger llave");
-    j.juego.Command1_Click();
-    j.juego.Command2_Click();
-    j.juego.Command3_Click();
-    j.juego.Command4_Click();
-    j.juego.Guardar_Click();
-    j.juego.Cargar_Click();
-    j.juego.Acercade_Click();
+    j.juego.Pulsar(Boton::Descripcion);
+    j.juego.Pulsar(Boton::Salidas);
+    j.juego.Pulsar(Boton::Objetos);
+    j.juego.Pulsar(Boton::Fin);
+    j.juego.Pulsar(Boton::Guardar);
+    j.juego.Pulsar(Boton::Cargar);
+    j.juego.Pulsar(Boton::Ayuda);
     EXPECT_EQ(j.frontal.terminaciones, 1);
     EXPECT_EQ(j.juego.estado(), (Estado{.pantalla = kDesvan}));
     EXPECT_EQ(j.frontal.lista, (Lineas{"DESVÁN.", "Hay una llave en el suelo."}));
@@ -239,7 +239,7 @@ TEST(Turno, QuienContesta) {
         Juguete k(c.antes);
         k.frontal.lista = {"lo de antes"};
         k.frontal.orden = c.orden;
-        k.juego.Interpretar();
+        k.juego.Interpretar(c.orden);
         EXPECT_EQ(k.frontal.lista, c.lista) << c.nombre;
         EXPECT_EQ(k.juego.estado(), c.despues) << c.nombre;
         EXPECT_EQ(k.frontal.orden, "") << c.nombre << ": la caja se vacía";
@@ -274,10 +274,10 @@ TEST(Turno, ElAzarEligeLaRespuestaSegunElReloj) {
         Juguete j({.pantalla = kDesvan});
         j.hora = c.hora;
         j.frontal.orden = "mirar";
-        j.juego.Interpretar();
+        j.juego.Interpretar("mirar");
         EXPECT_EQ(j.frontal.lista, c.mirar) << c.hora;
         j.frontal.orden = "bailar";
-        j.juego.Interpretar();
+        j.juego.Interpretar("bailar");
         EXPECT_EQ(j.frontal.lista, c.noEntiendo) << c.hora;
     }
 }
@@ -289,7 +289,7 @@ TEST(Turno, IntroCambiaElDibujoAntesDelTurno) {
     } casos[] = {{43200.25, Imagen::Retrato}, {36000.0, Imagen::Titulo}};
     for (const auto& c : casos) {
         Juguete j;
-        j.juego.Acercade_Click();
+        j.juego.Pulsar(Boton::Ayuda);
         ASSERT_EQ(j.frontal.imagen, Imagen::Ayuda);
         j.hora = c.hora;
         j.Orden("abrir la puerta");
@@ -323,7 +323,7 @@ TEST(Botones, DescripcionLimpiaDescribeYCambiaElDibujo) {
     Juguete j({.Biblia = kLoLleva, .pantalla = kDesvan});
     j.frontal.orden = "a medio escribir";
     j.frontal.lista = {"basura"};
-    j.juego.Command1_Click();
+    j.juego.Pulsar(Boton::Descripcion);
     EXPECT_EQ(j.frontal.orden, "");
     EXPECT_EQ(j.frontal.lista, Lineas{"DESVÁN."});
     EXPECT_EQ(j.frontal.imagenes, std::vector<Imagen>{Imagen::Retrato});
@@ -332,7 +332,7 @@ TEST(Botones, DescripcionLimpiaDescribeYCambiaElDibujo) {
 TEST(Botones, SalidasYFueraDeSala) {
     Juguete j({.pantalla = kDesvan});
     j.frontal.orden = "algo";
-    j.juego.Command2_Click();
+    j.juego.Pulsar(Boton::Salidas);
     EXPECT_EQ(j.frontal.lista, Lineas{"Abajo, la trampilla."});
     EXPECT_EQ(j.frontal.orden, "");
     EXPECT_EQ(j.frontal.imagenes.size(), 1u);
@@ -340,10 +340,10 @@ TEST(Botones, SalidasYFueraDeSala) {
     // Sin sala ni DESCRIPCIÓN escribe nada ni SALIDAS toca la lista.
     Juguete fuera({.pantalla = 0});
     fuera.frontal.lista = {"lo de antes"};
-    fuera.juego.Command2_Click();
+    fuera.juego.Pulsar(Boton::Salidas);
     EXPECT_EQ(fuera.frontal.lista, Lineas{"lo de antes"});
     EXPECT_EQ(fuera.frontal.imagenes.size(), 1u);
-    fuera.juego.Command1_Click();
+    fuera.juego.Pulsar(Boton::Descripcion);
     EXPECT_TRUE(fuera.frontal.lista.empty());
 }
 
@@ -361,7 +361,7 @@ TEST(Botones, ObjetosEnElOrdenDeLaAventura) {
     for (const auto& c : casos) {
         Juguete j(c.estado);
         j.frontal.orden = "algo";
-        j.juego.Command3_Click();
+        j.juego.Pulsar(Boton::Objetos);
         EXPECT_EQ(j.frontal.lista, c.lista) << c.nombre;
         EXPECT_EQ(j.frontal.orden, "") << c.nombre;
         EXPECT_EQ(j.juego.estado(), c.estado) << c.nombre;
@@ -372,7 +372,7 @@ TEST(Botones, ObjetosEnElOrdenDeLaAventura) {
 TEST(Botones, AyudaVaciaLaCajaYDejaLaLista) {
     Juguete j;
     j.frontal.orden = "coger";
-    j.juego.Acercade_Click();
+    j.juego.Pulsar(Boton::Ayuda);
     EXPECT_EQ(j.frontal.orden, "");
     EXPECT_EQ(j.frontal.lista, (Lineas{"DESVÁN.", "Hay una llave en el suelo."}));
     EXPECT_EQ(j.frontal.imagen, Imagen::Ayuda);
@@ -380,7 +380,7 @@ TEST(Botones, AyudaVaciaLaCajaYDejaLaLista) {
 
 TEST(Botones, FinDelJuegoTermina) {
     Juguete j;
-    j.juego.Command4_Click();
+    j.juego.Pulsar(Boton::Fin);
     EXPECT_EQ(j.frontal.terminaciones, 1);
     EXPECT_TRUE(j.juego.terminado());
     EXPECT_FALSE(j.frontal.final.has_value());
@@ -391,12 +391,12 @@ TEST(Botones, FinDelJuegoTermina) {
 TEST(Partida, GuardarYCargar) {
     Juguete j;
     j.Orden("coger la llave");
-    j.juego.Guardar_Click();
+    j.juego.Pulsar(Boton::Guardar);
     EXPECT_EQ(j.frontal.lista, Lineas{"Guardada."});
     EXPECT_EQ(j.almacen.guardada, (Estado{.Biblia = kLoLleva, .pantalla = kDesvan}));
 
     j.Orden("bajar");
-    j.juego.Cargar_Click();
+    j.juego.Pulsar(Boton::Cargar);
     EXPECT_EQ(j.juego.estado(), (Estado{.Biblia = kLoLleva, .pantalla = kDesvan}));
     EXPECT_EQ(j.frontal.lista, Lineas{"DESVÁN."});
 }
@@ -404,7 +404,7 @@ TEST(Partida, GuardarYCargar) {
 TEST(Partida, CargarDescribeYAplicaLoQueCambiaAlDescribir) {
     Juguete j;
     j.almacen.guardada = Estado{.AlcantarillaAbierta = 1, .pantalla = kSotano};
-    j.juego.Cargar_Click();
+    j.juego.Pulsar(Boton::Cargar);
     EXPECT_EQ(j.frontal.lista, Lineas{"SÓTANO."});
     EXPECT_EQ(j.juego.estado(), (Estado{.pantalla = kSotano}));
 }
@@ -413,12 +413,12 @@ TEST(Partida, LosFallosLoDicenYDejanLoQueSeLeyo) {
     Juguete j;
     j.almacen.admiteGuardar = false;
     j.frontal.orden = "a medias";
-    j.juego.Guardar_Click();
+    j.juego.Pulsar(Boton::Guardar);
     EXPECT_EQ(j.frontal.lista, Lineas{"No se guardó."});
     EXPECT_EQ(j.frontal.orden, "");
 
     Juguete vacio;
-    vacio.juego.Cargar_Click();
+    vacio.juego.Pulsar(Boton::Cargar);
     EXPECT_EQ(vacio.frontal.lista, Lineas{"No se cargó."});
     EXPECT_EQ(vacio.juego.estado(), (Estado{.pantalla = kDesvan}));
 
@@ -426,7 +426,7 @@ TEST(Partida, LosFallosLoDicenYDejanLoQueSeLeyo) {
     Juguete medias;
     medias.almacen.guardada = Estado{.Biblia = kLoLleva, .DarRevista = 3, .pantalla = kSotano};
     medias.almacen.leibles = 2;
-    medias.juego.Cargar_Click();
+    medias.juego.Pulsar(Boton::Cargar);
     EXPECT_EQ(medias.frontal.lista, Lineas{"No se cargó."});
     EXPECT_EQ(medias.juego.estado(), (Estado{.Biblia = kLoLleva, .DarRevista = 3, .pantalla = kDesvan}));
 }
@@ -434,7 +434,7 @@ TEST(Partida, LosFallosLoDicenYDejanLoQueSeLeyo) {
 TEST(Partida, UnaSalaQueNoExisteDejaLaListaVacia) {
     Juguete j;
     j.almacen.guardada = Estado{.pantalla = 13};
-    j.juego.Cargar_Click();
+    j.juego.Pulsar(Boton::Cargar);
     EXPECT_TRUE(j.frontal.lista.empty());
     EXPECT_EQ(j.juego.estado().pantalla, 13);
 }

@@ -44,7 +44,7 @@ inline std::vector<std::string_view> TodasLasLineas(const DatosSala& sala) {
 inline Lineas DescripcionDe(const Estado& estado) {
     Partida p;
     p.Poner(estado);
-    p.juego.Command1_Click();
+    p.juego.Pulsar(Boton::Descripcion);
     return p.frontal.lista;
 }
 
@@ -52,7 +52,7 @@ inline Lineas DescripcionDe(const Estado& estado) {
 inline Lineas SalidasDe(const Estado& estado) {
     Partida p;
     p.Poner(estado);
-    p.juego.Command2_Click();
+    p.juego.Pulsar(Boton::Salidas);
     return p.frontal.lista;
 }
 

@@ -84,7 +84,7 @@ TEST(Comun, ObjetosConLasLlavesDelanteYEnSuOrden) {
     for (const auto& c : casos) {
         Partida p;
         p.Poner(c.estado);
-        p.juego.Command3_Click();
+        p.juego.Pulsar(Boton::Objetos);
         EXPECT_EQ(p.frontal.lista, c.lista) << c.nombre;
     }
 }

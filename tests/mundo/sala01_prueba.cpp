@@ -99,7 +99,7 @@ TEST(Sala01, ConElChurroEnLaManoALaCalle) {
     Partida p;
     EXPECT_EQ(p.Orden("COGER CHURRO"), Lineas{"Vale, he cogido un churro"});
     EXPECT_EQ(p.Orden("MIRAR CHURRO"), esperado::kMirarElChurroQueLleva);
-    p.juego.Command3_Click();
+    p.juego.Pulsar(Boton::Objetos);
     EXPECT_EQ(p.frontal.lista, (Lineas{"- Llaves del coche", "- Churro"}));
     EXPECT_EQ(p.Orden("PUERTA"), esperado::descripcion::kCalleVigilada);
     EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(EnLaCalle(kLoLleva)));

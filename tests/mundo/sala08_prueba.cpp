@@ -112,7 +112,7 @@ TEST(Sala08, DescripcionYSalidasNoCambianConLosAlicates) {
 TEST(Sala08Textos, LaDescripcionSeparaNarracionYDialogoConLineasEnBlanco) {
     Partida p;
     p.Poner(AnteElTioPenas(kNoLoTiene));
-    p.juego.Command1_Click();
+    p.juego.Pulsar(Boton::Descripcion);
     const auto& lista = p.frontal.lista;
     ASSERT_EQ(lista.size(), 13u);
     for (const std::size_t blanca : {1u, 5u, 9u}) EXPECT_EQ(lista[blanca], "") << blanca;
@@ -138,7 +138,7 @@ TEST(Sala08Partida, SobornarYLuegoHablar) {
     Partida p;
     p.Poner(AnteElTioPenas(kNoLoTiene));
     p.Orden("SOBORNAR TIO PENAS");
-    p.juego.Command3_Click();
+    p.juego.Pulsar(Boton::Objetos);
     EXPECT_EQ(p.frontal.lista, (std::vector<std::string>{"- Llaves del coche", "- Dinero", "- Alicates"}));
     EXPECT_EQ(p.Orden("HABLAR TIO PENAS"), Lineas{"Será mejor que deje en paz a este hombre."});
 }

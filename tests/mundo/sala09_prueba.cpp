@@ -85,7 +85,7 @@ TEST(Sala09Partida, LaRevistaCogidaSaleEnObjetos) {
     p.hora = HoraQueSaca(0, 4);
     p.Poner({.pantalla = kGaraje});
     p.Orden("COGER REVISTA");
-    p.juego.Command3_Click();
+    p.juego.Pulsar(Boton::Objetos);
     EXPECT_EQ(p.frontal.lista, (std::vector<std::string>{"- Llaves del coche", "- Revista"}));
     EXPECT_EQ(p.Orden("LEER REVISTA"), esperado::kLeerRevista);
     EXPECT_EQ(p.estado().pantalla, kGaraje);

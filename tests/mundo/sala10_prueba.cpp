@@ -131,12 +131,12 @@ TEST(Sala10, DescripcionQuitaAlicatesYDineroYSalidasNo) {
                            .Alicates = lleva};
         Partida p;
         p.Poner(antes);
-        p.juego.Command1_Click();
+        p.juego.Pulsar(Boton::Descripcion);
         EXPECT_EQ(p.frontal.lista, esperado::descripcion::kEncarcelado) << lleva;
         EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(EnLaCelda(kLoLleva, 1))) << lleva;
         Partida q;
         q.Poner(antes);
-        q.juego.Command2_Click();
+        q.juego.Pulsar(Boton::Salidas);
         EXPECT_EQ(q.frontal.lista, Lineas{"No hay salidas, te han encarcelado."}) << lleva;
         EXPECT_EQ(EstadoEnClaro(q.estado()), EstadoEnClaro(antes)) << lleva;
     }
@@ -200,7 +200,7 @@ TEST(Sala10Partida, AlEntrarLeQuitanAlicatesYDinero) {
     p.Orden("PUERTA");
     EXPECT_EQ(p.estado().Alicates, kYaNoLoTiene);
     EXPECT_EQ(p.estado().Dinero, kYaNoLoTiene);
-    p.juego.Command3_Click();
+    p.juego.Pulsar(Boton::Objetos);
     EXPECT_EQ(p.frontal.lista, (std::vector<std::string>{"- Llaves del coche", "- Revista"}));
 }
 
@@ -212,10 +212,10 @@ TEST(Sala10Partida, AlCargarLeQuitanAlicatesYDinero) {
         Partida guardar(carpeta.Fichero());
         guardar.Poner({.DarRevista = 1, .pantalla = kEncarcelado, .Dinero = kLoLleva, .Revista = kLoLleva,
                        .Alicates = kLoLleva});
-        guardar.juego.Guardar_Click();
+        guardar.juego.Pulsar(Boton::Guardar);
     }
     Partida p(carpeta.Fichero());
-    p.juego.Cargar_Click();
+    p.juego.Pulsar(Boton::Cargar);
     ASSERT_EQ(p.frontal.lista.size(), 13u);
     EXPECT_EQ(p.frontal.lista.front(), "- ENCARCELADO");
     EXPECT_EQ(EstadoEnClaro(p.estado()), EstadoEnClaro(EnLaCelda(kLoLleva, 1)));
@@ -224,7 +224,7 @@ TEST(Sala10Partida, AlCargarLeQuitanAlicatesYDinero) {
 TEST(Sala10Textos, LaDescripcionYLosDialogosLlevanSusVoces) {
     Partida p;
     p.Poner({.pantalla = kEncarcelado});
-    p.juego.Command1_Click();
+    p.juego.Pulsar(Boton::Descripcion);
     const auto& d = p.frontal.lista;
     ASSERT_EQ(d.size(), 13u);
     for (const std::size_t blanca : {1u, 3u, 6u}) EXPECT_EQ(d[blanca], "") << blanca;

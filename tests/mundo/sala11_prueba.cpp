@@ -116,10 +116,10 @@ TEST(Sala11Partida, LaBibliaEntraYSaleDeObjetos) {
     Partida p;
     p.Poner(EnElCuartel(kNoLoTiene));
     p.Orden("MIRAR CAMA");
-    p.juego.Command3_Click();
+    p.juego.Pulsar(Boton::Objetos);
     EXPECT_EQ(p.frontal.lista, (std::vector<std::string>{"- Llaves del coche", "- Biblia"}));
     p.Orden("LANZAR BIBLIA");
-    p.juego.Command3_Click();
+    p.juego.Pulsar(Boton::Objetos);
     EXPECT_EQ(p.frontal.lista, (std::vector<std::string>{"- Llaves del coche"}));
     EXPECT_EQ(p.estado().pantalla, kActoFinal);
 }
@@ -147,7 +147,7 @@ TEST(Sala11Textos, CadaLineaLlevaSuVoz) {
         Partida p;
         p.Poner(EnElCuartel(kNoLoTiene));
         if (caso.orden == nullptr) {
-            p.juego.Command1_Click();
+            p.juego.Pulsar(Boton::Descripcion);
         } else {
             p.Orden(caso.orden);
         }

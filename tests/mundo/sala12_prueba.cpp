@@ -64,7 +64,7 @@ TEST_P(Sala12, LaPrimeraOrdenDecide) {
     const Decision& d = GetParam();
     Partida p;
     p.Poner(d.antes);
-    p.juego.Command1_Click();
+    p.juego.Pulsar(Boton::Descripcion);
     const std::vector<std::string> enPantalla = p.frontal.lista;
     ASSERT_EQ(enPantalla.size(), 5u);
 
@@ -95,7 +95,7 @@ TEST(Sala12Partida, TrasMirarElChurroAunSePuedeSaltar) {
 // Los botones no son órdenes: ninguno decide, y después saltar sigue ganando.
 struct Botones {
     const char* nombre;
-    std::vector<void (Juego::*)()> pulsar;
+    std::vector<Boton> pulsar;
     std::size_t lineas;
     std::string_view primera;
 };
@@ -103,11 +103,11 @@ struct Botones {
 void PrintTo(const Botones& b, std::ostream* os) { *os << b.nombre; }
 
 const Botones kBotones[] = {
-    {"Descripcion", {&Juego::Command1_Click}, 5, "- ACTO FINAL"},
-    {"Salidas", {&Juego::Command2_Click}, 1, kSalidas},
-    {"Objetos", {&Juego::Command3_Click}, 1, "- Llaves del coche"},
-    {"AyudaNoTocaLaLista", {&Juego::Command1_Click, &Juego::Acercade_Click}, 5, "- ACTO FINAL"},
-    {"GuardarYCargarVuelveADescribir", {&Juego::Guardar_Click, &Juego::Cargar_Click}, 5, "- ACTO FINAL"},
+    {"Descripcion", {Boton::Descripcion}, 5, "- ACTO FINAL"},
+    {"Salidas", {Boton::Salidas}, 1, kSalidas},
+    {"Objetos", {Boton::Objetos}, 1, "- Llaves del coche"},
+    {"AyudaNoTocaLaLista", {Boton::Descripcion, Boton::Ayuda}, 5, "- ACTO FINAL"},
+    {"GuardarYCargarVuelveADescribir", {Boton::Guardar, Boton::Cargar}, 5, "- ACTO FINAL"},
 };
 
 class Sala12Botones : public ::testing::TestWithParam<Botones> {};
@@ -118,7 +118,7 @@ TEST_P(Sala12Botones, NoDecidenNada) {
     const CarpetaTemporal carpeta;
     Partida p(carpeta.Fichero());
     p.Poner(EnElActoFinal());
-    for (const auto boton : b.pulsar) (p.juego.*boton)();
+    for (const Boton boton : b.pulsar) p.juego.Pulsar(boton);
 
     ASSERT_EQ(p.frontal.lista.size(), b.lineas);
     EXPECT_EQ(p.frontal.lista.front(), b.primera);
@@ -163,12 +163,12 @@ TEST(Sala12Partida, DeLaCalleAlFinal) {
 TEST(Sala12Textos, DescripcionYSalidas) {
     Partida p;
     p.Poner(EnElActoFinal());
-    p.juego.Command1_Click();
+    p.juego.Pulsar(Boton::Descripcion);
     ASSERT_EQ(p.frontal.lista.size(), 5u);
     EXPECT_EQ(p.frontal.lista[0], "- ACTO FINAL");
     EXPECT_EQ(p.frontal.lista[1], "");
     for (std::size_t i = 2; i < 5; ++i) EXPECT_FALSE(p.frontal.lista[i].empty()) << i;
-    p.juego.Command2_Click();
+    p.juego.Pulsar(Boton::Salidas);
     EXPECT_EQ(p.frontal.lista, std::vector<std::string>{std::string(kSalidas)});
 }
 

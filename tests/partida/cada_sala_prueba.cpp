@@ -25,15 +25,15 @@ TEST(PartidaGuardada, EnCadaSalaDelCaminoVuelveLoGuardado) {
         const Valor sala = p.estado().pantalla;
         if (!probadas.insert(sala).second) return;
         // DESCRIPCIÓN primero, para que la celda haga ya lo suyo con el estado.
-        p.juego.Command1_Click();
+        p.juego.Pulsar(Boton::Descripcion);
         const Estado guardado = p.estado();
         const auto& descripcion = esperado::Descripcion(guardado);
         ASSERT_EQ(p.frontal.lista, descripcion) << "sala " << sala;
-        p.juego.Guardar_Click();
+        p.juego.Pulsar(Boton::Guardar);
         ASSERT_EQ(p.frontal.lista, std::vector<std::string>{"Partida guardada"}) << sala;
 
         p.Poner({.Biblia = 2, .DarRevista = 9, .pantalla = kChurreria, .churro = 2, .Alicates = 1});
-        p.juego.Cargar_Click();
+        p.juego.Pulsar(Boton::Cargar);
         EXPECT_EQ(p.estado(), guardado) << "sala " << sala;
         EXPECT_EQ(p.frontal.lista, descripcion) << "sala " << sala;
     };
@@ -55,8 +55,8 @@ TEST(PartidaGuardada, CargarEnLaCeldaQuitaAlicatesYDinero) {
     const CarpetaTemporal carpeta;
     Partida p((carpeta / "partida.dat").string());
     p.Poner({.pantalla = kEncarcelado, .Dinero = kLoLleva, .Revista = kLoLleva, .Alicates = kLoLleva});
-    p.juego.Guardar_Click();
-    p.juego.Cargar_Click();
+    p.juego.Pulsar(Boton::Guardar);
+    p.juego.Pulsar(Boton::Cargar);
     EXPECT_EQ(p.estado(), (Estado{.pantalla = kEncarcelado, .Dinero = kYaNoLoTiene, .Revista = kLoLleva,
                                   .Alicates = kYaNoLoTiene}));
 }

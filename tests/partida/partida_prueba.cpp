@@ -97,13 +97,13 @@ TEST(LeerPartida, LosExtremosDeDieciseisBits) {
 TEST_F(ConCarpeta, GuardarYCargarDevuelveElEstadoYLaSala) {
     Partida p(Fichero().string());
     p.Orden("coger churro");
-    p.juego.Guardar_Click();
+    p.juego.Pulsar(Boton::Guardar);
     EXPECT_EQ(p.frontal.lista, Lineas{"Partida guardada"});
     EXPECT_EQ(LeerFichero(), " 0  0  0  0  1  1  0  0  0\r\n");
 
     p.Orden("puerta");
     p.Poner({.Donuts = 1, .pantalla = kCalle, .churro = 2});
-    p.juego.Cargar_Click();
+    p.juego.Pulsar(Boton::Cargar);
     EXPECT_EQ(p.estado(), (Estado{.pantalla = kChurreria, .churro = kLoLleva}));
     ASSERT_EQ(p.frontal.lista.size(), 14u);
     EXPECT_EQ(p.frontal.lista[0], "- LA CHURRERÍA.");
@@ -113,7 +113,7 @@ TEST_F(ConCarpeta, GuardarNoTocaElEstadoNiElDibujo) {
     Partida p(Fichero().string());
     p.Poner({.DarRevista = 5, .pantalla = kCuartel, .Revista = 2});
     p.frontal.orden = "a medias";
-    p.juego.Guardar_Click();
+    p.juego.Pulsar(Boton::Guardar);
     EXPECT_EQ(p.estado(), (Estado{.DarRevista = 5, .pantalla = kCuartel, .Revista = 2}));
     EXPECT_TRUE(p.frontal.imagenes.empty());
     EXPECT_EQ(p.frontal.orden, "");
@@ -125,7 +125,7 @@ TEST_F(ConCarpeta, GuardarNoTocaElEstadoNiElDibujo) {
 TEST_F(ConCarpeta, CargarSinFicheroSoloDiceQueNoPuede) {
     Partida p(Fichero().string());
     p.Orden("coger churro");
-    p.juego.Cargar_Click();
+    p.juego.Pulsar(Boton::Cargar);
     EXPECT_EQ(p.frontal.lista, Lineas{kNoSePuedeCargar});
     EXPECT_EQ(p.estado(), (Estado{.pantalla = kChurreria, .churro = kLoLleva}));
 }
@@ -134,7 +134,7 @@ TEST_F(ConCarpeta, CargarUnFicheroCortoCambiaSoloLoLeido) {
     EscribirFichero("1 2 1 1\r\n");
     Partida p(Fichero().string());
     p.Orden("coger churro");
-    p.juego.Cargar_Click();
+    p.juego.Pulsar(Boton::Cargar);
     EXPECT_EQ(p.frontal.lista, Lineas{kNoSePuedeCargar});
     EXPECT_EQ(p.estado(), (Estado{.Biblia = 1, .DarRevista = 2, .AlcantarillaAbierta = 1, .Donuts = 1,
                                   .pantalla = kChurreria, .churro = kLoLleva}));
@@ -144,7 +144,7 @@ TEST_F(ConCarpeta, CargarUnaPantallaQueNoExisteDejaLaListaVacia) {
     for (const char* contenido : {"0 0 0 0 0 0 0 0 0", "0 0 0 0 13 0 0 0 0"}) {
         EscribirFichero(contenido);
         Partida p(Fichero().string());
-        p.juego.Cargar_Click();
+        p.juego.Pulsar(Boton::Cargar);
         EXPECT_TRUE(p.frontal.lista.empty()) << contenido;
     }
 }
@@ -152,13 +152,13 @@ TEST_F(ConCarpeta, CargarUnaPantallaQueNoExisteDejaLaListaVacia) {
 TEST_F(ConCarpeta, UnaCargaFallidaNoEstorbaALasSiguientes) {
     EscribirFichero("basura");
     Partida p(Fichero().string());
-    p.juego.Cargar_Click();
+    p.juego.Pulsar(Boton::Cargar);
     EXPECT_EQ(p.frontal.lista, Lineas{kNoSePuedeCargar});
     p.Orden("coger churro");
-    p.juego.Guardar_Click();
+    p.juego.Pulsar(Boton::Guardar);
     EXPECT_EQ(p.frontal.lista, Lineas{"Partida guardada"});
     p.Poner({.pantalla = kChurreria});
-    p.juego.Cargar_Click();
+    p.juego.Pulsar(Boton::Cargar);
     EXPECT_EQ(p.estado().churro, kLoLleva);
 }
 
@@ -171,7 +171,7 @@ TEST_F(ConCarpeta, SiNoSePuedeGuardarLaPartidaAnteriorSigueIntacta) {
     fs::create_directories(sinPermiso / "partida.dat");
     Partida bloqueada((sinPermiso / "partida.dat").string());
     bloqueada.Poner({.pantalla = kBanco, .Dinero = 1});
-    bloqueada.juego.Guardar_Click();
+    bloqueada.juego.Pulsar(Boton::Guardar);
     EXPECT_EQ(bloqueada.frontal.lista, Lineas{kNoSePuedeGuardar});
     EXPECT_EQ(bloqueada.estado(), (Estado{.pantalla = kBanco, .Dinero = 1}));
     EXPECT_TRUE(fs::is_directory(sinPermiso / "partida.dat"));
@@ -180,7 +180,7 @@ TEST_F(ConCarpeta, SiNoSePuedeGuardarLaPartidaAnteriorSigueIntacta) {
 
     // Y una carpeta que no existe.
     Partida perdida((carpeta_ / "no" / "existe" / "partida.dat").string());
-    perdida.juego.Guardar_Click();
+    perdida.juego.Pulsar(Boton::Guardar);
     EXPECT_EQ(perdida.frontal.lista, Lineas{kNoSePuedeGuardar});
     EXPECT_EQ(LeerFichero(), anterior);
 }
@@ -210,7 +210,7 @@ TEST_F(ConCarpeta, GuardarConservaLosPermisosDeLaPartidaQueHabia) {
         }
         const mode_t anterior = ::umask(c.umask);
         Partida p(Fichero().string());
-        p.juego.Guardar_Click();
+        p.juego.Pulsar(Boton::Guardar);
         ::umask(anterior);
         EXPECT_EQ(p.frontal.lista, Lineas{"Partida guardada"}) << c.nombre;
         EXPECT_EQ(fs::status(Fichero()).permissions(), c.despues) << c.nombre;
@@ -226,14 +226,14 @@ TEST_F(ConCarpeta, GuardarEnUnEnlaceEscribeEnSuDestinoYElEnlaceSigue) {
 
     Partida p(Fichero().string());
     p.Orden("coger churro");
-    p.juego.Guardar_Click();
+    p.juego.Pulsar(Boton::Guardar);
     EXPECT_EQ(p.frontal.lista, Lineas{"Partida guardada"});
     EXPECT_TRUE(fs::is_symlink(Fichero()));
     EXPECT_EQ(LeerFichero(), " 0  0  0  0  1  1  0  0  0\r\n");
 
     // Otra vez, con el destino ya escrito: se reemplaza el destino, no el enlace.
     p.Orden("mirar");
-    p.juego.Guardar_Click();
+    p.juego.Pulsar(Boton::Guardar);
     EXPECT_TRUE(fs::is_symlink(Fichero()));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(destino)));
     // Ni temporales junto al enlace ni junto al destino.
@@ -241,14 +241,14 @@ TEST_F(ConCarpeta, GuardarEnUnEnlaceEscribeEnSuDestinoYElEnlaceSigue) {
     EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_ / "guardadas"), fs::directory_iterator()), 1);
 
     p.Poner({.pantalla = kBanco});
-    p.juego.Cargar_Click();
+    p.juego.Pulsar(Boton::Cargar);
     EXPECT_EQ(p.estado(), (Estado{.pantalla = kChurreria, .churro = kLoLleva}));
 }
 
 TEST_F(ConCarpeta, UnEnlaceQueDaVueltasNoSeGuardaNiSeCuelga) {
     fs::create_symlink("partida.dat", Fichero());
     Partida p(Fichero().string());
-    p.juego.Guardar_Click();
+    p.juego.Pulsar(Boton::Guardar);
     EXPECT_EQ(p.frontal.lista, Lineas{"No se ha podido guardar la partida: si había otra guardada, sigue intacta."});
     EXPECT_TRUE(fs::is_symlink(Fichero()));
 }

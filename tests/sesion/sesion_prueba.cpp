@@ -13,14 +13,13 @@
 #include "carpeta.h"
 #include "doble.h"
 #include "partida/partida.h"
-#include "pantalla_de_mentira.h"
+#include "mentira/vista_de_mentira.h"
 #include "textos_esperados.h"
 #include "transcripciones/guion.h"
 
 namespace zarpon::pruebas {
 namespace {
 
-using sesion::Boton;
 using Lineas = std::vector<std::string>;
 
 const Lineas kCogerChurro = {"Vale, he cogido un churro"};
@@ -37,18 +36,18 @@ Lineas Juntas(std::initializer_list<Lineas> partes) {
 // con el que el dibujo al azar sale siempre el retrato.
 struct Mesa {
     explicit Mesa(CajonDeMentira& cajon_)
-        : cajon(cajon_), partida(carpeta.Fichero()), juego(std::make_unique<sesion::Sesion>(pantalla, partida, cajon, reloj)) {}
+        : cajon(cajon_), partida(carpeta.Fichero()), sesion(std::make_unique<sesion::Sesion>(vista, partida, cajon, reloj)) {}
 
     // Escribe y pulsa Intro.
     void Orden(const std::string& orden) {
-        pantalla.orden = orden;
-        juego->Intro();
+        vista.orden = orden;
+        sesion->Intro(orden);
     }
     // El juego se interrumpe (un kill, una pestaña cerrada) y se vuelve a abrir.
     bool Reabrir() {
-        pantalla = PantallaDeMentira();
-        juego = std::make_unique<sesion::Sesion>(pantalla, partida, cajon, reloj);
-        return juego->Empezar();
+        vista = VistaDeMentira();
+        sesion = std::make_unique<sesion::Sesion>(vista, partida, cajon, reloj);
+        return sesion->Empezar();
     }
     bool HayPartida() const { return std::filesystem::exists(carpeta / "partida.dat"); }
 
@@ -56,8 +55,8 @@ struct Mesa {
     CarpetaTemporal carpeta;
     partida::Fichero partida;
     RelojFijo reloj{HoraQueSaca(0, 2)};
-    PantallaDeMentira pantalla;
-    std::unique_ptr<sesion::Sesion> juego;
+    VistaDeMentira vista;
+    std::unique_ptr<sesion::Sesion> sesion;
 };
 
 Estado EstadoCon(Valor pantalla, Valor churro) {
@@ -67,17 +66,35 @@ Estado EstadoCon(Valor pantalla, Valor churro) {
     return e;
 }
 
+// La orden llega con el Intro: la sesión la apunta y el motor la juega sin
+// que nadie vuelva a mirar la caja. Sólo Cargar Partida mira qué hay en ella.
+TEST(Sesion, IntroJuegaLaOrdenQueLeDanSinLeerLaCaja) {
+    CajonDeMentira cajon;
+    Mesa m(cajon);
+    m.sesion->Empezar();
+    m.vista.orden = "coger churro";
+    m.vista.lecturasDeOrden = 0;
+    m.sesion->Intro("coger churro");
+    EXPECT_EQ(m.vista.lecturasDeOrden, 0);
+    EXPECT_EQ(m.vista.lista, kCogerChurro);
+    EXPECT_EQ(m.sesion->historial().ordenes(), Lineas{"coger churro"});
+    m.sesion->Pulsar(Boton::Objetos);
+    EXPECT_EQ(m.vista.lecturasDeOrden, 0);
+    m.sesion->Pulsar(Boton::Cargar);
+    EXPECT_EQ(m.vista.lecturasDeOrden, 1);
+}
+
 TEST(Deshacer, VuelvePasoAPasoAlPrincipioCruzandoUnaSalaYUnaCarga) {
     CajonDeMentira cajon;
     Mesa m(cajon);
-    m.juego->Empezar();
+    m.sesion->Empezar();
     m.Orden("coger churro");
     m.Orden("puerta");
-    m.juego->Pulsar(Boton::Objetos);
-    m.juego->Pulsar(Boton::Guardar);
-    m.pantalla.orden = "a medias";
-    m.juego->Pulsar(Boton::Cargar);
-    ASSERT_EQ(m.pantalla.lista, esperado::descripcion::kCalleVigilada);
+    m.sesion->Pulsar(Boton::Objetos);
+    m.sesion->Pulsar(Boton::Guardar);
+    m.vista.orden = "a medias";
+    m.sesion->Pulsar(Boton::Cargar);
+    ASSERT_EQ(m.vista.lista, esperado::descripcion::kCalleVigilada);
 
     // Cada deshacer: la lista, el estado, el dibujo y la caja de antes del paso.
     struct Paso {
@@ -95,19 +112,19 @@ TEST(Deshacer, VuelvePasoAPasoAlPrincipioCruzandoUnaSalaYUnaCarga) {
     };
     for (const Paso& p : pasos) {
         SCOPED_TRACE(p.nombre);
-        m.juego->Deshacer();
-        EXPECT_EQ(m.pantalla.lista, p.lista);
-        EXPECT_EQ(m.juego->estado(), p.estado);
-        EXPECT_EQ(m.pantalla.imagen, p.imagen);
-        EXPECT_EQ(m.pantalla.orden, p.caja);
+        m.sesion->Deshacer();
+        EXPECT_EQ(m.vista.lista, p.lista);
+        EXPECT_EQ(m.sesion->estado(), p.estado);
+        EXPECT_EQ(m.vista.imagen, p.imagen);
+        EXPECT_EQ(m.vista.orden, p.caja);
     }
-    EXPECT_TRUE(m.pantalla.avisos.empty());
+    EXPECT_TRUE(m.vista.avisos.empty());
 
     // Ya no queda nada: nada cambia, y un aviso fuera de la lista lo dice.
-    m.juego->Deshacer();
-    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kChurreria);
-    EXPECT_EQ(m.juego->estado(), EstadoCon(kChurreria, kNoLoTiene));
-    EXPECT_EQ(m.pantalla.avisos, Lineas{"No hay nada que deshacer."});
+    m.sesion->Deshacer();
+    EXPECT_EQ(m.vista.lista, esperado::descripcion::kChurreria);
+    EXPECT_EQ(m.sesion->estado(), EstadoCon(kChurreria, kNoLoTiene));
+    EXPECT_EQ(m.vista.avisos, Lineas{"No hay nada que deshacer."});
 
     // La partida guardada sigue como se guardó.
     Estado guardada;
@@ -118,60 +135,60 @@ TEST(Deshacer, VuelvePasoAPasoAlPrincipioCruzandoUnaSalaYUnaCarga) {
 TEST(Deshacer, LosBotonesQueNoSonPasosNoCuentan) {
     CajonDeMentira cajon;
     Mesa m(cajon);
-    m.juego->Empezar();
+    m.sesion->Empezar();
     m.Orden("coger churro");
     for (const Boton b : {Boton::Objetos, Boton::Descripcion, Boton::Salidas, Boton::Ayuda, Boton::Guardar})
-        m.juego->Pulsar(b);
-    m.juego->Deshacer();
-    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kChurreria);
-    EXPECT_EQ(m.juego->estado().churro, kNoLoTiene);
-    EXPECT_EQ(m.pantalla.imagen, Imagen::Titulo);
+        m.sesion->Pulsar(b);
+    m.sesion->Deshacer();
+    EXPECT_EQ(m.vista.lista, esperado::descripcion::kChurreria);
+    EXPECT_EQ(m.sesion->estado().churro, kNoLoTiene);
+    EXPECT_EQ(m.vista.imagen, Imagen::Titulo);
 }
 
 TEST(Deshacer, UnaOrdenDeshechaYOtraNueva) {
     CajonDeMentira cajon;
     Mesa m(cajon);
-    m.juego->Empezar();
+    m.sesion->Empezar();
     m.Orden("coger churro");
     m.Orden("puerta");
-    m.juego->Deshacer();
+    m.sesion->Deshacer();
     m.Orden("mirar churro");
-    EXPECT_EQ(m.pantalla.lista, esperado::kMirarElChurroQueLleva);
+    EXPECT_EQ(m.vista.lista, esperado::kMirarElChurroQueLleva);
     // Se deshace la última (mirar churro) y después coger churro, no puerta.
-    m.juego->Deshacer();
-    EXPECT_EQ(m.pantalla.lista, kCogerChurro);
-    m.juego->Deshacer();
-    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kChurreria);
-    EXPECT_EQ(m.juego->estado(), EstadoCon(kChurreria, kNoLoTiene));
+    m.sesion->Deshacer();
+    EXPECT_EQ(m.vista.lista, kCogerChurro);
+    m.sesion->Deshacer();
+    EXPECT_EQ(m.vista.lista, esperado::descripcion::kChurreria);
+    EXPECT_EQ(m.sesion->estado(), EstadoCon(kChurreria, kNoLoTiene));
 }
 
 TEST(Retomar, UnaSesionInterrumpidaSigueTalComoEstaba) {
     CajonDeMentira cajon;
     Mesa m(cajon);
-    EXPECT_FALSE(m.juego->Empezar());
+    EXPECT_FALSE(m.sesion->Empezar());
     m.Orden("coger churro");
     m.Orden("puerta");
-    m.juego->Pulsar(Boton::Objetos);
-    const Lineas transcripcion = m.juego->Transcripcion();
+    m.sesion->Pulsar(Boton::Objetos);
+    const Lineas transcripcion = m.sesion->Transcripcion();
 
     ASSERT_TRUE(m.Reabrir());
-    EXPECT_EQ(m.pantalla.lista, kObjetosConChurro);
-    EXPECT_EQ(m.pantalla.imagen, Imagen::Retrato);
-    EXPECT_EQ(m.juego->estado(), EstadoCon(kCalle, kLoLleva));
-    EXPECT_EQ(m.juego->Transcripcion(), transcripcion);
-    EXPECT_TRUE(m.pantalla.avisos.empty());
+    EXPECT_EQ(m.vista.lista, kObjetosConChurro);
+    EXPECT_EQ(m.vista.imagen, Imagen::Retrato);
+    EXPECT_EQ(m.sesion->estado(), EstadoCon(kCalle, kLoLleva));
+    EXPECT_EQ(m.sesion->Transcripcion(), transcripcion);
+    EXPECT_TRUE(m.vista.avisos.empty());
     // Al abrir no se anuncia nada ni se transcribe otra vez lo de antes.
-    EXPECT_TRUE(m.pantalla.anuncios.empty());
-    EXPECT_TRUE(m.pantalla.transcritas.empty());
+    EXPECT_TRUE(m.vista.anuncios.empty());
+    EXPECT_TRUE(m.vista.transcritas.empty());
     // El historial de las flechas.
-    m.juego->Anterior();
-    EXPECT_EQ(m.pantalla.orden, "puerta");
-    m.juego->Anterior();
-    EXPECT_EQ(m.pantalla.orden, "coger churro");
+    m.sesion->Anterior();
+    EXPECT_EQ(m.vista.orden, "puerta");
+    m.sesion->Anterior();
+    EXPECT_EQ(m.vista.orden, "coger churro");
     // Y los pasos.
-    m.juego->Deshacer();
-    EXPECT_EQ(m.pantalla.lista, kCogerChurro);
-    EXPECT_EQ(m.juego->estado(), EstadoCon(kChurreria, kLoLleva));
+    m.sesion->Deshacer();
+    EXPECT_EQ(m.vista.lista, kCogerChurro);
+    EXPECT_EQ(m.sesion->estado(), EstadoCon(kChurreria, kLoLleva));
     // La partida guardada no se ha tocado.
     EXPECT_FALSE(m.HayPartida());
 }
@@ -179,16 +196,16 @@ TEST(Retomar, UnaSesionInterrumpidaSigueTalComoEstaba) {
 TEST(Retomar, UnaSesionLargaPasaPorVariosTrozos) {
     CajonDeMentira cajon;
     Mesa m(cajon);
-    m.juego->Empezar();
+    m.sesion->Empezar();
     m.Orden("coger churro");
-    for (int i = 0; i < 200; ++i) m.juego->Pulsar(i % 2 == 0 ? Boton::Objetos : Boton::Descripcion);
+    for (int i = 0; i < 200; ++i) m.sesion->Pulsar(i % 2 == 0 ? Boton::Objetos : Boton::Descripcion);
     m.Orden("puerta");
     EXPECT_TRUE(cajon.textos.contains("sesion.3"));
     ASSERT_TRUE(m.Reabrir());
-    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kCalleVigilada);
-    m.juego->Deshacer();
-    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kChurreria);
-    EXPECT_EQ(m.juego->estado(), EstadoCon(kChurreria, kLoLleva));
+    EXPECT_EQ(m.vista.lista, esperado::descripcion::kCalleVigilada);
+    m.sesion->Deshacer();
+    EXPECT_EQ(m.vista.lista, esperado::descripcion::kChurreria);
+    EXPECT_EQ(m.sesion->estado(), EstadoCon(kChurreria, kLoLleva));
 }
 
 // Las salidas del juego acaban también la sesión: la próxima vez, sala 1.
@@ -203,14 +220,14 @@ void Ganar(Mesa& m) {
 
 const Salida kSalidas[] = {
     {"orden_con_fin", [](Mesa& m) { m.Orden("afinar la guitarra"); }},
-    {"boton_fin_del_juego", [](Mesa& m) { m.juego->Pulsar(Boton::Fin); }},
+    {"boton_fin_del_juego", [](Mesa& m) { m.sesion->Pulsar(Boton::Fin); }},
     // Escape tras su aviso, cerrar la ventana.
-    {"escape_o_cerrar_la_ventana", [](Mesa& m) { m.juego->Acabar(); }},
+    {"escape_o_cerrar_la_ventana", [](Mesa& m) { m.sesion->Acabar(); }},
     {"ventana_del_final_abierta", [](Mesa& m) { Ganar(m); }},
     {"fin_de_la_ventana_del_final",
      [](Mesa& m) {
          Ganar(m);
-         m.juego->Acabar();
+         m.sesion->Acabar();
      }},
 };
 
@@ -219,16 +236,16 @@ class Salidas : public testing::TestWithParam<Salida> {};
 TEST_P(Salidas, LaProximaVezEmpiezaEnLaSalaUno) {
     CajonDeMentira cajon;
     Mesa m(cajon);
-    m.juego->Empezar();
+    m.sesion->Empezar();
     m.Orden("coger churro");
     GetParam().salir(m);
-    EXPECT_TRUE(m.juego->terminada());
+    EXPECT_TRUE(m.sesion->terminada());
     EXPECT_FALSE(cajon.textos.contains("sesion"));
 
     EXPECT_FALSE(m.Reabrir());
-    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kChurreria);
-    EXPECT_EQ(m.juego->estado(), EstadoCon(kChurreria, kNoLoTiene));
-    EXPECT_TRUE(m.pantalla.avisos.empty());
+    EXPECT_EQ(m.vista.lista, esperado::descripcion::kChurreria);
+    EXPECT_EQ(m.sesion->estado(), EstadoCon(kChurreria, kNoLoTiene));
+    EXPECT_TRUE(m.vista.avisos.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sesion, Salidas, testing::ValuesIn(kSalidas),
@@ -237,11 +254,11 @@ INSTANTIATE_TEST_SUITE_P(Sesion, Salidas, testing::ValuesIn(kSalidas),
 TEST(Transcripcion, UnaPartidaCortaLineaALinea) {
     CajonDeMentira cajon;
     Mesa m(cajon);
-    m.juego->Empezar();
+    m.sesion->Empezar();
     m.Orden("coger churro");
-    m.juego->Pulsar(Boton::Objetos);
-    m.juego->Pulsar(Boton::Ayuda);
-    m.juego->Deshacer();
+    m.sesion->Pulsar(Boton::Objetos);
+    m.sesion->Pulsar(Boton::Ayuda);
+    m.sesion->Deshacer();
     m.Orden("fin");
     const Lineas esperada = Juntas({
         esperado::descripcion::kChurreria,
@@ -250,18 +267,18 @@ TEST(Transcripcion, UnaPartidaCortaLineaALinea) {
         esperado::descripcion::kChurreria,
         {"> fin"},
     });
-    EXPECT_EQ(m.juego->Transcripcion(), esperada);
-    // La pantalla la ha ido recibiendo según se jugaba.
-    EXPECT_EQ(m.pantalla.transcritas, esperada);
+    EXPECT_EQ(m.sesion->Transcripcion(), esperada);
+    // La vista la ha ido recibiendo según se jugaba.
+    EXPECT_EQ(m.vista.transcritas, esperada);
 }
 
 TEST(Transcripcion, AcabaConLosTextosDeLaVentanaDelFinal) {
     CajonDeMentira cajon;
     Mesa m(cajon);
-    m.juego->Empezar();
+    m.sesion->Empezar();
     Ganar(m);
-    ASSERT_EQ(m.pantalla.final, Final::Victoria);
-    const Lineas t = m.juego->Transcripcion();
+    ASSERT_EQ(m.vista.final, Final::Victoria);
+    const Lineas t = m.sesion->Transcripcion();
     ASSERT_GE(t.size(), 3u);
     EXPECT_EQ(t[t.size() - 3], "> SALTAR");
     EXPECT_EQ(t[t.size() - 2], "¡Enhorabuena, te has pasado el juego!");
@@ -271,57 +288,57 @@ TEST(Transcripcion, AcabaConLosTextosDeLaVentanaDelFinal) {
 TEST(NuevaPartida, LaSalaUnoConSesionYTranscripcionNuevas) {
     CajonDeMentira cajon;
     Mesa m(cajon);
-    m.juego->Empezar();
+    m.sesion->Empezar();
     m.Orden("coger churro");
     m.Orden("puerta");
-    m.juego->NuevaPartida();
-    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kChurreria);
-    EXPECT_EQ(m.pantalla.imagen, Imagen::Titulo);
-    EXPECT_EQ(m.juego->estado(), EstadoCon(kChurreria, kNoLoTiene));
-    EXPECT_EQ(m.juego->Transcripcion(), esperado::descripcion::kChurreria);
-    m.juego->Deshacer();
-    EXPECT_EQ(m.pantalla.avisos, Lineas{"No hay nada que deshacer."});
-    m.juego->Anterior();
-    EXPECT_EQ(m.pantalla.orden, "");
+    m.sesion->NuevaPartida();
+    EXPECT_EQ(m.vista.lista, esperado::descripcion::kChurreria);
+    EXPECT_EQ(m.vista.imagen, Imagen::Titulo);
+    EXPECT_EQ(m.sesion->estado(), EstadoCon(kChurreria, kNoLoTiene));
+    EXPECT_EQ(m.sesion->Transcripcion(), esperado::descripcion::kChurreria);
+    m.sesion->Deshacer();
+    EXPECT_EQ(m.vista.avisos, Lineas{"No hay nada que deshacer."});
+    m.sesion->Anterior();
+    EXPECT_EQ(m.vista.orden, "");
     // Y es la que se retoma.
     ASSERT_TRUE(m.Reabrir());
-    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kChurreria);
-    EXPECT_EQ(m.juego->Transcripcion(), esperado::descripcion::kChurreria);
+    EXPECT_EQ(m.vista.lista, esperado::descripcion::kChurreria);
+    EXPECT_EQ(m.sesion->Transcripcion(), esperado::descripcion::kChurreria);
 }
 
 TEST(Guardar, SinSitioParaLaSesionSeJuegaIgualYSeAvisaUnaVez) {
     CajonDeMentira cajon;
     cajon.lleno = true;
     Mesa m(cajon);
-    m.juego->Empezar();
+    m.sesion->Empezar();
     m.Orden("coger churro");
     m.Orden("puerta");
-    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kCalleVigilada);
-    EXPECT_EQ(m.pantalla.avisos,
+    EXPECT_EQ(m.vista.lista, esperado::descripcion::kCalleVigilada);
+    EXPECT_EQ(m.vista.avisos,
               Lineas{"No se puede guardar la sesión: si se cierra el juego, no se podrá seguir por aquí."});
     EXPECT_GE(cajon.escrituras, 3);
     // Deshacer no necesita el cajón.
-    m.juego->Deshacer();
-    EXPECT_EQ(m.pantalla.lista, kCogerChurro);
+    m.sesion->Deshacer();
+    EXPECT_EQ(m.vista.lista, kCogerChurro);
 }
 
 TEST(Guardar, UnaSesionQueSePasaDelTopeSeRecortaYSeRetoma) {
     CajonDeMentira cajon;
     Mesa m(cajon);
-    m.juego->Empezar();
+    m.sesion->Empezar();
     const std::string larga(2000, 'x');
     for (int i = 0; i < 700; ++i) m.Orden(larga);
     m.Orden("coger churro");
-    EXPECT_LE(m.juego->registro().bytesGuardados(), sesion::Registro::kTope);
+    EXPECT_LE(m.sesion->registro().bytesGuardados(), sesion::Registro::kTope);
 
     ASSERT_TRUE(m.Reabrir());
-    EXPECT_EQ(m.pantalla.lista, kCogerChurro);
-    const Lineas t = m.juego->Transcripcion();
+    EXPECT_EQ(m.vista.lista, kCogerChurro);
+    const Lineas t = m.sesion->Transcripcion();
     ASSERT_FALSE(t.empty());
     EXPECT_EQ(t.front(), "(Las primeras líneas de esta sesión ya no caben en la transcripción.)");
     EXPECT_EQ(t[t.size() - 2], "> coger churro");
-    m.juego->Deshacer();
-    EXPECT_EQ(m.juego->estado(), EstadoCon(kChurreria, kNoLoTiene));
+    m.sesion->Deshacer();
+    EXPECT_EQ(m.sesion->estado(), EstadoCon(kChurreria, kNoLoTiene));
 }
 
 // Una sesión guardada que no cuadra: se empieza de nuevo, con un aviso.
@@ -367,22 +384,22 @@ TEST_P(SesionRota, EmpiezaEnLaSalaUnoConUnAviso) {
     CajonDeMentira cajon;
     {
         Mesa m(cajon);
-        m.juego->Empezar();
+        m.sesion->Empezar();
         m.Orden("coger churro");
-        for (int i = 0; i < 70; ++i) m.juego->Pulsar(Boton::Objetos);
+        for (int i = 0; i < 70; ++i) m.sesion->Pulsar(Boton::Objetos);
         m.Orden("puerta");
         ASSERT_TRUE(cajon.textos.contains("sesion.1"));
     }
     GetParam().estropear(cajon.textos);
     Mesa m(cajon);
-    EXPECT_FALSE(m.juego->Empezar());
-    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kChurreria);
-    EXPECT_EQ(m.juego->estado(), EstadoCon(kChurreria, kNoLoTiene));
-    EXPECT_EQ(m.pantalla.avisos, Lineas{"No se ha podido retomar la partida anterior: empieza una nueva."});
+    EXPECT_FALSE(m.sesion->Empezar());
+    EXPECT_EQ(m.vista.lista, esperado::descripcion::kChurreria);
+    EXPECT_EQ(m.sesion->estado(), EstadoCon(kChurreria, kNoLoTiene));
+    EXPECT_EQ(m.vista.avisos, Lineas{"No se ha podido retomar la partida anterior: empieza una nueva."});
     // Y la sesión nueva queda guardada en su lugar.
     m.Orden("coger churro");
     ASSERT_TRUE(m.Reabrir());
-    EXPECT_EQ(m.pantalla.lista, kCogerChurro);
+    EXPECT_EQ(m.vista.lista, kCogerChurro);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sesion, SesionRota, testing::ValuesIn(kEstropicios),

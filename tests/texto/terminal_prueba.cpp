@@ -73,6 +73,37 @@ TEST_F(Terminal, CogerGuardarYVerLosObjetos) {
     EXPECT_EQ(Partida(), " 0  0  0  0  1  1  0  0  0\r\n");
 }
 
+// Cada línea de botón de la tabla pulsa el suyo: lo primero que escribe tras
+// el indicador es lo que escribe ese botón (y Fin del juego acaba sin más).
+TEST_F(Terminal, CadaLineaDeBotonPulsaElSuyo) {
+    const struct {
+        const char* linea;
+        const char* primera;  // nullptr: acaba
+    } casos[] = {
+        {":objetos", "- Llaves del coche"},
+        {":descripcion", "- LA CHURRERÍA."},
+        {":salidas", "La única salida es la PUERTA, que da a la calle."},
+        {":guardar", "Partida guardada"},
+        {":cargar", "No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero."},
+        {":ayuda", "Esto es una aventura conversacional: tú escribes las órdenes que El Zarpón"},
+        {":fin", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea);
+        std::filesystem::remove(carpeta_ / "partida.dat");
+        const Salida s = Ejecutar(std::string(c.linea) + "\n");
+        EXPECT_EQ(s.estado, 0);
+        const std::string inicio = Descripcion(mundo::Churreria()) + "> ";
+        ASSERT_EQ(s.texto.substr(0, inicio.size()), inicio);
+        const std::string resto = s.texto.substr(inicio.size());
+        if (c.primera == nullptr) {
+            EXPECT_EQ(resto, "");
+        } else {
+            EXPECT_EQ(resto.substr(0, resto.find('\n')), c.primera);
+        }
+    }
+}
+
 TEST_F(Terminal, LosBotonesSonLineasExactas) {
     // «:objetos » con un espacio detrás ya no es un botón: es una orden que el
     // héroe no entiende.

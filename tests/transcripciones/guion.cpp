@@ -9,6 +9,8 @@
 
 #include "doble.h"
 #include "mundo/mundo.h"
+#include "sesion/botones.h"
+#include "sesion/textos.h"
 
 namespace zarpon::pruebas {
 
@@ -21,9 +23,6 @@ constexpr std::string_view kComentario = "# ";
 // Una línea que el juego no escribe nunca: marca dónde acababa la lista.
 constexpr std::string_view kMarca = "\x01 aquí acababa la lista \x01";
 
-constexpr sesion::Boton kBotones[] = {sesion::Boton::Objetos, sesion::Boton::Descripcion, sesion::Boton::Salidas,
-                                      sesion::Boton::Guardar, sesion::Boton::Cargar,      sesion::Boton::Ayuda,
-                                      sesion::Boton::Fin};
 
 std::string EntreCorchetes(std::string_view rotulo) { return "[" + std::string(rotulo) + "]"; }
 
@@ -33,7 +32,6 @@ public:
 
     std::vector<std::string>& Lista() override { return p_.frontal.lista; }
     void Jugar(const Paso& paso) override {
-        using sesion::Boton;
         switch (paso.tipo) {
             case Paso::Tipo::Orden:
                 p_.Orden(paso.orden);
@@ -41,16 +39,8 @@ public:
             case Paso::Tipo::Deshacer:
                 throw std::invalid_argument("el motor solo no deshace: este guion lo juega la sesión");
             case Paso::Tipo::Boton:
-                break;
-        }
-        switch (paso.boton) {
-            case Boton::Objetos: p_.juego.Command3_Click(); break;
-            case Boton::Descripcion: p_.juego.Command1_Click(); break;
-            case Boton::Salidas: p_.juego.Command2_Click(); break;
-            case Boton::Guardar: p_.juego.Guardar_Click(); break;
-            case Boton::Cargar: p_.juego.Cargar_Click(); break;
-            case Boton::Ayuda: p_.juego.Acercade_Click(); break;
-            case Boton::Fin: p_.juego.Command4_Click(); break;
+                p_.juego.Pulsar(paso.boton);
+                return;
         }
     }
     std::optional<Final> FinalAbierto() override { return p_.frontal.final; }
@@ -72,8 +62,8 @@ std::string Linea(const Paso& paso) {
 }
 
 Paso LeerPaso(const std::string& linea) {
-    for (const sesion::Boton boton : kBotones)
-        if (linea == EntreCorchetes(sesion::Rotulo(boton))) return {.tipo = Paso::Tipo::Boton, .boton = boton};
+    for (const sesion::DatosBoton& datos : sesion::kBotones)
+        if (linea == EntreCorchetes(datos.rotulo)) return {.tipo = Paso::Tipo::Boton, .boton = datos.boton};
     if (linea == EntreCorchetes(sesion::kCaptionDeshacer)) return {.tipo = Paso::Tipo::Deshacer};
     return {.tipo = Paso::Tipo::Orden, .orden = linea};
 }

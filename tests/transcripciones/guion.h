@@ -27,8 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "motor/boton.h"
 #include "motor/frontal.h"
-#include "sesion/textos.h"
 
 namespace zarpon::pruebas {
 
@@ -39,7 +39,7 @@ struct Paso {
     enum class Tipo { Orden, Boton, Deshacer };
     Tipo tipo = Tipo::Orden;
     std::string orden = {};                   // con Tipo::Orden
-    sesion::Boton boton = sesion::Boton::Objetos;  // con Tipo::Boton
+    Boton boton = Boton::Objetos;  // con Tipo::Boton
 };
 
 // La línea del evento, sin el «> » de delante: la orden, o el rótulo entre corchetes.

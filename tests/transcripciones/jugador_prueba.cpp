@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "carpeta.h"
+#include "mentira/vista_de_mentira.h"
 #include "partida/partida.h"
 #include "sesion/cajon.h"
-#include "sesion/pantalla_de_mentira.h"
 #include "sesion/sesion.h"
 #include "transcripciones/guion.h"
 
@@ -25,20 +25,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// La sesión entera, con su pantalla de mentira, sin guardar la sesión.
+// La sesión entera, con su vista de mentira, sin guardar la sesión.
 class JugadorDeLaSesion : public Jugador {
 public:
     explicit JugadorDeLaSesion(const fs::path& partida)
-        : partida_(partida.string()), sesion_(pantalla_, partida_, cajon_, [] { return kHoraFija; }) {
+        : partida_(partida.string()), sesion_(vista_, partida_, cajon_, [] { return kHoraFija; }) {
         sesion_.Empezar();
     }
 
-    std::vector<std::string>& Lista() override { return pantalla_.lista; }
+    std::vector<std::string>& Lista() override { return vista_.lista; }
     void Jugar(const Paso& paso) override {
         switch (paso.tipo) {
             case Paso::Tipo::Orden:
-                pantalla_.orden = paso.orden;
-                sesion_.Intro();
+                vista_.orden = paso.orden;
+                sesion_.Intro(paso.orden);
                 return;
             case Paso::Tipo::Boton:
                 sesion_.Pulsar(paso.boton);
@@ -48,18 +48,18 @@ public:
                 return;
         }
     }
-    std::optional<Final> FinalAbierto() override { return pantalla_.final; }
+    std::optional<Final> FinalAbierto() override { return vista_.final; }
     bool Terminado() override { return sesion_.terminada(); }
 
     // Lo que la sesión ha ido transcribiendo, como un fichero.
     std::string Transcrita() const {
         std::string texto;
-        for (const auto& linea : pantalla_.transcritas) texto += linea + "\n";
+        for (const auto& linea : vista_.transcritas) texto += linea + "\n";
         return texto;
     }
 
 private:
-    PantallaDeMentira pantalla_;
+    VistaDeMentira vista_;
     partida::Fichero partida_;
     sesion::CajonVacio cajon_;
     sesion::Sesion sesion_;
@@ -115,8 +115,8 @@ TEST(TranscripcionDelJugador, LaDelTerminalSeVuelveAJugarComoLasDeLaCarpeta) {
     ASSERT_EQ(guion.pasos.size(), 11u) << Contenido(jugada);
     EXPECT_EQ(Linea(guion.pasos[1]), "[OBJETOS ]");
     EXPECT_EQ(guion.pasos[1].tipo, Paso::Tipo::Boton);
-    EXPECT_EQ(guion.pasos[3].boton, sesion::Boton::Ayuda);
-    EXPECT_EQ(guion.pasos[8].boton, sesion::Boton::Cargar);
+    EXPECT_EQ(guion.pasos[3].boton, Boton::Ayuda);
+    EXPECT_EQ(guion.pasos[8].boton, Boton::Cargar);
 
     const CarpetaTemporal otra;
     EXPECT_EQ(TranscribirConElMotor(guion, otra / "partida.dat"), Contenido(jugada));

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "disposicion.h"
+#include "sesion/botones.h"
 #include "doble.h"
 #include "ventana.h"
 
@@ -205,8 +206,6 @@ TEST(Form1, IntroJuegaUnTurnoYCambiaElDibujo) {
     }
 }
 
-using Boton = void (Juego::*)();
-
 struct CasoBoton {
     const char* nombre;
     Boton enElJuego;
@@ -214,10 +213,10 @@ struct CasoBoton {
 };
 
 const CasoBoton kBotones[] = {
-    {"Command3", &Juego::Command3_Click, 0},
-    {"Command1", &Juego::Command1_Click, 1},
-    {"Command2", &Juego::Command2_Click, 0},
-    {"Command3", &Juego::Command3_Click, 1},
+    {"Command3", Boton::Objetos, 0},
+    {"Command1", Boton::Descripcion, 1},
+    {"Command2", Boton::Salidas, 0},
+    {"Command3", Boton::Objetos, 1},
 };
 
 TEST(Form1, LosBotonesDeInformacionEscribenYCambianElDibujo) {
@@ -230,7 +229,7 @@ TEST(Form1, LosBotonesDeInformacionEscribenYCambianElDibujo) {
         v.Escribir("coger churro");
         referencia.frontal.orden = "coger churro";
         v.Pulsar(c.nombre);
-        (referencia.juego.*c.enElJuego)();
+        referencia.juego.Pulsar(c.enElJuego);
         EXPECT_EQ(v.Lista(), referencia.frontal.lista);
         EXPECT_EQ(v.Orden(), referencia.frontal.orden);
         EXPECT_EQ(v.DibujoVisible(), referencia.frontal.imagen);
@@ -317,8 +316,8 @@ TEST_F(AcabarElPrograma, CadaFormaDeSalirAcabaEnElActoSinGuardarNiSeguir) {
         EXPECT_EQ(v.Lista(), antes);
         EXPECT_FALSE(v.form.isVisible());
         // Después ya no se atiende nada.
-        v.form.Command3_Click();
-        v.form.Guardar_Click();
+        v.form.Pulsar(Boton::Objetos);
+        v.form.Pulsar(Boton::Guardar);
         EXPECT_EQ(v.Lista(), antes);
         EXPECT_EQ(v.salidas, 1);
         EXPECT_FALSE(HayPartida());
@@ -355,6 +354,54 @@ TEST_F(PartidaGuardada, GuardarYCargarConSusBotones) {
     v.Pulsar("Guardar");
     EXPECT_EQ(LeerPartida(), (std::vector<int>{0, 0, 0, 0, 1, 1, 0, 0, 0}));
     EXPECT_EQ(v.DibujoVisible(), dibujo) << "guardar no cambia el dibujo";
+}
+
+}  // namespace
+}  // namespace zarpon::pruebas
+
+namespace zarpon::pruebas {
+namespace {
+
+// Los siete botones de Form1 salen de la tabla de botones: su rótulo, su
+// nombre y su descripción para el lector de pantalla, y el botón que pulsan.
+class BotonesDeLaVentana : public EnCarpetaVacia {};
+
+TEST_F(BotonesDeLaVentana, CadaControlEsSuFilaDeLaTabla) {
+    const struct {
+        const char* control;
+        const char* rotulo;
+        const char* nombre;
+        const char* descripcion;
+        Boton boton;
+    } casos[] = {
+        {"Command3", "OBJETOS ", "OBJETOS", "Dice lo que llevas encima.", Boton::Objetos},
+        {"Command1", "DESCRIPCIÓN", "DESCRIPCIÓN", "Vuelve a describir la pantalla en la que estás.",
+         Boton::Descripcion},
+        {"Command2", "SALIDAS ", "SALIDAS", "Dice por dónde puedes ir desde aquí.", Boton::Salidas},
+        {"Guardar", "Guardar Partida", "Guardar Partida", "Guarda la partida en partida.dat, en esta carpeta.",
+         Boton::Guardar},
+        {"Cargar", "Cargar Partida", "Cargar Partida",
+         "Vuelve a la partida guardada en partida.dat y describe la pantalla en la que se quedó.", Boton::Cargar},
+        {"Acercade", "Ayuda", "Ayuda",
+         "Enseña en el panel de dibujos las instrucciones del juego y vacía la caja de la orden.", Boton::Ayuda},
+        {"Command4", "Fin del juego", "Fin del juego", "Acaba el juego en el acto, sin guardar la partida.",
+         Boton::Fin},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.control);
+        EXPECT_STREQ(sesion::DatosDe(c.boton).control, c.control);
+        Ventana v;
+        v.Mostrar();
+        auto* boton = v.Control<QPushButton>(c.control);
+        ASSERT_NE(boton, nullptr);
+        EXPECT_EQ(boton->text().toStdString(), c.rotulo);
+        EXPECT_EQ(boton->accessibleName().toStdString(), c.nombre);
+        EXPECT_EQ(boton->accessibleDescription().toStdString(), c.descripcion);
+        v.Pulsar(c.control);
+        const sesion::Evento& ultimo = v.form.sesion().registro().eventos().back();
+        EXPECT_EQ(ultimo.tipo, sesion::Evento::Tipo::Boton);
+        EXPECT_EQ(ultimo.boton, c.boton);
+    }
 }
 
 }  // namespace

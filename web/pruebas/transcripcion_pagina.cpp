@@ -10,6 +10,7 @@
 
 #include "dom_de_mentira.h"
 #include "pagina.h"
+#include "sesion/botones.h"
 #include "transcripciones/guion.h"
 
 namespace zarpon::pruebas {

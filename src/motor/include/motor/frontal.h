@@ -2,7 +2,6 @@
 // el doble de las pruebas.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace zarpon {
@@ -24,8 +23,7 @@ class Frontal {
 public:
     virtual ~Frontal() = default;
 
-    // El texto de la caja de órdenes, tal como lo escribió el jugador.
-    virtual std::string Orden() const = 0;
+    // Vacía la caja de órdenes: la orden ya se ha jugado.
     virtual void VaciarOrden() = 0;
 
     virtual void BorrarLista() = 0;

@@ -1,6 +1,7 @@
 // El motor: el estado, un turno, y lo que hace cada botón. Juega la aventura
 // que le den, escribe en el frontal que le den y guarda donde le digan. Cada
-// operación pública es un evento del jugador.
+// operación pública es un evento del jugador, con lo que trae: la orden que
+// escribió o el botón que pulsó.
 #pragma once
 
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "motor/almacen.h"
 #include "motor/aventura.h"
 #include "motor/azar.h"
+#include "motor/boton.h"
 #include "motor/estado.h"
 #include "motor/frontal.h"
 #include "motor/regla.h"
@@ -25,20 +27,16 @@ public:
     Juego& operator=(const Juego&) = delete;
 
     // Arranque: la primera sala y su descripción.
-    void Form_Load();
+    void Arrancar();
 
-    // Intro en la caja de órdenes: cambia el dibujo y juega el turno.
-    void PulsarIntro();
-    // El turno con la orden que haya en la caja, sin tocar el dibujo.
-    void Interpretar();
+    // El jugador ha escrito esta orden y ha pulsado Intro: cambia el dibujo
+    // y juega el turno.
+    void Jugar(std::string_view orden);
+    // El turno con esta orden, sin tocar el dibujo.
+    void Interpretar(std::string_view orden);
 
-    void Command1_Click();  // DESCRIPCIÓN
-    void Command2_Click();  // SALIDAS
-    void Command3_Click();  // OBJETOS
-    void Command4_Click();  // Fin del juego
-    void Guardar_Click();   // Guardar Partida
-    void Cargar_Click();    // Cargar Partida
-    void Acercade_Click();  // Ayuda
+    // El jugador ha pulsado este botón.
+    void Pulsar(Boton boton);
 
     // Fin de la partida: se cierra todo y no se hace nada más.
     void Terminar();
@@ -61,6 +59,14 @@ private:
     void NoEntiendo();
     void MirarGenerico();
     void CambiarImagen();
+
+    // Lo que hace cada botón.
+    void Descripcion();
+    void Salidas();
+    void Objetos();
+    void GuardarPartida();
+    void CargarPartida();
+    void Ayuda();
 
     const Aventura& aventura_;
     Frontal& frontal_;

@@ -27,6 +27,8 @@
 #include "motor/estado.h"
 #include "motor/frontal.h"
 #include "sesion/cajon.h"
+#include "motor/boton.h"
+#include "sesion/botones.h"
 #include "sesion/textos.h"
 
 namespace zarpon::sesion {
@@ -71,7 +73,7 @@ public:
     bool vacio() const { return eventos_.empty(); }
 
     // Las líneas que había en la lista al acabar el evento i.
-    std::vector<std::uint32_t> PantallaTras(std::size_t i) const;
+    std::vector<std::uint32_t> ListaTras(std::size_t i) const;
     // Los pasos que se pueden deshacer, del más antiguo al más reciente.
     const std::vector<std::size_t>& pasos() const { return pasos_; }
     // Las órdenes jugadas, en orden, para el historial de las flechas.

@@ -24,15 +24,16 @@
 #include "motor/estado.h"
 #include "sesion/cajon.h"
 #include "sesion/historial.h"
-#include "sesion/pantalla.h"
+#include "sesion/botones.h"
 #include "sesion/registro.h"
 #include "sesion/textos.h"
+#include "sesion/vista.h"
 
 namespace zarpon::sesion {
 
 class Sesion : private Frontal {
 public:
-    Sesion(Pantalla& pantalla, Almacen& partida, Cajon& cajon, Reloj reloj = SegundosDesdeMedianoche);
+    Sesion(Vista& vista, Almacen& partida, Cajon& cajon, Reloj reloj = SegundosDesdeMedianoche);
     Sesion(const Sesion&) = delete;
     Sesion& operator=(const Sesion&) = delete;
 
@@ -42,8 +43,9 @@ public:
     // avisa. Devuelve si se retomó una.
     bool Empezar();
 
-    // Intro en la caja de órdenes: cambia el dibujo y juega la orden.
-    void Intro();
+    // Intro en la caja de órdenes con esta orden escrita: cambia el dibujo
+    // y la juega.
+    void Intro(std::string_view orden);
     void Pulsar(Boton boton);
     // Las flechas en la caja de órdenes.
     void Anterior();
@@ -51,7 +53,8 @@ public:
 
     // Vuelve a como estaba todo justo antes de la última orden o carga.
     void Deshacer();
-    // La sala 1 de nuevo, con sesión y transcripción nuevas.
+    // El jugador pide una partida nueva: la sala 1 de nuevo, con sesión y
+    // transcripción nuevas. Tras una de las salidas del juego, nada.
     void NuevaPartida();
     // Una de las salidas del juego que no pasa por el motor (Escape tras su
     // aviso, cerrar la ventana, salir de la ventana del final).
@@ -66,8 +69,7 @@ public:
     const Registro& registro() const { return registro_; }
 
 private:
-    // Lo que el motor pide: pasa a la pantalla y se apunta en el evento.
-    std::string Orden() const override;
+    // Lo que el motor pide: pasa a la vista y se apunta en el evento.
     void VaciarOrden() override;
     void BorrarLista() override;
     void AnadirLinea(std::string_view linea) override;
@@ -81,11 +83,13 @@ private:
     void Cerrar();
     void Apuntar();
     void Guardar();
-    void PartidaNueva();
-    // Pone en la pantalla lo que había al acabar el evento i.
+    // Olvida la sesión guardada y empieza en la sala 1, como al abrir el
+    // juego por primera vez.
+    void EmpezarDeCero();
+    // Pone en la vista lo que había al acabar el evento i.
     void Pintar(std::size_t i);
 
-    Pantalla& pantalla_;
+    Vista& vista_;
     Almacen& partida_;
     Cajon& cajon_;
     Reloj reloj_;

@@ -1,18 +1,12 @@
-// Los textos que ponen los frontales y no el juego: los rótulos de los
-// botones (la transcripción los cita), la ayuda de corrido para quien no ve
-// el dibujo y los avisos de la sesión.
+// Los textos que ponen los frontales y no el juego: la ayuda de corrido para
+// quien no ve el dibujo y los avisos de la sesión. Los de los botones están
+// en su tabla (botones.h).
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace zarpon::sesion {
-
-// Los siete botones de Form1.
-enum class Boton { Objetos, Descripcion, Salidas, Guardar, Cargar, Ayuda, Fin };
-
-// El rótulo tal como se ve en el botón, con su espacio final si lo lleva.
-std::string_view Rotulo(Boton boton);
 
 // Lo que dice el panel de ayuda, de corrido: párrafo a párrafo y sin los
 // guiones de los puntos, para leerlo en voz alta.

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "sesion/pantalla.h"
+#include "sesion/vista.h"
 
 namespace zarpon::texto {
 
-class FrontalTerminal : public sesion::Pantalla {
+class FrontalTerminal : public sesion::Vista {
 public:
     void PonerOrden(std::string orden) { orden_ = std::move(orden); }
 

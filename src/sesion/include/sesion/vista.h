@@ -1,7 +1,8 @@
 // Lo que la sesión pide a quien enseña el juego: la ventana, el terminal o
-// la página. Es el frontal del motor y algo más: la sesión vuelve a poner
-// una orden en la caja (las flechas, deshacer), manda leer en voz alta lo
-// que ha escrito cada evento y deja avisos breves fuera de la lista.
+// la página. Es el frontal del motor y algo más: la sesión mira qué hay en
+// la caja de órdenes (las flechas, Cargar Partida) y vuelve a poner una
+// orden en ella (las flechas, deshacer), manda leer en voz alta lo que ha
+// escrito cada evento y deja avisos breves fuera de la lista.
 #pragma once
 
 #include <string>
@@ -12,8 +13,10 @@
 
 namespace zarpon::sesion {
 
-class Pantalla : public Frontal {
+class Vista : public Frontal {
 public:
+    // El texto que hay ahora en la caja de órdenes.
+    virtual std::string Orden() const = 0;
     // Pone `texto` en la caja de órdenes, como si se hubiera escrito.
     virtual void PonerOrden(std::string_view texto) = 0;
 

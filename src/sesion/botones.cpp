@@ -1,0 +1,24 @@
+#include "sesion/botones.h"
+
+namespace zarpon::sesion {
+
+const DatosBoton& DatosDe(Boton boton) {
+    for (const DatosBoton& datos : kBotones)
+        if (datos.boton == boton) return datos;
+    // Cada valor de Boton tiene su fila (lo comprueban las pruebas).
+    return kBotones.front();
+}
+
+std::string_view NombreAccesible(Boton boton) {
+    std::string_view nombre = Rotulo(boton);
+    while (nombre.ends_with(' ')) nombre.remove_suffix(1);
+    return nombre;
+}
+
+std::optional<Boton> BotonDeOrden(std::string_view linea) {
+    for (const DatosBoton& datos : kBotones)
+        if (datos.orden == linea) return datos.boton;
+    return std::nullopt;
+}
+
+}  // namespace zarpon::sesion

@@ -1,0 +1,60 @@
+// Los siete botones del juego en una tabla: lo que cada frontal necesita
+// saber de cada uno. La ventana pone en sus botones el rótulo y la
+// descripción, el terminal atiende sus órdenes, la página engancha sus
+// elementos, y el registro y la transcripción los nombran. Un botón nuevo es
+// una fila más (y su sitio en la ventana y en la página).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "motor/boton.h"
+
+namespace zarpon::sesion {
+
+struct DatosBoton {
+    Boton boton;
+    // El rótulo tal como se ve en el botón, con su espacio final si lo lleva;
+    // la transcripción lo cita.
+    std::string_view rotulo;
+    // Lo que el lector de pantalla dice de él.
+    std::string_view descripcion;
+    // Cómo lo nombra el registro de la sesión.
+    std::string_view nombre;
+    // La línea que lo pulsa en el terminal.
+    std::string_view orden;
+    // El nombre del control en Form1, que es también el id de su elemento en
+    // la página.
+    const char* control;
+};
+
+// En el orden en que el registro los numera: no lo cambies.
+inline constexpr std::array<DatosBoton, 7> kBotones = {{
+    {Boton::Objetos, "OBJETOS ", "Dice lo que llevas encima.", "objetos", ":objetos", "Command3"},
+    {Boton::Descripcion, "DESCRIPCIÓN", "Vuelve a describir la pantalla en la que estás.", "descripcion",
+     ":descripcion", "Command1"},
+    {Boton::Salidas, "SALIDAS ", "Dice por dónde puedes ir desde aquí.", "salidas", ":salidas", "Command2"},
+    {Boton::Guardar, "Guardar Partida", "Guarda la partida en partida.dat, en esta carpeta.", "guardar",
+     ":guardar", "Guardar"},
+    {Boton::Cargar, "Cargar Partida",
+     "Vuelve a la partida guardada en partida.dat y describe la pantalla en la que se quedó.", "cargar",
+     ":cargar", "Cargar"},
+    {Boton::Ayuda, "Ayuda", "Enseña en el panel de dibujos las instrucciones del juego y vacía la caja de la orden.",
+     "ayuda", ":ayuda", "Acercade"},
+    {Boton::Fin, "Fin del juego", "Acaba el juego en el acto, sin guardar la partida.", "fin", ":fin", "Command4"},
+}};
+
+// La fila de un botón.
+const DatosBoton& DatosDe(Boton boton);
+
+// El rótulo, como en su fila.
+inline std::string_view Rotulo(Boton boton) { return DatosDe(boton).rotulo; }
+
+// El rótulo sin el espacio final: el nombre que oye el lector de pantalla.
+std::string_view NombreAccesible(Boton boton);
+
+// El botón que pulsa una línea del terminal, si la línea es una de ellas.
+std::optional<Boton> BotonDeOrden(std::string_view linea);
+
+}  // namespace zarpon::sesion
