@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zarpon::web::dom {
 
@@ -51,5 +52,7 @@ std::string Carpeta();
 std::optional<std::string> LeerClave(std::string_view clave);
 bool GuardarClave(std::string_view clave, std::string_view texto);
 void BorrarClave(std::string_view clave);
+// Las claves que empiezan por `prefijo`, o ninguna si no deja leer.
+std::vector<std::string> Claves(std::string_view prefijo);
 
 }  // namespace zarpon::web::dom

@@ -52,4 +52,11 @@ bool GuardarClave(std::string_view clave, std::string_view texto) {
 
 void BorrarClave(std::string_view clave) { Dom().almacen.erase(std::string(clave)); }
 
+std::vector<std::string> Claves(std::string_view prefijo) {
+    std::vector<std::string> claves;
+    for (const auto& [clave, texto] : Dom().almacen)
+        if (clave.starts_with(prefijo)) claves.push_back(clave);
+    return claves;
+}
+
 }  // namespace zarpon::web::dom
