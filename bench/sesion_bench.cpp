@@ -5,7 +5,9 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -101,6 +103,41 @@ void BM_TurnoConSesionEnDisco(benchmark::State& state) {
     std::filesystem::remove_all(plantilla);
 }
 BENCHMARK(BM_TurnoConSesionEnDisco);
+
+// Turnos en el tope, en el disco: cada trozo que se sella olvida el más
+// antiguo. Lo que importa es el peor turno (el que sella y recorta), que no
+// puede reescribir la sesión entera: va en «peor_ms».
+void BM_TurnoConSesionEnDiscoEnElTope(benchmark::State& state) {
+    std::string plantilla = (std::filesystem::temp_directory_path() / "zarpon-medida-XXXXXX").string();
+    if (::mkdtemp(plantilla.data()) == nullptr) {
+        state.SkipWithError("sin carpeta temporal");
+        return;
+    }
+    {
+        PantallaMuda pantalla;
+        SinPartida partida;
+        sesion::CajonEnCarpeta cajon(plantilla);
+        sesion::Sesion juego(pantalla, partida, cajon, HoraFija);
+        juego.Empezar();
+        const std::string larga(200, 'x');
+        std::size_t i = 0;
+        while (juego.registro().bytesGuardados() < sesion::Registro::kTope) {
+            pantalla.orden = larga + std::to_string(i++);
+            juego.Intro();
+        }
+        double peor = 0;
+        for (auto _ : state) {
+            pantalla.orden = larga + std::to_string(i++);
+            const auto antes = std::chrono::steady_clock::now();
+            juego.Intro();
+            const std::chrono::duration<double, std::milli> duro = std::chrono::steady_clock::now() - antes;
+            peor = std::max(peor, duro.count());
+        }
+        state.counters["peor_ms"] = peor;
+    }
+    std::filesystem::remove_all(plantilla);
+}
+BENCHMARK(BM_TurnoConSesionEnDiscoEnElTope)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 // Una sesión de diez mil órdenes, guardada en memoria.
 sesion::CajonEnMemoria& SesionLarga() {

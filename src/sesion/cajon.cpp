@@ -70,8 +70,10 @@ std::vector<std::size_t> Cajon::Sellados() {
 }
 
 bool Cajon::HaySesion() {
+    // Un temporal suelto no es una sesión: es una escritura que no llegó.
     const std::vector<std::string> nombres = Nombres();
-    return std::any_of(nombres.begin(), nombres.end(), [](const std::string& n) { return EsDeLaSesion(n); });
+    return std::any_of(nombres.begin(), nombres.end(),
+                       [](const std::string& n) { return n == kVivo || NumeroDeSellado(n).has_value(); });
 }
 
 void Cajon::Limpiar(const std::vector<std::size_t>& sellados) {

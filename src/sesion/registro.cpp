@@ -309,8 +309,9 @@ void Registro::Serializar(std::size_t desde, std::size_t hasta, std::size_t inic
     }
 }
 
-Registro::Trozo Registro::LeerCuerpo(std::string_view cuerpo, bool hueco) {
-    Locales locales;
+Registro::Trozo Registro::LeerCuerpo(std::string_view cuerpo, bool hueco, Locales* leidas) {
+    Locales propias;
+    Locales& locales = leidas != nullptr ? *leidas : propias;
     bool primero = true;
     std::optional<Evento> antes;  // lo que dice la P
     while (!cuerpo.empty()) {
@@ -323,7 +324,9 @@ Registro::Trozo Registro::LeerCuerpo(std::string_view cuerpo, bool hueco) {
         if (campos.size() == 2 && campos[0] == "T") {
             const std::optional<std::string> linea = Desescapar(campos[1]);
             if (!linea) return Trozo::Cortado;
-            locales.ids.push_back(Id(*linea));
+            const std::uint32_t id = Id(*linea);
+            locales.numeros.try_emplace(id, static_cast<std::uint32_t>(locales.ids.size()));
+            locales.ids.push_back(id);
             continue;
         }
         if (campos.size() == 4 && campos[0] == "P" && primero && !antes) {
@@ -479,7 +482,8 @@ Registro::Leido Registro::Leer(Cajon& cajon) {
         hueco = !entero;
     }
     if (vivoLegible) {
-        if (registro.LeerCuerpo(cuerpoVivo, hueco) != Trozo::Entero) perdido = true;
+        // Las líneas del vivo, para seguir añadiéndole eventos que las citen.
+        if (registro.LeerCuerpo(cuerpoVivo, hueco, &registro.localesVivo_) != Trozo::Entero) perdido = true;
         // Un vivo que se lee entero y sin huecos se puede seguir tal cual.
         if (!perdido) {
             registro.cuerpoVivo_ = std::string(cuerpoVivo);
@@ -514,6 +518,7 @@ bool Registro::Guardar(Cajon& cajon) {
     // Lo normal: las líneas nuevas al final del vivo. Si no se puede (no
     // estaba, o falló a medias), el vivo entero de una vez.
     bool bien = vivoAlDia_ && (nuevo.empty() || cajon.AnadirAlVivo(nuevo));
+    if (bien) bytesVivo_ += nuevo.size();
     bool cabeceraNueva = !bien;
     // Lleno: se sella tal cual y el vivo vuelve a empezar.
     if (bien && eventos_.size() - eventosSellados_ >= kEventosPorTrozo) {

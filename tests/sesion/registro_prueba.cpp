@@ -245,8 +245,10 @@ TEST(Sobras, TrasCuarentaMilOrdenesSoloLosTrozosQueNombraElVivo) {
     EXPECT_EQ(Guardados(cajon), Nombrados(cajon.textos.at("sesion")));
     EXPECT_LE(m.juego->registro().bytesGuardados(), sesion::Registro::kTope);
     EXPECT_GT(Guardados(cajon).size(), 10u);
+    const Foto antes{m.juego->estado(), m.pantalla.lista};
     ASSERT_TRUE(m.Reabrir());
-    EXPECT_EQ(m.pantalla.lista, Lineas{"No puedo hacer eso, piensa otra cosa ..."});
+    EXPECT_EQ((Foto{m.juego->estado(), m.pantalla.lista}), antes);
+    EXPECT_TRUE(m.pantalla.avisos.empty());
 }
 
 struct Final {

@@ -354,7 +354,7 @@ const Estropicio kEstropicios[] = {
     {"de_una_version_futura", [](auto& t) { CambiarEnVivo(t, "zarpon-sesion 2", "zarpon-sesion 3"); }, false},
     {"sin_el_vivo", [](auto& t) { t.erase("sesion"); }, false},
     {"trozos_sin_fin", [](auto& t) { CambiarEnVivo(t, "trozos 1 ", "trozos 99999999999999999999 "); }, false},
-    {"sin_el_ultimo_salto", [](auto& t) { t["sesion"].pop_back(); }, true},
+    {"sin_el_ultimo_salto", [](auto& t) { t["sesion"].pop_back(); }, false},
     {"con_ceros_al_final", [](auto& t) { t["sesion"] += std::string(512, '\0'); }, true},
     {"media_linea_al_final", [](auto& t) { t["sesion"] += "T\tnecesita un poco de dinero de vez en c"; }, true},
     {"falta_el_trozo", [](auto& t) { t.erase("sesion.1"); }, true},
@@ -371,9 +371,6 @@ const Estropicio kEstropicios[] = {
     {"un_boton_que_no_hay", [](auto& t) { t["sesion"] += "E\tB\tnueve\t0\t\t1\t=\t1\t-\t\n"; }, true},
     {"un_dibujo_que_no_hay", [](auto& t) { t["sesion"] += "E\tO\t-\t0\tx\t4\t=\t1\t-\t\n"; }, true},
     {"un_escape_roto", [](auto& t) { t["sesion"] += "E\tO\t-\t0\tx\\q\t1\t=\t1\t-\t\n"; }, true},
-    {"deshacer_sin_pasos", [](auto& t) {
-         for (int i = 0; i < 3; ++i) t["sesion"] += "E\tD\t-\t0\t\t1\t=\t1\t-\t\n";
-     }, true},
     {"dos_inicios", [](auto& t) { t["sesion"] += "E\tI\t-\t0\t\t2\t=\t1\t-\t\n"; }, true},
     {"un_final", [](auto& t) { t["sesion"] += "E\tO\t-\t0\tsaltar\t1\t=\t1\tV\t\n"; }, true},
 };
@@ -420,6 +417,23 @@ TEST_P(SesionRota, SigueDesdeElUltimoEventoEnteroConUnAviso) {
 
 INSTANTIATE_TEST_SUITE_P(Sesion, SesionRota, testing::ValuesIn(kEstropicios),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+// Un deshacer sin ningún paso que deshacer no lo ha escrito el juego: ahí se
+// deja de leer.
+TEST(SesionRota, DeshacerSinPasosSeQuedaFuera) {
+    CajonDeMentira cajon;
+    {
+        Mesa m(cajon);
+        m.juego->Empezar();
+    }
+    cajon.textos["sesion"] += "E\tD\t-\t0\t\t2\t=\t1\t-\t\n";
+    Mesa m(cajon);
+    ASSERT_TRUE(m.juego->Empezar());
+    EXPECT_EQ(m.pantalla.lista, esperado::descripcion::kChurreria);
+    EXPECT_EQ(m.pantalla.avisos,
+              Lineas{"Una parte de la partida anterior se ha perdido: sigue desde lo último que se pudo leer."});
+    EXPECT_EQ(m.juego->registro().eventos().size(), 1u);
+}
 
 // Sin ningún evento que leer: la sala 1, un aviso, y lo que había, apartado.
 struct Ilegible {

@@ -58,7 +58,7 @@
 //   T	Estás en la churrería ...
 //   E	I	-	0		2	0,0,0,0,1,0,0,0,0	1	-	0
 //   T	Vale, he cogido un churro
-//   E	O	-	0	coger churro	1	0,0,0,0,1,1,0,0,0	0	-	0 1
+//   E	O	-	0	coger churro	1	0,0,0,0,1,1,0,0,0	1	-	1
 //
 // Una línea a medias al final (un programa matado, un disco lleno, un corte
 // de luz) se salta: se retoma en el último evento entero. Los registros de
@@ -186,7 +186,8 @@ private:
     // Lee el cuerpo de un trozo; tras un hueco (lo anterior no está o no
     // sigue), empieza por lo que su P dice. Lee hasta el primer renglón que
     // no esté entero y bien.
-    Trozo LeerCuerpo(std::string_view cuerpo, bool hueco);
+    // Las líneas del trozo quedan en `leidas`, si se pide.
+    Trozo LeerCuerpo(std::string_view cuerpo, bool hueco, Locales* leidas = nullptr);
     bool LeerTrozoV1(std::string_view texto, std::string_view cabecera);
     static Leido LeerV1(Cajon& cajon, const std::string& vivo);
     // Escribe de nuevo todo el registro, con sellados nuevos.
