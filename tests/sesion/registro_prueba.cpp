@@ -62,6 +62,7 @@ public:
         const auto i = textos.find(nombre);
         if (i == textos.end()) return false;
         if (Toca()) {
+            fueAnadir = true;
             i->second += texto.substr(0, texto.size() / 2);
             if (modo_ == Modo::Para) throw Parada{};
             return false;
@@ -87,6 +88,8 @@ public:
     int operaciones() const { return operaciones_; }
 
     std::vector<std::string> borrados;
+    // La operación que falló o paró fue añadir al vivo.
+    bool fueAnadir = false;
 
 private:
     bool Toca() { return ++operaciones_ == fallo_; }
@@ -196,6 +199,9 @@ TEST_P(Choques, EnCadaOperacionSeRetomaAntesODespuesDelPasoAMedias) {
         m.Reabrir();
         const Foto leida{m.juego->estado(), m.pantalla.lista};
         for (const std::string& aviso : m.pantalla.avisos) ASSERT_NE(aviso, kAvisoPerdida);
+        // Sólo una línea a medias al final del vivo se lleva algo que el
+        // jugador tenga que saber; lo demás no pierde nada.
+        if (GetParam() == CajonQueFalla::Modo::Falla || !cajon.fueAnadir) ASSERT_TRUE(m.pantalla.avisos.empty());
         if (GetParam() == CajonQueFalla::Modo::Para) {
             const Foto& antes = fotos[static_cast<std::size_t>(std::max(enVuelo, 0))];
             const Foto& despues = fotos[static_cast<std::size_t>(enVuelo + 1)];
