@@ -137,7 +137,7 @@ void BM_TurnoConSesionEnDiscoEnElTope(benchmark::State& state) {
     }
     std::filesystem::remove_all(plantilla);
 }
-BENCHMARK(BM_TurnoConSesionEnDiscoEnElTope)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurnoConSesionEnDiscoEnElTope)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // Una sesión de diez mil órdenes, guardada en memoria.
 sesion::CajonEnMemoria& SesionLarga() {
