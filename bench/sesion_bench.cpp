@@ -5,7 +5,9 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -90,6 +92,40 @@ void BM_TurnoConSesionEnDisco(benchmark::State& state) {
     std::filesystem::remove_all(plantilla);
 }
 BENCHMARK(BM_TurnoConSesionEnDisco);
+
+// Turnos en el tope, en el disco: cada trozo que se sella olvida el más
+// antiguo. Lo que importa es el peor turno (el que sella y recorta), que no
+// puede reescribir la sesión entera: va en «peor_ms».
+void BM_TurnoConSesionEnDiscoEnElTope(benchmark::State& state) {
+    std::string plantilla = (std::filesystem::temp_directory_path() / "zarpon-medida-XXXXXX").string();
+    if (::mkdtemp(plantilla.data()) == nullptr) {
+        state.SkipWithError("sin carpeta temporal");
+        return;
+    }
+    {
+        pruebas::VistaDeMentira vista = VistaMuda();
+        SinPartida partida;
+        sesion::CajonEnCarpeta cajon(plantilla);
+        sesion::Sesion sesion(vista, partida, cajon, HoraFija);
+        sesion.Empezar();
+        const std::string larga(200, 'x');
+        std::size_t i = 0;
+        while (sesion.registro().bytesGuardados() < sesion::Registro::kTope) {
+            sesion.Intro(larga + std::to_string(i++));
+        }
+        double peor = 0;
+        for (auto _ : state) {
+            const std::string orden = larga + std::to_string(i++);
+            const auto antes = std::chrono::steady_clock::now();
+            sesion.Intro(orden);
+            const std::chrono::duration<double, std::milli> duro = std::chrono::steady_clock::now() - antes;
+            peor = std::max(peor, duro.count());
+        }
+        state.counters["peor_ms"] = peor;
+    }
+    std::filesystem::remove_all(plantilla);
+}
+BENCHMARK(BM_TurnoConSesionEnDiscoEnElTope)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // Una sesión de diez mil órdenes, guardada en memoria.
 sesion::CajonEnMemoria& SesionLarga() {

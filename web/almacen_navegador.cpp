@@ -81,4 +81,11 @@ bool CajonNavegador::Escribir(std::string_view nombre, std::string_view texto) {
 
 void CajonNavegador::Borrar(std::string_view nombre) { dom::BorrarClave(ClaveDeSesion(nombre)); }
 
+std::vector<std::string> CajonNavegador::Nombres() {
+    const std::string prefijo = ClaveDeSesion("");
+    std::vector<std::string> nombres;
+    for (const std::string& clave : dom::Claves(prefijo)) nombres.push_back(clave.substr(prefijo.size()));
+    return nombres;
+}
+
 }  // namespace zarpon::web

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "motor/almacen.h"
 #include "motor/estado.h"
@@ -46,12 +47,15 @@ private:
     std::optional<std::string> abierta_;
 };
 
-// La sesión en localStorage: cada nombre, con «zarpon.» delante.
+// La sesión en localStorage: cada nombre, con «zarpon.» delante; el vivo
+// en «zarpon.sesion» y el sellado n en «zarpon.sesion.n». Lo que sobre
+// (sellados que el vivo ya no nombra) lo quita Limpiar, como en el disco.
 class CajonNavegador : public sesion::Cajon {
 public:
     std::optional<std::string> Leer(std::string_view nombre) override;
     bool Escribir(std::string_view nombre, std::string_view texto) override;
     void Borrar(std::string_view nombre) override;
+    std::vector<std::string> Nombres() override;
 };
 
 }  // namespace zarpon::web

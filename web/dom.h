@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zarpon::web::dom {
 
@@ -64,5 +65,7 @@ bool GuardarClave(std::string_view clave, std::string_view texto);
 // guardado. Falso si lo que quedó esperando de esa clave no se pudo guardar.
 bool GuardarClaveTrasPintar(std::string_view clave, std::string_view texto);
 void BorrarClave(std::string_view clave);
+// Las claves que empiezan por `prefijo`, o ninguna si no deja leer.
+std::vector<std::string> Claves(std::string_view prefijo);
 
 }  // namespace zarpon::web::dom

@@ -273,6 +273,22 @@ EM_JS(void, zarpon_js_borrar, (const char* clave, int bytesClave), {
     }
 });
 
+// Las claves del almacén, separadas por saltos de línea.
+EM_JS(char*, zarpon_js_claves, (int* bytes), {
+    var claves = [];
+    try {
+        for (var i = 0; i < localStorage.length; i++) claves.push(localStorage.key(i));
+    } catch (e) {
+        return 0;
+    }
+    var texto = claves.join('\n');
+    var largo = lengthBytesUTF8(texto);
+    var memoria = _malloc(largo + 1);
+    stringToUTF8(texto, memoria, largo + 1);
+    HEAP32[bytes >> 2] = largo;
+    return memoria;
+});
+
 EM_JS(char*, zarpon_js_carpeta, (int* bytes), {
     var camino = location.pathname;
     var carpeta = camino.substring(0, camino.lastIndexOf('/') + 1);
@@ -360,6 +376,23 @@ void BorrarClave(std::string_view clave) {
 
 void PedirRegistro(std::string_view nombre, bool quitandoselo) {
     zarpon_js_pedir_registro(nombre.data(), Largo(nombre), quitandoselo ? 1 : 0);
+}
+
+std::vector<std::string> Claves(std::string_view prefijo) {
+    std::vector<std::string> claves;
+    int bytes = 0;
+    char* texto = zarpon_js_claves(&bytes);
+    if (texto == nullptr) return claves;
+    const std::string todas = Tomar(texto, bytes);
+    std::size_t desde = 0;
+    while (desde <= todas.size()) {
+        std::size_t hasta = todas.find('\n', desde);
+        if (hasta == std::string::npos) hasta = todas.size();
+        const std::string_view clave = std::string_view(todas).substr(desde, hasta - desde);
+        if (!clave.empty() && clave.starts_with(prefijo)) claves.emplace_back(clave);
+        desde = hasta + 1;
+    }
+    return claves;
 }
 
 }  // namespace zarpon::web::dom

@@ -51,6 +51,8 @@ public:
     }
     bool Anadir(std::string_view nombre, std::string_view texto) override { return Actual().Anadir(nombre, texto); }
     void Borrar(std::string_view nombre) override { Actual().Borrar(nombre); }
+    std::vector<std::string> Nombres() override { return Actual().Nombres(); }
+    bool Renombrar(std::string_view de, std::string_view a) override { return Actual().Renombrar(de, a); }
 
     bool propio() const { return propio_; }
     // En el navegador, o en una memoria vacía.

@@ -1,5 +1,7 @@
 #include "partida/partida.h"
 
+#include "partida/escritura.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +10,6 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
-#include <random>
 #include <system_error>
 
 namespace zarpon::partida {
@@ -96,37 +97,6 @@ Lectura LeerDe(Estado& estado, Siguiente siguiente) {
     return lectura;
 }
 
-// Cierra el descriptor al salir, pase lo que pase.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    bool Cerrar() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-bool EscribirTodo(int fd, const std::string& datos) {
-    std::size_t escrito = 0;
-    while (escrito < datos.size()) {
-        const ssize_t n = ::write(fd, datos.data() + escrito, datos.size() - escrito);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        escrito += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // El fichero en el que acaba escribiéndose: si la partida es un enlace
 // simbólico, su destino (siguiendo una cadena de enlaces, con un límite para
 // los que dan la vuelta).
@@ -140,29 +110,6 @@ std::filesystem::path Destino(std::filesystem::path fichero) {
         fichero = destino.is_absolute() ? destino : fichero.parent_path() / destino;
     }
     return fichero;
-}
-
-// Un temporal nuevo al lado del fichero. Se crea con 0666 y el sistema le
-// quita lo que diga la umask, como a cualquier fichero nuevo, sin tener que
-// preguntar la umask (cambiarla un instante se cruzaría con los otros hilos).
-int CrearTemporal(const std::filesystem::path& fichero, std::string& temporal) {
-    constexpr int kIntentos = 100;
-    static const char kLetras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device azar;
-    for (int intento = 0; intento < kIntentos; ++intento) {
-        temporal = fichero.string() + ".";
-        for (int i = 0; i < 6; ++i) temporal += kLetras[azar() % (sizeof kLetras - 1)];
-        const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
-// Si ya había partida, el temporal se queda con sus permisos.
-bool ConservarPermisos(int fd, const std::filesystem::path& fichero) {
-    struct stat datos {};
-    if (::stat(fichero.c_str(), &datos) != 0) return errno == ENOENT;
-    return ::fchmod(fd, datos.st_mode & 07777) == 0;
 }
 
 }  // namespace
@@ -180,16 +127,8 @@ std::string Linea(const Estado& estado) {
 }
 
 bool Guardar(const Estado& estado, const std::filesystem::path& fichero) {
-    const std::filesystem::path destino = Destino(fichero);
-    std::string temporal;
-    Descriptor fd(CrearTemporal(destino, temporal));
-    if (fd.get() < 0) return false;
-
-    const bool bien = ConservarPermisos(fd.get(), destino) && EscribirTodo(fd.get(), Linea(estado)) &&
-                      ::fsync(fd.get()) == 0 && fd.Cerrar() &&
-                      ::rename(temporal.c_str(), destino.c_str()) == 0;
-    if (!bien) ::unlink(temporal.c_str());
-    return bien;
+    // Una partida nueva tiene los permisos de cualquier fichero nuevo.
+    return EscribirEntero(Destino(fichero), Linea(estado), 0666);
 }
 
 Lectura Leer(Estado& estado, std::string_view contenido) {

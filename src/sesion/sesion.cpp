@@ -5,27 +5,42 @@
 namespace zarpon::sesion {
 
 Sesion::Sesion(Vista& vista, Almacen& partida, Cajon& cajon, Reloj reloj)
-    : vista_(vista), partida_(partida), cajon_(cajon), reloj_(std::move(reloj)) {
+    : vista_(vista), partida_(partida), cajon_(&cajon), reloj_(std::move(reloj)) {
     juego_.emplace(static_cast<Frontal&>(*this), partida_, reloj_);
 }
 
 bool Sesion::Empezar() {
-    bool habia = false;
-    if (std::optional<Registro> leido = Registro::Leer(cajon_, habia)) {
-        registro_ = std::move(*leido);
+    // Otra copia del juego tiene la sesión: esta juega sólo en memoria y no
+    // toca lo guardado.
+    if (!cajon_->Tomar()) {
+        cajon_ = &sinCajon_;
+        EmpezarDeCero();
+        vista_.Avisar(kSesionEnOtraCopia);
+        return false;
+    }
+    Registro::Leido leido = Registro::Leer(*cajon_);
+    if (leido.registro) {
+        registro_ = std::move(*leido.registro);
         for (const std::string& orden : registro_.Ordenes()) historial_.Apuntar(orden);
         const std::size_t ultimo = registro_.eventos().size() - 1;
         juego_.emplace(static_cast<Frontal&>(*this), partida_, reloj_, registro_.eventos()[ultimo].estado);
         Pintar(ultimo);
+        if (leido.lectura == Registro::Lectura::ConPerdidas) vista_.Avisar(kSesionIncompleta);
+        // Lo que se leyó se vuelve a escribir si hace falta, y sobra lo
+        // que el registro no nombra.
+        Guardar();
+        if (cajon_->guarda()) registro_.Limpiar(*cajon_);
         return true;
     }
+    // No se puede leer nada: se aparta para no pisarlo, y partida nueva.
+    if (leido.lectura == Registro::Lectura::Ilegible) cajon_->ApartarSesion();
     EmpezarDeCero();
-    if (habia) vista_.Avisar(kSesionPerdida);
+    if (leido.lectura == Registro::Lectura::Ilegible) vista_.Avisar(kSesionPerdida);
     return false;
 }
 
 void Sesion::EmpezarDeCero() {
-    registro_.Olvidar(cajon_);
+    registro_.Olvidar(*cajon_);
     registro_ = Registro();
     historial_ = Historial();
     juego_.emplace(static_cast<Frontal&>(*this), partida_, reloj_);
@@ -147,8 +162,8 @@ void Sesion::Cerrar() {
 }
 
 void Sesion::Guardar() {
-    if (!cajon_.guarda()) return;
-    if (registro_.Guardar(cajon_) || avisadoSinGuardar_) return;
+    if (!cajon_->guarda()) return;
+    if (registro_.Guardar(*cajon_) || avisadoSinGuardar_) return;
     avisadoSinGuardar_ = true;
     vista_.Avisar(kSesionSinGuardar);
 }
@@ -192,7 +207,7 @@ void Sesion::AbrirFinal(Final final) {
         abierto_->final = final;
         Apuntar();
     }
-    registro_.Olvidar(cajon_);
+    registro_.Olvidar(*cajon_);
     vista_.AbrirFinal(final);
 }
 
@@ -202,7 +217,7 @@ void Sesion::Terminar() {
     // transcripción; el registro se borra: la próxima vez, partida nueva.
     if (abierto_) Apuntar();
     acabada_ = true;
-    registro_.Olvidar(cajon_);
+    registro_.Olvidar(*cajon_);
     vista_.Terminar();
 }
 

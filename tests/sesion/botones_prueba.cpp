@@ -27,7 +27,7 @@ struct BotonEsperado {
     const char* control;
 };
 
-// En el orden en que el registro los numera.
+// En el orden de la tabla.
 const BotonEsperado kEsperados[] = {
     {Boton::Objetos, "OBJETOS ", "OBJETOS", "Dice lo que llevas encima.", "objetos", ":objetos", "Command3"},
     {Boton::Descripcion, "DESCRIPCIÓN", "DESCRIPCIÓN", "Vuelve a describir la pantalla en la que estás.",
@@ -70,12 +70,10 @@ TEST(TablaDeBotones, SoloLasLineasExactasDeLaTablaPulsanUnBoton) {
         EXPECT_EQ(sesion::BotonDeOrden(linea), std::nullopt) << linea;
 }
 
-// El registro guarda cada botón como el número de su fila (los registros de
-// hoy se tienen que poder seguir leyendo), lo lee igual y lo transcribe por
-// su rótulo.
-TEST(TablaDeBotones, ElRegistroLosGuardaPorSuFilaYLosTranscribePorSuRotulo) {
-    for (std::size_t i = 0; i < std::size(kEsperados); ++i) {
-        const BotonEsperado& e = kEsperados[i];
+// El registro guarda cada botón por el nombre de su fila, lo lee igual y lo
+// transcribe por su rótulo.
+TEST(TablaDeBotones, ElRegistroLosGuardaPorSuNombreYLosTranscribePorSuRotulo) {
+    for (const BotonEsperado& e : kEsperados) {
         SCOPED_TRACE(e.control);
         sesion::Registro registro;
         registro.Anadir(sesion::Evento{});
@@ -86,14 +84,13 @@ TEST(TablaDeBotones, ElRegistroLosGuardaPorSuFilaYLosTranscribePorSuRotulo) {
         sesion::CajonEnMemoria cajon;
         ASSERT_TRUE(registro.Guardar(cajon));
         const std::string& guardado = cajon.textos["sesion"];
-        EXPECT_NE(guardado.find("\nE\tB" + std::to_string(i) + "\t"), std::string::npos) << guardado;
+        EXPECT_NE(guardado.find(std::string("\nE\tB\t") + e.nombre + "\t"), std::string::npos) << guardado;
         EXPECT_EQ(registro.Transcribir(1), std::vector<std::string>{"> [" + std::string(e.rotulo) + "]"});
 
-        bool habia = false;
-        const std::optional<sesion::Registro> leido = sesion::Registro::Leer(cajon, habia);
-        ASSERT_TRUE(leido.has_value()) << guardado;
-        ASSERT_EQ(leido->eventos().size(), 2u);
-        EXPECT_EQ(leido->eventos()[1].boton, e.boton);
+        const sesion::Registro::Leido leido = sesion::Registro::Leer(cajon);
+        ASSERT_EQ(leido.lectura, sesion::Registro::Lectura::Entera) << guardado;
+        ASSERT_EQ(leido.registro->eventos().size(), 2u);
+        EXPECT_EQ(leido.registro->eventos()[1].boton, e.boton);
     }
 }
 

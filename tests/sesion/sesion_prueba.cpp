@@ -341,12 +341,17 @@ TEST(Guardar, UnaSesionQueSePasaDelTopeSeRecortaYSeRetoma) {
     EXPECT_EQ(m.sesion->estado(), EstadoCon(kChurreria, kNoLoTiene));
 }
 
-// Una sesión guardada que no cuadra: se empieza de nuevo, con un aviso.
+// Una sesión guardada estropeada: se sigue desde el último evento entero
+// que se puede leer, con un aviso; sólo si no se puede leer ninguno se
+// empieza de nuevo, y lo que había se aparta sin borrarlo.
 using Textos = decltype(sesion::CajonEnMemoria::textos);
 
 struct Estropicio {
     const char* nombre;
     std::function<void(Textos&)> estropear;
+    // Dónde se sigue: tras la última orden (la calle), o al final del
+    // primer trozo sellado (la churrería, con el churro y la lista de OBJETOS).
+    bool enLaCalle;
 };
 
 void CambiarEnVivo(Textos& t, const std::string& de, const std::string& a) {
@@ -357,52 +362,128 @@ void CambiarEnVivo(Textos& t, const std::string& de, const std::string& a) {
 }
 
 const Estropicio kEstropicios[] = {
-    {"vacia", [](auto& t) { t["sesion"] = ""; }},
-    {"ajena", [](auto& t) { t["sesion"] = "[partida]\nsala=3\n"; }},
-    {"de_una_version_futura", [](auto& t) { CambiarEnVivo(t, "zarpon-sesion 1", "zarpon-sesion 2"); }},
-    {"cortada", [](auto& t) { t["sesion"].resize(t["sesion"].size() / 2); }},
-    {"sin_el_ultimo_salto", [](auto& t) { t["sesion"].pop_back(); }},
-    {"falta_un_trozo", [](auto& t) { t.erase("sesion.1"); }},
-    {"un_trozo_cambiado", [](auto& t) { t["sesion.1"][40] ^= 1; }},
-    {"dice_mas_trozos_de_los_que_hay", [](auto& t) { CambiarEnVivo(t, "trozos 1 ", "trozos 2 0000000000000000 "); }},
-    {"una_linea_que_no_existe", [](auto& t) { t["sesion"] += "E\tO\tx\t1\t=\t1\t-\t99999\n"; }},
-    {"un_valor_fuera_de_rango", [](auto& t) { t["sesion"] += "E\tO\tx\t1\t0,0,0,0,1,70000,0,0,0\t1\t-\t\n"; }},
-    {"un_boton_que_no_hay", [](auto& t) { t["sesion"] += "E\tB9\t\t1\t=\t1\t-\t\n"; }},
-    {"un_dibujo_que_no_hay", [](auto& t) { t["sesion"] += "E\tO\tx\t4\t=\t1\t-\t\n"; }},
-    {"un_escape_roto", [](auto& t) { t["sesion"] += "E\tO\tx\\q\t1\t=\t1\t-\t\n"; }},
-    {"deshacer_sin_pasos", [](auto& t) {
-         for (int i = 0; i < 3; ++i) t["sesion"] += "E\tD\t\t1\t=\t1\t-\t\n";
-     }},
-    {"dos_inicios", [](auto& t) { t["sesion"] += "E\tI\t\t2\t=\t1\t-\t\n"; }},
-    {"un_final", [](auto& t) { t["sesion"] += "E\tO\tsaltar\t1\t=\t1\tV\t\n"; }},
-    {"trozos_sin_fin", [](auto& t) { CambiarEnVivo(t, "trozos 1 ", "trozos 99999999999999999999 "); }},
+    {"vacia", [](auto& t) { t["sesion"] = ""; }, false},
+    {"ajena", [](auto& t) { t["sesion"] = "[partida]\nsala=3\n"; }, false},
+    {"de_una_version_futura", [](auto& t) { CambiarEnVivo(t, "zarpon-sesion 2", "zarpon-sesion 3"); }, false},
+    {"sin_el_vivo", [](auto& t) { t.erase("sesion"); }, false},
+    {"trozos_sin_fin", [](auto& t) { CambiarEnVivo(t, "trozos 1 ", "trozos 99999999999999999999 "); }, false},
+    {"sin_el_ultimo_salto", [](auto& t) { t["sesion"].pop_back(); }, false},
+    {"con_ceros_al_final", [](auto& t) { t["sesion"] += std::string(512, '\0'); }, true},
+    {"media_linea_al_final", [](auto& t) { t["sesion"] += "T\tnecesita un poco de dinero de vez en c"; }, true},
+    {"falta_el_trozo", [](auto& t) { t.erase("sesion.1"); }, true},
+    {"el_trozo_vacio", [](auto& t) { t["sesion.1"] = ""; }, true},
+    {"el_trozo_cortado", [](auto& t) { t["sesion.1"].resize(t["sesion.1"].size() / 2); }, true},
+    {"un_trozo_cambiado", [](auto& t) { t["sesion.1"][40] ^= 1; }, true},
+    {"dice_mas_trozos_de_los_que_hay", [](auto& t) {
+         CambiarEnVivo(t, "trozos 1 ", "trozos 2 ");
+         std::string& vivo = t["sesion"];
+         vivo.insert(vivo.find('\n', vivo.find("trozos 2")), " 9:0000000000000000");
+     }, true},
+    {"una_linea_que_no_existe", [](auto& t) { t["sesion"] += "E\tO\t-\t0\tx\t1\t=\t1\t-\t99999\n"; }, true},
+    {"un_valor_fuera_de_rango", [](auto& t) { t["sesion"] += "E\tO\t-\t0\tx\t1\t0,0,0,0,1,70000,0,0,0\t1\t-\t\n"; }, true},
+    {"un_boton_que_no_hay", [](auto& t) { t["sesion"] += "E\tB\tnueve\t0\t\t1\t=\t1\t-\t\n"; }, true},
+    {"un_dibujo_que_no_hay", [](auto& t) { t["sesion"] += "E\tO\t-\t0\tx\t4\t=\t1\t-\t\n"; }, true},
+    {"un_escape_roto", [](auto& t) { t["sesion"] += "E\tO\t-\t0\tx\\q\t1\t=\t1\t-\t\n"; }, true},
+    {"dos_inicios", [](auto& t) { t["sesion"] += "E\tI\t-\t0\t\t2\t=\t1\t-\t\n"; }, true},
+    {"un_final", [](auto& t) { t["sesion"] += "E\tO\t-\t0\tsaltar\t1\t=\t1\tV\t\n"; }, true},
 };
+
+// La sesión de las pruebas de estropicios: un trozo sellado y unos pocos
+// eventos en el vivo.
+void JugarConUnTrozoSellado(CajonDeMentira& cajon) {
+    Mesa m(cajon);
+    m.sesion->Empezar();
+    m.Orden("coger churro");
+    for (int i = 0; i < 70; ++i) m.sesion->Pulsar(Boton::Objetos);
+    m.Orden("puerta");
+    ASSERT_TRUE(cajon.textos.contains("sesion.1"));
+}
 
 class SesionRota : public testing::TestWithParam<Estropicio> {};
 
-TEST_P(SesionRota, EmpiezaEnLaSalaUnoConUnAviso) {
+TEST_P(SesionRota, SigueDesdeElUltimoEventoEnteroConUnAviso) {
+    CajonDeMentira cajon;
+    JugarConUnTrozoSellado(cajon);
+    GetParam().estropear(cajon.textos);
+    Mesa m(cajon);
+    ASSERT_TRUE(m.sesion->Empezar());
+    if (GetParam().enLaCalle) {
+        EXPECT_EQ(m.vista.lista, esperado::descripcion::kCalleVigilada);
+        EXPECT_EQ(m.sesion->estado(), EstadoCon(kCalle, kLoLleva));
+        // Deshacer llega hasta donde llegan los eventos que quedan.
+        m.sesion->Deshacer();
+        EXPECT_EQ(m.sesion->estado(), EstadoCon(kChurreria, kLoLleva));
+    } else {
+        EXPECT_EQ(m.vista.lista, kObjetosConChurro);
+        EXPECT_EQ(m.sesion->estado(), EstadoCon(kChurreria, kLoLleva));
+    }
+    EXPECT_EQ(m.vista.avisos,
+              Lineas{"Una parte de la partida anterior se ha perdido: sigue desde lo último que se pudo leer."});
+    // Lo que se leyó queda guardado de nuevo, entero: la próxima vez se
+    // sigue sin aviso.
+    m.Orden("coger churro");
+    const Lineas lista = m.vista.lista;
+    ASSERT_TRUE(m.Reabrir());
+    EXPECT_EQ(m.vista.lista, lista);
+    EXPECT_TRUE(m.vista.avisos.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sesion, SesionRota, testing::ValuesIn(kEstropicios),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// Un deshacer sin ningún paso que deshacer no lo ha escrito el juego: ahí se
+// deja de leer.
+TEST(SesionRota, DeshacerSinPasosSeQuedaFuera) {
     CajonDeMentira cajon;
     {
         Mesa m(cajon);
         m.sesion->Empezar();
-        m.Orden("coger churro");
-        for (int i = 0; i < 70; ++i) m.sesion->Pulsar(Boton::Objetos);
-        m.Orden("puerta");
-        ASSERT_TRUE(cajon.textos.contains("sesion.1"));
     }
+    cajon.textos["sesion"] += "E\tD\t-\t0\t\t2\t=\t1\t-\t\n";
+    Mesa m(cajon);
+    ASSERT_TRUE(m.sesion->Empezar());
+    EXPECT_EQ(m.vista.lista, esperado::descripcion::kChurreria);
+    EXPECT_EQ(m.vista.avisos,
+              Lineas{"Una parte de la partida anterior se ha perdido: sigue desde lo último que se pudo leer."});
+    EXPECT_EQ(m.sesion->registro().eventos().size(), 1u);
+}
+
+// Sin ningún evento que leer: la sala 1, un aviso, y lo que había, apartado.
+struct Ilegible {
+    const char* nombre;
+    std::function<void(Textos&)> estropear;
+};
+
+const Ilegible kIlegibles[] = {
+    {"vacia", [](auto& t) { t = {{"sesion", ""}}; }},
+    {"ajena", [](auto& t) { t = {{"sesion", "[partida]\nsala=3\n"}}; }},
+    {"sin_eventos", [](auto& t) { t = {{"sesion", "zarpon-sesion 2\ntrozos 0\n"}}; }},
+    {"sin_vivo_y_el_trozo_roto", [](auto& t) { t = {{"sesion.1", "zarpon-sesion-trozo 2\nE\tZ\n"}}; }},
+    {"de_la_version_1_rota", [](auto& t) { t = {{"sesion", "zarpon-sesion 1\ntrozos 0\nE\tO\tx\n"}}; }},
+};
+
+class SesionIlegible : public testing::TestWithParam<Ilegible> {};
+
+TEST_P(SesionIlegible, EmpiezaEnLaSalaUnoYApartaLoQueHabia) {
+    CajonDeMentira cajon;
     GetParam().estropear(cajon.textos);
+    const Textos antes = cajon.textos;
     Mesa m(cajon);
     EXPECT_FALSE(m.sesion->Empezar());
     EXPECT_EQ(m.vista.lista, esperado::descripcion::kChurreria);
     EXPECT_EQ(m.sesion->estado(), EstadoCon(kChurreria, kNoLoTiene));
     EXPECT_EQ(m.vista.avisos, Lineas{"No se ha podido retomar la partida anterior: empieza una nueva."});
+    for (const auto& [nombre, texto] : antes) {
+        ASSERT_TRUE(cajon.textos.contains("rota." + nombre)) << nombre;
+        EXPECT_EQ(cajon.textos.at("rota." + nombre), texto) << nombre;
+    }
     // Y la sesión nueva queda guardada en su lugar.
     m.Orden("coger churro");
     ASSERT_TRUE(m.Reabrir());
     EXPECT_EQ(m.vista.lista, kCogerChurro);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sesion, SesionRota, testing::ValuesIn(kEstropicios),
+INSTANTIATE_TEST_SUITE_P(Sesion, SesionIlegible, testing::ValuesIn(kIlegibles),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

@@ -1,7 +1,10 @@
 // zarpon-texto y la sesión: --continuar retoma la de la ventana, sin la
 // opción no se toca nada, :deshacer y :nueva, y --transcripcion.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -88,6 +91,44 @@ TEST_F(Continuar, LaSesionPasaDeUnaEjecucionALaSiguiente) {
                            Texto(esperado::descripcion::kChurreria) + "> > ");
     EXPECT_EQ(b.errores, "No hay nada que deshacer.\n");
     EXPECT_FALSE(fs::exists(carpeta_ / "partida.dat"));
+}
+
+// Dos copias a la vez: la primera se queda la sesión; la segunda juega en
+// memoria, lo avisa, y no toca lo de la primera.
+TEST_F(Continuar, DosCopiasALaVezNoSeMezclan) {
+    const std::string c = "'" + carpeta_.ruta().string() + "'";
+    const std::string orden = "cd " + c + " && env HOME=" + c + "/casa XDG_STATE_HOME=" + c +
+                              "/estado XDG_CONFIG_HOME=" + c + "/config XDG_DATA_HOME=" + c +
+                              "/datos '" ZARPON_TEXTO "' --continuar > primera.txt 2> primera-errores.txt";
+    FILE* primera = popen(orden.c_str(), "w");
+    ASSERT_NE(primera, nullptr);
+    std::fputs("coger churro\n", primera);
+    std::fflush(primera);
+    // Se espera a que la primera tenga el cerrojo: entonces no se deja tomar.
+    bool tomado = false;
+    for (int intento = 0; intento < 6000 && !tomado; ++intento) {
+        const int fd = ::open((Estado() / "cerrojo").c_str(), O_RDWR | O_CLOEXEC);
+        if (fd >= 0) {
+            tomado = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+            ::close(fd);
+        }
+        if (!tomado) ::usleep(10000);
+    }
+    ASSERT_TRUE(tomado);
+
+    const Salida segunda = Ejecutar("--continuar", "puerta\n:nueva\nmirar\n");
+    EXPECT_EQ(segunda.estado, 0);
+    EXPECT_EQ(segunda.errores, "El juego ya está abierto en otra parte: esta partida no se podrá retomar si se cierra.\n");
+    EXPECT_TRUE(segunda.texto.starts_with(Texto(esperado::descripcion::kChurreria)));
+
+    std::fputs("puerta\n", primera);
+    EXPECT_EQ(WEXITSTATUS(pclose(primera)), 0);
+    EXPECT_EQ(Leer(carpeta_ / "primera-errores.txt"), "");
+
+    // La sesión es la de la primera, entera.
+    const Salida tercera = Ejecutar("--continuar", ":objetos\n");
+    EXPECT_EQ(tercera.errores, "");
+    EXPECT_EQ(tercera.texto, Texto(esperado::descripcion::kCalleVigilada) + "> - Llaves del coche\n- Churro\n> ");
 }
 
 TEST_F(Continuar, UnaSalidaDelJuegoAcabaLaSesion) {

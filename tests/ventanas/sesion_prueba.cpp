@@ -193,5 +193,27 @@ TEST_F(SesionEnLaVentana, InterrumpidaSigueDondeEstabaYCerradaEmpiezaDeNuevo) {
     EXPECT_FALSE(HayPartida());
 }
 
+TEST_F(SesionEnLaVentana, DosVentanasALaVezLaSegundaNoTocaLaSesionYLoAvisa) {
+    QTemporaryDir estado;
+    {
+        Abierta a(estado.path());
+        a.Orden("coger churro");
+        Abierta b(estado.path());
+        EXPECT_EQ(b.form.aviso().toStdString(),
+                  "El juego ya está abierto en otra parte: esta partida no se podrá retomar si se cierra.");
+        EXPECT_EQ(b.Lista(), esperado::descripcion::kChurreria);
+        b.Orden("coger churro");
+        b.Orden("puerta");
+        b.Orden("norte");
+        b.form.close();
+        EXPECT_TRUE(a.form.aviso().isEmpty());
+        a.Orden("puerta");
+        // La primera se acaba sin pasar por ninguna salida del juego.
+    }
+    Abierta c(estado.path());
+    EXPECT_EQ(c.Lista(), esperado::descripcion::kCalleVigilada);
+    EXPECT_TRUE(c.form.aviso().isEmpty());
+}
+
 }  // namespace
 }  // namespace zarpon::pruebas

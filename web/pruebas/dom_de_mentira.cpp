@@ -65,4 +65,11 @@ void PedirRegistro(std::string_view nombre, bool quitandoselo) {
     Dom().registroQuitado = quitandoselo;
 }
 
+std::vector<std::string> Claves(std::string_view prefijo) {
+    std::vector<std::string> claves;
+    for (const auto& [clave, texto] : Dom().almacen)
+        if (clave.starts_with(prefijo)) claves.push_back(clave);
+    return claves;
+}
+
 }  // namespace zarpon::web::dom

@@ -14,8 +14,9 @@ namespace zarpon::partida {
 // La línea tal como se escribe: cada valor con su signo o un espacio delante.
 std::string Linea(const Estado& estado);
 
-// Escribe primero en un temporal de la misma carpeta y lo renombra encima:
-// si algo falla, la partida que hubiera sigue intacta. Falso si no se pudo.
+// Escribe primero en un temporal de la misma carpeta, lo pasa al disco y lo
+// renombra encima (EscribirEntero, escritura.h): si algo falla, la partida
+// que hubiera sigue intacta. Falso si no se pudo.
 // Una partida que ya estaba conserva sus permisos; una nueva tiene los de
 // cualquier fichero nuevo (0666 menos la umask). Si el fichero es un enlace
 // simbólico, se escribe en su destino y el enlace sigue siendo un enlace.

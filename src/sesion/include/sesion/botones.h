@@ -29,7 +29,8 @@ struct DatosBoton {
     const char* control;
 };
 
-// En el orden en que el registro los numera: no lo cambies.
+// En el orden en que se enganchan y se listan. El registro los guarda por su
+// nombre, así que se pueden reordenar sin estropear ninguna sesión guardada.
 inline constexpr std::array<DatosBoton, 7> kBotones = {{
     {Boton::Objetos, "OBJETOS ", "Dice lo que llevas encima.", "objetos", ":objetos", "Command3"},
     {Boton::Descripcion, "DESCRIPCIÓN", "Vuelve a describir la pantalla en la que estás.", "descripcion",

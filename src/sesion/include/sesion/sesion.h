@@ -39,8 +39,10 @@ public:
 
     // Al abrirse: la sesión que quedó a medias, tal como estaba (la lista, el
     // dibujo, el estado, el historial, los pasos y la transcripción), o la
-    // sala 1. Si había una que no se puede leer, se empieza de nuevo y se
-    // avisa. Devuelve si se retomó una.
+    // sala 1. Si se perdió algo, se sigue desde lo último que se pudo leer y
+    // se avisa; si no se puede leer nada, se aparta lo que hubiera, se
+    // empieza de nuevo y se avisa. Si otra copia del juego tiene la sesión,
+    // esta juega sin guardarla y lo avisa. Devuelve si se retomó una.
     bool Empezar();
 
     // Intro en la caja de órdenes con esta orden escrita: cambia el dibujo
@@ -91,7 +93,9 @@ private:
 
     Vista& vista_;
     Almacen& partida_;
-    Cajon& cajon_;
+    // El cajón de la sesión, o sinCajon_ si otra copia del juego lo tiene.
+    Cajon* cajon_;
+    CajonVacio sinCajon_;
     Reloj reloj_;
     std::optional<ElZarpon> juego_;
     Registro registro_;

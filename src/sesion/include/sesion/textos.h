@@ -16,6 +16,10 @@ std::string TextoDeLaAyuda();
 inline constexpr std::string_view kNadaQueDeshacer = "No hay nada que deshacer.";
 inline constexpr std::string_view kSesionPerdida =
     "No se ha podido retomar la partida anterior: empieza una nueva.";
+inline constexpr std::string_view kSesionIncompleta =
+    "Una parte de la partida anterior se ha perdido: sigue desde lo último que se pudo leer.";
+inline constexpr std::string_view kSesionEnOtraCopia =
+    "El juego ya está abierto en otra parte: esta partida no se podrá retomar si se cierra.";
 inline constexpr std::string_view kSesionSinGuardar =
     "No se puede guardar la sesión: si se cierra el juego, no se podrá seguir por aquí.";
 
