@@ -86,7 +86,7 @@ TEST(Pestanas, LaQuePierdeElRegistroDejaDeEscribirloYSigueJugando) {
     EXPECT_EQ(Barra(), std::string(kRegistroPerdido));
     Orden(primera, "puerta");
     EXPECT_EQ(Dom().lista[0], kSala2);
-    primera.Pulsar(sesion::Boton::Objetos);
+    primera.Pulsar(Boton::Objetos);
     EXPECT_EQ(Dom().lista, (std::vector<std::string>{"- Llaves del coche", "- Churro"}));
     EXPECT_EQ(Registro(), guardado);
     // En memoria se guarda siempre: ningún aviso de que la sesión no se guarda.
@@ -118,7 +118,7 @@ TEST(Pestanas, LaQueTomaElRegistroSigueLaPartidaDeLaOtraYLaEscribe) {
     EXPECT_EQ(std::count(Dom().transcripcion.begin(), Dom().transcripcion.end(), "> mirar"), 0);
     EXPECT_EQ(std::count(Dom().transcripcion.begin(), Dom().transcripcion.end(), "> puerta"), 1);
     EXPECT_EQ(Registro(), guardado);
-    segunda.Pulsar(sesion::Boton::Objetos);
+    segunda.Pulsar(Boton::Objetos);
     EXPECT_NE(Registro(), guardado);
 
     // Lo que escribe se retoma al recargar.
@@ -132,7 +132,7 @@ TEST(Pestanas, AcabadoElJuegoLaBarraSeVa) {
     Pagina pagina(HoraFija());
     pagina.Arrancar(false);
     EXPECT_EQ(Barra(), std::string(kRegistroDeOtra));
-    pagina.Pulsar(sesion::Boton::Fin);
+    pagina.Pulsar(Boton::Fin);
     EXPECT_TRUE(Dom().acabada);
     EXPECT_EQ(Barra(), std::nullopt);
     // Y ya no se pide nada.
