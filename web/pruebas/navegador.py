@@ -590,7 +590,11 @@ class DosPestanas(Pagina):
         self.d.switch_to.window(pestana)
 
     def registro(self):
-        """Las claves de la sesión en el almacén, con lo que guardan."""
+        """Las claves de la sesión en el almacén, con lo que guardan, una vez
+        escrito lo que la página deja para después de pintar."""
+        self.esperar(lambda: self.js("var a = window.Module && Module.almacenDiferido;"
+                                     "return !a || a.pendientes.size === 0"),
+                     "la sesión se queda sin escribir tras pintar")
         return self.js("return Object.keys(localStorage).filter(k => k.startsWith('zarpon.')).sort()"
                        ".map(k => [k, localStorage.getItem(k)])")
 
