@@ -36,6 +36,8 @@ ANCHO_COMUN = 90
 # El panel de ayuda se pinta en un dibujo: ninguna línea más larga que la más
 # larga del castellano.
 ANCHO_AYUDA = 77
+# Los nombres de los botones en el vocabulario de una lengua («orden I [objetos]»).
+BOTONES = {'objetos', 'descripcion', 'salidas', 'guardar', 'cargar', 'ayuda', 'fin'}
 # Los rótulos de los botones no caben si crecen más que el más largo.
 ANCHO_ROTULO = 15
 
@@ -240,11 +242,23 @@ def comprobar(raiz):
                 for alternativa in m['str'].split('|'):
                     if not re.fullmatch(r'[A-Z0-9ÁÉÍÓÚÜÑ]+(?: [A-Z0-9ÁÉÍÓÚÜÑ]+)*', alternativa):
                         fallos.append(f'{donde}: patrón mal escrito: {alternativa!r}')
-        # Si el catálogo trae su tabla de sustituciones (líneas «# palabra
-        # A B»), ningún patrón puede usar una palabra A: la tabla la cambia
-        # en la orden antes de comparar, y ese patrón no casaría nunca.
-        with open(ruta, encoding='utf-8') as f:
-            cambiadas = {p[1] for p in (l.rstrip('\n').split('\t') for l in f) if p[0] == '# palabra' and len(p) == 3}
+        # El vocabulario del catálogo: cada entrada bien escrita; y ningún
+        # patrón puede usar una palabra que una entrada «palabra A B» cambia:
+        # la tabla la cambia en la orden antes de comparar, y ese patrón no
+        # casaría nunca.
+        cambiadas = set()
+        vocabulario = next((m for m in propios if m.get('ctx') == 'vocabulario' and m['id'] == 'tabla'), None)
+        for n, entrada in enumerate((vocabulario or {}).get('str', '').split('\n'), 1):
+            if not entrada or entrada.startswith('#'):
+                continue
+            campos = entrada.split('\t')
+            if len(campos) != 3 or not campos[1] or campos[0] not in ('cambiar', 'orden', 'palabra'):
+                fallos.append(f'{nombre}: vocabulario, entrada {n} mal escrita: {entrada!r}')
+                continue
+            if campos[0] == 'orden' and campos[2].startswith('[') and campos[2][1:-1] not in BOTONES:
+                fallos.append(f'{nombre}: vocabulario, entrada {n}: no hay ningún botón {campos[2]}')
+            if campos[0] == 'palabra':
+                cambiadas.add(campos[1])
         for m in propios:
             if (m.get('ctx') or '').startswith('patrones') and m.get('str'):
                 for palabra in set(m['str'].replace('|', ' ').split()) & cambiadas:

@@ -1,6 +1,9 @@
 #include "idioma/eleccion.h"
 
 #include <cstdlib>
+#include <cstring>
+
+#include "idioma/elegido.h"
 
 namespace zarpon::idioma {
 
@@ -47,10 +50,29 @@ Idioma IdiomaDelEntorno(const Entorno& entorno) {
     return Idioma::Castellano;
 }
 
+Idioma IdiomaDelPrograma(int argc, char** argv, const Entorno& entorno) {
+    std::optional<Idioma> elegido;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        std::string_view valor;
+        if (arg == "--idioma" && i + 1 < argc) {
+            valor = argv[++i];
+        } else if (arg.starts_with("--idioma=")) {
+            valor = arg.substr(std::strlen("--idioma="));
+        } else {
+            continue;
+        }
+        std::string error;
+        if (const std::optional<Idioma> idioma = IdiomaDeLaOpcion(valor, error)) elegido = idioma;
+    }
+    return elegido.value_or(IdiomaDelEntorno(entorno));
+}
+
 std::optional<Idioma> IdiomaDeLaOpcion(std::string_view valor, std::string& error) {
     if (valor == "es") return Idioma::Castellano;
     if (valor == "en") return Idioma::Ingles;
-    error = "--idioma: no hay idioma «" + std::string(valor) + "»; los del juego son es (castellano) y en (inglés)";
+    error = Tr("--idioma: no hay idioma «%s»; los del juego son es (castellano) y en (inglés)");
+    error.replace(error.find("%s"), 2, valor);
     return std::nullopt;
 }
 

@@ -70,6 +70,39 @@ std::string NormalizarOrden(std::string_view orden, Sustituciones tabla) {
     return texto;
 }
 
+std::string JuntarEspacios(std::string_view texto) {
+    std::string resultado;
+    resultado.reserve(texto.size());
+    for (const char c : texto) {
+        if (c == ' ' && (resultado.empty() || resultado.back() == ' ')) continue;
+        resultado.push_back(c);
+    }
+    if (!resultado.empty() && resultado.back() == ' ') resultado.pop_back();
+    return resultado;
+}
+
+std::string CambiarPalabras(std::string_view normalizada, Sustituciones palabras) {
+    std::string resultado = " ";
+    std::size_t inicio = 0;
+    while (inicio <= normalizada.size()) {
+        std::size_t fin = normalizada.find(' ', inicio);
+        if (fin == std::string_view::npos) fin = normalizada.size();
+        std::string_view palabra = normalizada.substr(inicio, fin - inicio);
+        if (!palabra.empty()) {
+            for (const auto& [busca, pon] : palabras) {
+                if (busca == palabra) {
+                    palabra = pon;
+                    break;
+                }
+            }
+            resultado.append(palabra);
+            resultado.push_back(' ');
+        }
+        inicio = fin + 1;
+    }
+    return resultado;
+}
+
 bool CoincideNormalizada(std::string_view patron, std::string_view normalizada) {
     const std::string palabras = Mayusculas(patron);
     std::size_t inicio = 0;

@@ -37,14 +37,44 @@ void Juego::Arrancar() {
 
 void Juego::Jugar(std::string_view orden) {
     if (terminado_) return;
+    if (const std::optional<Boton> boton = BotonDeLaOrden(orden)) {
+        Pulsar(*boton);
+        return;
+    }
     CambiarImagen();
     Interpretar(orden);
 }
 
+std::string Juego::Normalizar(std::string_view escrita) const {
+    std::string orden = NormalizarOrden(escrita, aventura_.sustituciones);
+    if (aventura_.ordenesEnteras.empty() && aventura_.palabras.empty()) return orden;
+    orden = JuntarEspacios(orden);
+    for (const OrdenEntera& entera : aventura_.ordenesEnteras) {
+        if (entera.orden == orden && !entera.boton) {
+            orden = entera.cambia;
+            break;
+        }
+    }
+    if (!aventura_.palabras.empty()) orden = CambiarPalabras(orden, aventura_.palabras);
+    return orden;
+}
+
+std::optional<Boton> Juego::BotonDeLaOrden(std::string_view escrita) const {
+    if (aventura_.ordenesEnteras.empty()) return std::nullopt;
+    const std::string orden = JuntarEspacios(NormalizarOrden(escrita, aventura_.sustituciones));
+    for (const OrdenEntera& entera : aventura_.ordenesEnteras)
+        if (entera.orden == orden) return entera.boton;
+    return std::nullopt;
+}
+
 void Juego::Interpretar(std::string_view escrita) {
     if (terminado_) return;
+    if (const std::optional<Boton> boton = BotonDeLaOrden(escrita)) {
+        Pulsar(*boton);
+        return;
+    }
     // La orden es la misma en todo el turno: se normaliza una sola vez.
-    const std::string orden = NormalizarOrden(escrita, aventura_.sustituciones);
+    const std::string orden = Normalizar(escrita);
 
     if (CoincideNormalizada(aventura_.patronFin, orden)) {
         Terminar();

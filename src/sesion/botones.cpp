@@ -1,6 +1,12 @@
 #include "sesion/botones.h"
 
+#include "idioma/elegido.h"
+
 namespace zarpon::sesion {
+
+std::string_view Rotulo(Boton boton) { return idioma::Tr(DatosDe(boton).rotulo); }
+
+std::string_view Descripcion(Boton boton) { return idioma::Tr(DatosDe(boton).descripcion); }
 
 const DatosBoton& DatosDe(Boton boton) {
     for (const DatosBoton& datos : kBotones)

@@ -1,5 +1,7 @@
 #include "sesion/registro.h"
 
+#include "idioma/elegido.h"
+
 #include "sesion/botones.h"
 
 #include <algorithm>
@@ -149,13 +151,6 @@ bool LeerLineas(std::string_view texto, const std::vector<std::uint32_t>& locale
 
 }  // namespace
 
-std::string_view NombreDeBoton(Boton boton) { return DatosDe(boton).nombre; }
-
-std::optional<Boton> BotonDeNombre(std::string_view nombre) {
-    for (const DatosBoton& datos : kBotones)
-        if (datos.nombre == nombre) return datos.boton;
-    return std::nullopt;
-}
 
 std::uint32_t Registro::Id(std::string_view linea) {
     const auto [posicion, nueva] = ids_.try_emplace(std::string(linea), static_cast<std::uint32_t>(lineas_.size()));
@@ -204,7 +199,7 @@ std::vector<std::string> Registro::Transcribir(std::size_t i) const {
     std::vector<std::string> salida;
     switch (e.tipo) {
         case Evento::Tipo::Inicio:
-            if (e.recorte) salida.emplace_back(kTranscripcionRecortada);
+            if (e.recorte) salida.emplace_back(idioma::Tr(kTranscripcionRecortada));
             break;
         case Evento::Tipo::Orden:
             salida.push_back("> " + e.texto);
@@ -213,7 +208,7 @@ std::vector<std::string> Registro::Transcribir(std::size_t i) const {
             salida.push_back("> [" + std::string(Rotulo(e.boton)) + "]");
             break;
         case Evento::Tipo::Deshacer:
-            salida.push_back("> [" + std::string(kCaptionDeshacer) + "]");
+            salida.push_back("> [" + std::string(idioma::Tr(kCaptionDeshacer)) + "]");
             break;
     }
     for (const std::uint32_t id : e.lineas) salida.push_back(lineas_[id]);
@@ -275,7 +270,7 @@ void Registro::Serializar(std::size_t desde, std::size_t hasta, std::size_t inic
         salida += "E\t";
         salida += static_cast<char>(e.tipo);
         salida += '\t';
-        salida += e.tipo == Evento::Tipo::Boton ? NombreDeBoton(e.boton) : "-";
+        salida += e.tipo == Evento::Tipo::Boton ? NombreDe(e.boton) : "-";
         salida += e.recorte ? "\t1\t" : "\t0\t";
         Escapar(salida, e.texto);
         salida += '\t';
@@ -336,7 +331,7 @@ Registro::Trozo Registro::LeerCuerpo(std::string_view cuerpo, bool hueco, Locale
             return Trozo::Cortado;
         }
         if (e.tipo == Evento::Tipo::Boton) {
-            const std::optional<Boton> boton = BotonDeNombre(campos[2]);
+            const std::optional<Boton> boton = BotonLlamado(campos[2]);
             if (!boton) return Trozo::Cortado;
             e.boton = *boton;
         } else if (campos[2] != "-") {

@@ -1,5 +1,7 @@
 #include "sesion/sesion.h"
 
+#include "idioma/elegido.h"
+
 #include <utility>
 
 namespace zarpon::sesion {
@@ -15,7 +17,7 @@ bool Sesion::Empezar() {
     if (!cajon_->Tomar()) {
         cajon_ = &sinCajon_;
         EmpezarDeCero();
-        vista_.Avisar(kSesionEnOtraCopia);
+        vista_.Avisar(idioma::Tr(kSesionEnOtraCopia));
         return false;
     }
     Registro::Leido leido = Registro::Leer(*cajon_);
@@ -25,7 +27,7 @@ bool Sesion::Empezar() {
         const std::size_t ultimo = registro_.eventos().size() - 1;
         juego_.emplace(static_cast<Frontal&>(*this), partida_, reloj_, registro_.eventos()[ultimo].estado);
         Pintar(ultimo);
-        if (leido.lectura == Registro::Lectura::ConPerdidas) vista_.Avisar(kSesionIncompleta);
+        if (leido.lectura == Registro::Lectura::ConPerdidas) vista_.Avisar(idioma::Tr(kSesionIncompleta));
         // Lo que se leyó se vuelve a escribir si hace falta, y sobra lo
         // que el registro no nombra.
         Guardar();
@@ -35,7 +37,7 @@ bool Sesion::Empezar() {
     // No se puede leer nada: se aparta para no pisarlo, y partida nueva.
     if (leido.lectura == Registro::Lectura::Ilegible) cajon_->ApartarSesion();
     EmpezarDeCero();
-    if (leido.lectura == Registro::Lectura::Ilegible) vista_.Avisar(kSesionPerdida);
+    if (leido.lectura == Registro::Lectura::Ilegible) vista_.Avisar(idioma::Tr(kSesionPerdida));
     return false;
 }
 
@@ -86,7 +88,7 @@ void Sesion::Siguiente() {
 void Sesion::Deshacer() {
     if (terminada()) return;
     if (registro_.pasos().empty()) {
-        vista_.Avisar(kNadaQueDeshacer);
+        vista_.Avisar(idioma::Tr(kNadaQueDeshacer));
         return;
     }
     const std::size_t paso = registro_.pasos().back();
@@ -165,7 +167,7 @@ void Sesion::Guardar() {
     if (!cajon_->guarda()) return;
     if (registro_.Guardar(*cajon_) || avisadoSinGuardar_) return;
     avisadoSinGuardar_ = true;
-    vista_.Avisar(kSesionSinGuardar);
+    vista_.Avisar(idioma::Tr(kSesionSinGuardar));
 }
 
 void Sesion::Pintar(std::size_t i) {

@@ -3,9 +3,15 @@
 #include <cstdio>
 #include <string>
 
+#include "idioma/eleccion.h"
+#include "idioma/incluidos.h"
 #include "texto/terminal.h"
 
 int main(int argc, char** argv) {
+    // La lengua, antes que nada: la ayuda y los errores de las opciones ya
+    // salen en ella.
+    zarpon::idioma::ElegirIncluido(
+        zarpon::idioma::IdiomaDelPrograma(argc, argv, zarpon::idioma::EntornoDelProceso()));
     std::string mensaje;
     int codigo = 0;
     const auto opciones = zarpon::texto::LeerOpciones(argc, argv, mensaje, codigo);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "idioma/elegido.h"
 #include "juego/el_zarpon.h"
 #include "mundo/mundo.h"
 #include "partida/partida.h"
@@ -28,7 +29,7 @@ constexpr std::string_view kDeshacer = ":deshacer";
 constexpr std::string_view kNueva = ":nueva";
 
 constexpr std::string_view kUso =
-    "Uso: zarpon-texto [--continuar] [--transcripcion FICHERO]\n"
+    "Uso: zarpon-texto [--continuar] [--transcripcion FICHERO] [--idioma es|en]\n"
     "El Zarpón en el terminal: escribe órdenes en infinitivo («coger churro») y pulsa Intro.\n"
     "Además de las órdenes, estas líneas exactas:\n"
     "  :objetos :descripcion :salidas   los botones de la ventana\n"
@@ -40,6 +41,8 @@ constexpr std::string_view kUso =
     "  --continuar               sigue la partida de la ventana donde se quedó, y la deja\n"
     "                            guardada al salir sin FIN (la sesión, no partida.dat)\n"
     "  --transcripcion FICHERO   añade a FICHERO todo lo que se juega, según se juega\n"
+    "  --idioma es|en            juega en castellano o en inglés (si no, la lengua del\n"
+    "                            entorno: LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
     "  --help                    esta ayuda\n";
 
 // Escribe y comprueba: si la salida se ha cerrado, el programa acaba callado.
@@ -122,6 +125,13 @@ private:
     bool interactivo_;
 };
 
+// El texto de la lengua elegida con su %s cambiado por valor.
+std::string ConValor(std::string_view mensaje, std::string_view valor) {
+    std::string texto(idioma::Tr(mensaje));
+    if (const std::size_t donde = texto.find("%s"); donde != std::string::npos) texto.replace(donde, 2, valor);
+    return texto;
+}
+
 void EscribirAvisos(FrontalTerminal& frontal, std::FILE* errores) {
     for (const std::string& aviso : frontal.SacarAvisos()) {
         std::fwrite(aviso.data(), 1, aviso.size(), errores);
@@ -146,7 +156,7 @@ std::optional<Opciones> LeerOpciones(int argc, char** argv, std::string& mensaje
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            mensaje = kUso;
+            mensaje = idioma::Tr(kUso);
             codigo = 0;
             return std::nullopt;
         }
@@ -156,8 +166,22 @@ std::optional<Opciones> LeerOpciones(int argc, char** argv, std::string& mensaje
             opciones.transcripcion = argv[++i];
         } else if (arg.starts_with("--transcripcion=")) {
             opciones.transcripcion = std::string(arg.substr(std::strlen("--transcripcion=")));
+        } else if (arg == "--idioma" || arg.starts_with("--idioma=")) {
+            std::string_view valor;
+            if (arg == "--idioma") {
+                if (i + 1 < argc) valor = argv[++i];
+            } else {
+                valor = arg.substr(std::strlen("--idioma="));
+            }
+            std::string error;
+            opciones.idioma = idioma::IdiomaDeLaOpcion(valor, error);
+            if (!opciones.idioma) {
+                mensaje = "zarpon-texto: " + error + "\n" + std::string(idioma::Tr(kUso));
+                codigo = 2;
+                return std::nullopt;
+            }
         } else {
-            mensaje = "zarpon-texto: no entiendo «" + std::string(arg) + "»\n" + std::string(kUso);
+            mensaje = ConValor("zarpon-texto: no entiendo «%s»\n", arg) + std::string(idioma::Tr(kUso));
             codigo = 2;
             return std::nullopt;
         }
@@ -179,7 +203,7 @@ int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::
     if (opciones.transcripcion) {
         transcripcion.reset(std::fopen(opciones.transcripcion->c_str(), "a"));
         if (!transcripcion) {
-            const std::string error = "zarpon-texto: no se puede escribir en " + *opciones.transcripcion + "\n";
+            const std::string error = ConValor("zarpon-texto: no se puede escribir en %s\n", *opciones.transcripcion);
             std::fwrite(error.data(), 1, error.size(), errores);
             return 1;
         }

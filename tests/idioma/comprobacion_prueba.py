@@ -105,6 +105,14 @@ class Comprobacion(unittest.TestCase):
                                                'msgid "COGER CHURRO"\nmsgstr "TAKE CHURRO|GET CHURRO"'))
         self.falla_con('el patrón usa GET')
 
+    def test_vocabulario_con_un_boton_que_no_existe(self):
+        self.editar('en.po', lambda t: cambiar(t, '"orden\\tI\\t[objetos]\\n"', '"orden\\tI\\t[inventario]\\n"'))
+        self.falla_con('vocabulario', 'no hay ningún botón [inventario]')
+
+    def test_vocabulario_con_una_entrada_mal_escrita(self):
+        self.editar('en.po', lambda t: cambiar(t, '"palabra\\tN\\tNORTH\\n"', '"palabra N NORTH\\n"'))
+        self.falla_con('vocabulario', 'mal escrita')
+
     def test_cabecera_sin_plural(self):
         self.editar('en.po', lambda t: cambiar(t, '"Plural-Forms: nplurals=2; plural=(n != 1);\\n"\n', ''))
         self.falla_con('a la cabecera le falta', 'Plural-Forms')

@@ -55,7 +55,8 @@ TEST(TablaDeBotones, LaTablaDiceLoDeCadaBotonEnSuOrden) {
         EXPECT_EQ(fila.boton, e.boton);
         EXPECT_EQ(fila.rotulo, e.rotulo);
         EXPECT_EQ(fila.descripcion, e.descripcion);
-        EXPECT_EQ(fila.nombre, e.nombre);
+        EXPECT_EQ(NombreDe(e.boton), e.nombre);
+        EXPECT_EQ(BotonLlamado(e.nombre), e.boton);
         EXPECT_EQ(fila.orden, e.orden);
         EXPECT_STREQ(fila.control, e.control);
         EXPECT_EQ(&sesion::DatosDe(e.boton), &fila);

@@ -389,10 +389,10 @@ TEST(VersionUno, SeRetomaTalComoEstabaYSeReescribe) {
 TEST(Botones, SeGuardanPorSuNombreYSeLeenIgual) {
     for (const Boton b : {Boton::Objetos, Boton::Descripcion, Boton::Salidas, Boton::Guardar, Boton::Cargar,
                           Boton::Ayuda, Boton::Fin})
-        EXPECT_EQ(sesion::BotonDeNombre(sesion::NombreDeBoton(b)), b);
-    EXPECT_EQ(sesion::NombreDeBoton(Boton::Descripcion), "descripcion");
-    EXPECT_EQ(sesion::BotonDeNombre("Objetos"), std::nullopt);
-    EXPECT_EQ(sesion::BotonDeNombre("3"), std::nullopt);
+        EXPECT_EQ(BotonLlamado(NombreDe(b)), b);
+    EXPECT_EQ(NombreDe(Boton::Descripcion), "descripcion");
+    EXPECT_EQ(BotonLlamado("Objetos"), std::nullopt);
+    EXPECT_EQ(BotonLlamado("3"), std::nullopt);
 }
 
 }  // namespace

@@ -58,13 +58,17 @@ std::string Linea(const Paso& paso) {
         case Paso::Tipo::Boton: return EntreCorchetes(sesion::Rotulo(paso.boton));
         case Paso::Tipo::Deshacer: break;
     }
-    return EntreCorchetes(sesion::kCaptionDeshacer);
+    return EntreCorchetes(idioma::Tr(sesion::kCaptionDeshacer));
 }
 
 Paso LeerPaso(const std::string& linea) {
+    // El rótulo castellano o el de la lengua elegida: una transcripción se
+    // escribe en la lengua en que se jugó.
     for (const sesion::DatosBoton& datos : sesion::kBotones)
-        if (linea == EntreCorchetes(datos.rotulo)) return {.tipo = Paso::Tipo::Boton, .boton = datos.boton};
-    if (linea == EntreCorchetes(sesion::kCaptionDeshacer)) return {.tipo = Paso::Tipo::Deshacer};
+        if (linea == EntreCorchetes(datos.rotulo) || linea == EntreCorchetes(sesion::Rotulo(datos.boton)))
+            return {.tipo = Paso::Tipo::Boton, .boton = datos.boton};
+    if (linea == EntreCorchetes(sesion::kCaptionDeshacer) || linea == EntreCorchetes(idioma::Tr(sesion::kCaptionDeshacer)))
+        return {.tipo = Paso::Tipo::Deshacer};
     return {.tipo = Paso::Tipo::Orden, .orden = linea};
 }
 

@@ -44,6 +44,9 @@ public:
     std::vector<Mensaje> Mensajes() const;
     std::size_t Tamano() const { return entradas_.size(); }
 
+    // ¿Es una copia del mismo catálogo leído?
+    bool MismosDatos(const Catalogo& otro) const { return datos_ == otro.datos_; }
+
     // La cabecera del catálogo (el msgstr del msgid vacío: Language,
     // Content-Type...), o vacía.
     std::string_view Cabecera() const { return cabecera_; }

@@ -43,6 +43,11 @@ Entorno EntornoDelProceso();
 // sale inglés, no el original.
 Idioma IdiomaDelEntorno(const Entorno& entorno);
 
+// La lengua de un programa: la de su opción --idioma (--idioma X o
+// --idioma=X) si vale, y si no, la del entorno. Una opción que no vale la
+// deja el programa para decir el porqué en esa lengua.
+Idioma IdiomaDelPrograma(int argc, char** argv, const Entorno& entorno);
+
 // El valor de --idioma: «es» o «en». Cualquier otro da nullopt y, en error,
 // el porqué en castellano (sin el nombre del programa delante).
 std::optional<Idioma> IdiomaDeLaOpcion(std::string_view valor, std::string& error);

@@ -2,9 +2,13 @@
 // monta el juego se lo da hecho; el motor no conoce otra aventura que ésta.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "motor/boton.h"
 #include "motor/coincide.h"
 #include "motor/estado.h"
 #include "motor/regla.h"
@@ -17,17 +21,32 @@ struct LineaDeObjeto {
     std::string_view linea;
 };
 
+// Una orden que una lengua entiende sólo entera, como la escriben sus
+// jugadores por costumbre («I», «L»): o pulsa un botón, o se juega como otra
+// orden. Se compara con la orden en mayúsculas, pasada por las sustituciones
+// y con los espacios juntados.
+struct OrdenEntera {
+    std::string_view orden;
+    std::optional<Boton> boton = std::nullopt;
+    std::string_view cambia = {};  // si no pulsa ningún botón
+};
+
 struct Aventura {
     // Donde empieza la partida.
     Valor primeraSala = 0;
     // La sala con ese número, o nada si la pantalla no es ninguna sala (y
     // entonces no hay ni descripción, ni salidas, ni reglas propias). Se piden
     // de una en una: sólo se monta la sala que se juega.
-    const DatosSala* (*sala)(Valor numero) = nullptr;
+    std::function<const DatosSala*(Valor numero)> sala = nullptr;
 
     // El vocabulario: lo que se cambia en cada orden, en este orden, antes de
     // compararla con ningún patrón. Sin tabla, sólo se pasa a mayúsculas.
     Sustituciones sustituciones = {};
+    // Después, en las lenguas que lo piden: primero las órdenes enteras, y
+    // luego las palabras enteras que se cambian (CambiarPalabras). Si hay
+    // alguna de las dos, los espacios de la orden se juntan antes.
+    std::span<const OrdenEntera> ordenesEnteras = {};
+    Sustituciones palabras = {};
 
     // Cualquier orden que lo contenga acaba el programa antes que nada.
     std::string_view patronFin = {};

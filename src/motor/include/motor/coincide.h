@@ -27,6 +27,16 @@ using Sustituciones = std::span<const Sustitucion>;
 // sustituciones en su orden. A los patrones no se les aplica nunca.
 std::string NormalizarOrden(std::string_view orden, Sustituciones tabla);
 
+// Para las lenguas que cambian palabras enteras y no trozos: los espacios
+// seguidos quedan en uno y los de los extremos se quitan.
+std::string JuntarEspacios(std::string_view texto);
+
+// Cada palabra entera de la orden ya normalizada que esté a la izquierda de
+// la tabla pasa a ser la de su derecha (la primera entrada que la nombre; lo
+// puesto no se vuelve a mirar). Sale con un espacio a cada lado, para que
+// cada palabra, también la última, vaya seguida de un espacio.
+std::string CambiarPalabras(std::string_view normalizada, Sustituciones palabras);
+
 // Mayúsculas, sin tocar nada más.
 std::string Mayusculas(std::string_view texto);
 

@@ -4,6 +4,8 @@
 // escribió o el botón que pulsó.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,7 +32,8 @@ public:
     void Arrancar();
 
     // El jugador ha escrito esta orden y ha pulsado Intro: cambia el dibujo
-    // y juega el turno.
+    // y juega el turno. Una orden entera que la lengua toma por un botón
+    // hace lo que ese botón, y nada más.
     void Jugar(std::string_view orden);
     // El turno con esta orden, sin tocar el dibujo.
     void Interpretar(std::string_view orden);
@@ -45,6 +48,8 @@ public:
     bool terminado() const { return terminado_; }
 
 private:
+    std::string Normalizar(std::string_view escrita) const;
+    std::optional<Boton> BotonDeLaOrden(std::string_view escrita) const;
     const DatosSala* SalaActual() const;
     bool Cumple(const Regla& regla, std::string_view orden) const;
     bool EvaluarCadena(const std::vector<Regla>& reglas, std::string_view orden);

@@ -40,8 +40,11 @@ inline constexpr bool EsSala(Valor pantalla) {
 
 namespace zarpon::mundo {
 
-// El Zarpón entero, tal como lo juega el motor.
+// El Zarpón entero, tal como lo juega el motor, en la lengua elegida
+// (idioma::Elegir; sin elegir, castellano).
 const Aventura& ElMundo();
+// El castellano, el original: de él se traduce cada lengua.
+const Aventura& ElMundoOriginal();
 
 // La sala número n, o nada si n no es una sala (sólo pasa al cargar una
 // partida estropeada).
@@ -66,7 +69,9 @@ struct TextoFinal {
     std::string_view titular;
     std::string_view parrafo;
 };
+// En la lengua elegida, y el original.
 const TextoFinal& TextoDelFinal(Final final);
+const TextoFinal& FinalOriginal(Final final);
 
 // Lo que dice el panel de ayuda, en el orden en que lo dice.
 struct TextoAyuda {
@@ -74,6 +79,8 @@ struct TextoAyuda {
     std::string_view encabezado;  // «AYUDA», en rojo y subrayado
     Texto puntos;           // los tres puntos sobre los botones
 };
+// En la lengua elegida, y el original.
 const TextoAyuda& Ayuda();
+const TextoAyuda& AyudaOriginal();
 
 }  // namespace zarpon::mundo

@@ -20,8 +20,6 @@ struct DatosBoton {
     std::string_view rotulo;
     // Lo que el lector de pantalla dice de él.
     std::string_view descripcion;
-    // Cómo lo nombra el registro de la sesión.
-    std::string_view nombre;
     // La línea que lo pulsa en el terminal.
     std::string_view orden;
     // El nombre del control en Form1, que es también el id de su elemento en
@@ -30,27 +28,29 @@ struct DatosBoton {
 };
 
 // En el orden en que se enganchan y se listan. El registro los guarda por su
-// nombre, así que se pueden reordenar sin estropear ninguna sesión guardada.
+// nombre (el del motor), así que se pueden reordenar sin estropear ninguna sesión guardada.
 inline constexpr std::array<DatosBoton, 7> kBotones = {{
-    {Boton::Objetos, "OBJETOS ", "Dice lo que llevas encima.", "objetos", ":objetos", "Command3"},
-    {Boton::Descripcion, "DESCRIPCIÓN", "Vuelve a describir la pantalla en la que estás.", "descripcion",
-     ":descripcion", "Command1"},
-    {Boton::Salidas, "SALIDAS ", "Dice por dónde puedes ir desde aquí.", "salidas", ":salidas", "Command2"},
-    {Boton::Guardar, "Guardar Partida", "Guarda la partida en partida.dat, en esta carpeta.", "guardar",
-     ":guardar", "Guardar"},
+    {Boton::Objetos, "OBJETOS ", "Dice lo que llevas encima.", ":objetos", "Command3"},
+    {Boton::Descripcion, "DESCRIPCIÓN", "Vuelve a describir la pantalla en la que estás.", ":descripcion",
+     "Command1"},
+    {Boton::Salidas, "SALIDAS ", "Dice por dónde puedes ir desde aquí.", ":salidas", "Command2"},
+    {Boton::Guardar, "Guardar Partida", "Guarda la partida en partida.dat, en esta carpeta.", ":guardar",
+     "Guardar"},
     {Boton::Cargar, "Cargar Partida",
-     "Vuelve a la partida guardada en partida.dat y describe la pantalla en la que se quedó.", "cargar",
-     ":cargar", "Cargar"},
+     "Vuelve a la partida guardada en partida.dat y describe la pantalla en la que se quedó.", ":cargar",
+     "Cargar"},
     {Boton::Ayuda, "Ayuda", "Enseña en el panel de dibujos las instrucciones del juego y vacía la caja de la orden.",
-     "ayuda", ":ayuda", "Acercade"},
-    {Boton::Fin, "Fin del juego", "Acaba el juego en el acto, sin guardar la partida.", "fin", ":fin", "Command4"},
+     ":ayuda", "Acercade"},
+    {Boton::Fin, "Fin del juego", "Acaba el juego en el acto, sin guardar la partida.", ":fin", "Command4"},
 }};
 
 // La fila de un botón.
 const DatosBoton& DatosDe(Boton boton);
 
-// El rótulo, como en su fila.
-inline std::string_view Rotulo(Boton boton) { return DatosDe(boton).rotulo; }
+// El rótulo en la lengua elegida (en castellano, el de su fila).
+std::string_view Rotulo(Boton boton);
+// La descripción, en la lengua elegida.
+std::string_view Descripcion(Boton boton);
 
 // El rótulo sin el espacio final: el nombre que oye el lector de pantalla.
 std::string_view NombreAccesible(Boton boton);

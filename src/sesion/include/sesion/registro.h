@@ -109,10 +109,6 @@ struct Evento {
     }
 };
 
-// El nombre con el que se guarda un botón, y el botón de un nombre.
-std::string_view NombreDeBoton(Boton boton);
-std::optional<Boton> BotonDeNombre(std::string_view nombre);
-
 class Registro {
 public:
     // Cuántos eventos van en cada trozo del registro guardado.

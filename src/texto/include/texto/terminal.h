@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "idioma/eleccion.h"
 #include "sesion/vista.h"
 
 namespace zarpon::texto {
@@ -52,6 +53,8 @@ struct Opciones {
     bool continuar = false;
     // --transcripcion FICHERO: la transcripción se añade a ese fichero.
     std::optional<std::string> transcripcion;
+    // --idioma es|en: la lengua, en vez de la del entorno.
+    std::optional<idioma::Idioma> idioma;
 };
 
 // Lee las opciones de la línea de órdenes. Nada si no valen o se pide la

@@ -1,0 +1,79 @@
+// El Zarpón en otra lengua: las mismas doce salas, con las mismas reglas en
+// el mismo orden, las mismas pruebas y los mismos efectos; sólo cambian los
+// textos y los patrones, que salen del catálogo de esa lengua.
+//
+// En el catálogo, cada texto de varias líneas es un solo mensaje (sus líneas
+// unidas por «\n»), y los patrones de una regla también (unidos por «|», con
+// el contexto «patrones|salaNN» o, si la sala no trae el suyo, «patrones»).
+// Su vocabulario es el mensaje «tabla» del contexto «vocabulario»: una
+// entrada por línea, con sus campos separados por tabuladores:
+//
+//   cambiar  <trozo>  <por>        como la tabla castellana, también dentro
+//                                  de las palabras (signos, tildes)
+//   orden    <ORDEN>  <OTRA ORDEN> la orden entera se juega como la otra
+//   orden    <ORDEN>  [<botón>]    la orden entera hace lo de ese botón
+//                                  (por su nombre: [objetos], [ayuda]...)
+//   palabra  <PALABRA> <CANÓNICA>  una palabra entera pasa a ser otra
+//
+// Las líneas vacías y las que empiezan por «#» no cuentan.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "idioma/catalogo.h"
+#include "motor/aventura.h"
+#include "mundo/mundo.h"
+
+namespace zarpon::mundo {
+
+// El contexto y el mensaje del vocabulario de una lengua.
+inline constexpr std::string_view kContextoVocabulario = "vocabulario";
+inline constexpr std::string_view kMensajeVocabulario = "tabla";
+
+// Una lengua entera, montada una vez a partir de su catálogo.
+class Edicion {
+public:
+    explicit Edicion(idioma::Catalogo catalogo);
+    Edicion(const Edicion&) = delete;
+    Edicion& operator=(const Edicion&) = delete;
+
+    const Aventura& aventura() const { return aventura_; }
+    const DatosSala* Sala(Valor n) const;
+    const TextoFinal& Final(zarpon::Final final) const;
+    const TextoAyuda& Ayuda() const { return ayuda_; }
+    const idioma::Catalogo& catalogo() const { return catalogo_; }
+
+    // Lo que el vocabulario del catálogo no supo leer, una línea por fallo.
+    const std::vector<std::string>& fallos() const { return fallos_; }
+
+private:
+    Texto Traducir(Texto original);
+    std::vector<std::string_view> Patrones(const std::vector<std::string_view>& originales, Valor sala);
+    Regla Traducir(const Regla& original, Valor sala);
+    std::vector<Variante> Traducir(const std::vector<Variante>& originales);
+    void LeerVocabulario();
+
+    idioma::Catalogo catalogo_;
+    // Lo que las vistas de aventura_ necesitan que viva con ella.
+    std::deque<std::vector<std::string_view>> lineas_;
+    std::deque<std::string> textos_;
+    std::vector<Sustitucion> sustituciones_;
+    std::vector<OrdenEntera> ordenes_;
+    std::vector<Sustitucion> palabras_;
+    std::vector<DatosSala> salas_;
+    std::vector<Texto> mirarGenerico_;
+    TextoFinal victoria_, derrota_;
+    TextoAyuda ayuda_;
+    Aventura aventura_;
+    std::vector<std::string> fallos_;
+};
+
+// La edición de la lengua elegida (idioma::Elegir): la castellana es la
+// original, sin copia; otra se monta la primera vez que se pide.
+const Edicion* EdicionElegida();
+
+}  // namespace zarpon::mundo

@@ -1,0 +1,175 @@
+#include "mundo/traduccion.h"
+
+#include <utility>
+
+#include "idioma/elegido.h"
+
+namespace zarpon::mundo {
+
+namespace {
+
+// Los trozos de texto entre separadores; las vistas apuntan dentro de texto.
+std::vector<std::string_view> Partir(std::string_view texto, char separador) {
+    std::vector<std::string_view> trozos;
+    std::size_t inicio = 0;
+    while (true) {
+        const std::size_t fin = texto.find(separador, inicio);
+        if (fin == std::string_view::npos) {
+            trozos.push_back(texto.substr(inicio));
+            return trozos;
+        }
+        trozos.push_back(texto.substr(inicio, fin - inicio));
+        inicio = fin + 1;
+    }
+}
+
+template <typename Lista>
+std::string Unir(const Lista& trozos, char separador) {
+    std::string unido;
+    bool primero = true;
+    for (const std::string_view trozo : trozos) {
+        if (!primero) unido.push_back(separador);
+        unido.append(trozo);
+        primero = false;
+    }
+    return unido;
+}
+
+std::string ContextoDeSala(Valor sala) {
+    std::string contexto = "patrones|sala";
+    if (sala < 10) contexto.push_back('0');
+    contexto += std::to_string(sala);
+    return contexto;
+}
+
+constexpr std::string_view kContextoPatrones = "patrones";
+
+}  // namespace
+
+Edicion::Edicion(idioma::Catalogo catalogo) : catalogo_(std::move(catalogo)) {
+    LeerVocabulario();
+    const Aventura& original = ElMundoOriginal();
+
+    for (Valor n = kPrimeraSala; n <= kUltimaSala; ++n) {
+        const DatosSala& suya = *original.sala(n);
+        DatosSala sala = suya;
+        sala.descripcion = Traducir(suya.descripcion);
+        sala.salidas = Traducir(suya.salidas);
+        for (Regla& regla : sala.reglas) regla = Traducir(regla, n);
+        salas_.push_back(std::move(sala));
+    }
+
+    aventura_ = original;
+    aventura_.sala = [this](Valor n) { return Sala(n); };
+    aventura_.sustituciones = sustituciones_;
+    aventura_.ordenesEnteras = ordenes_;
+    aventura_.palabras = palabras_;
+    aventura_.patronFin = Patrones({original.patronFin}, 0).front();
+    aventura_.reglaPrevia = Traducir(original.reglaPrevia, 0);
+    for (Regla& regla : aventura_.colaComun) regla = Traducir(regla, 0);
+    aventura_.patronMirar = Patrones({original.patronMirar}, 0).front();
+    for (Texto& mirada : aventura_.mirarGenerico) mirada = Traducir(mirada);
+    for (std::string_view& linea : aventura_.noEntiendo) linea = catalogo_.Traducir(linea);
+    aventura_.siempreEnObjetos = catalogo_.Traducir(original.siempreEnObjetos);
+    for (LineaDeObjeto& objeto : aventura_.objetos) objeto.linea = catalogo_.Traducir(objeto.linea);
+    aventura_.partidaGuardada = catalogo_.Traducir(original.partidaGuardada);
+    aventura_.noSePuedeGuardar = catalogo_.Traducir(original.noSePuedeGuardar);
+    aventura_.noSePuedeCargar = catalogo_.Traducir(original.noSePuedeCargar);
+
+    for (const zarpon::Final final : {Final::Victoria, Final::Derrota}) {
+        const TextoFinal& suyo = FinalOriginal(final);
+        TextoFinal& nuestro = final == Final::Victoria ? victoria_ : derrota_;
+        nuestro = {catalogo_.Traducir(suyo.titular), catalogo_.Traducir(suyo.parrafo)};
+    }
+    const TextoAyuda& ayuda = AyudaOriginal();
+    ayuda_ = {Traducir(ayuda.introduccion), catalogo_.Traducir(ayuda.encabezado), Traducir(ayuda.puntos)};
+}
+
+const DatosSala* Edicion::Sala(Valor n) const {
+    if (!EsSala(n)) return nullptr;
+    return &salas_[static_cast<std::size_t>(n - kPrimeraSala)];
+}
+
+const TextoFinal& Edicion::Final(zarpon::Final final) const {
+    return final == Final::Victoria ? victoria_ : derrota_;
+}
+
+Texto Edicion::Traducir(Texto original) {
+    const std::string unido = Unir(original, '\n');
+    // Un texto vacío, o de una sola línea en blanco, se queda como está (el
+    // id vacío es la cabecera del catálogo).
+    if (unido.empty()) return original;
+    const std::optional<std::string_view> traducido = catalogo_.Buscar({}, unido);
+    if (!traducido) return original;
+    return lineas_.emplace_back(Partir(*traducido, '\n'));
+}
+
+std::vector<Variante> Edicion::Traducir(const std::vector<Variante>& originales) {
+    std::vector<Variante> variantes = originales;
+    for (Variante& variante : variantes) variante.lineas = Traducir(variante.lineas);
+    return variantes;
+}
+
+std::vector<std::string_view> Edicion::Patrones(const std::vector<std::string_view>& originales, Valor sala) {
+    if (originales.empty()) return originales;
+    const std::string unidos = Unir(originales, '|');
+    std::optional<std::string_view> traducidos;
+    if (EsSala(sala)) traducidos = catalogo_.Buscar(ContextoDeSala(sala), unidos);
+    if (!traducidos) traducidos = catalogo_.Buscar(kContextoPatrones, unidos);
+    if (!traducidos) return originales;
+    return Partir(*traducidos, '|');
+}
+
+Regla Edicion::Traducir(const Regla& original, Valor sala) {
+    Regla regla = original;
+    regla.patrones = Patrones(original.patrones, sala);
+    regla.efecto.lineas = Traducir(original.efecto.lineas);
+    return regla;
+}
+
+void Edicion::LeerVocabulario() {
+    const std::optional<std::string_view> tabla = catalogo_.Buscar(kContextoVocabulario, kMensajeVocabulario);
+    if (!tabla) return;
+    int numero = 0;
+    for (const std::string_view linea : Partir(*tabla, '\n')) {
+        ++numero;
+        if (linea.empty() || linea.front() == '#') continue;
+        const std::vector<std::string_view> campos = Partir(linea, '\t');
+        const auto fallo = [&](std::string_view porque) {
+            fallos_.push_back("vocabulario, línea " + std::to_string(numero) + ": " + std::string(porque));
+        };
+        if (campos.size() != 3 || campos[1].empty()) {
+            fallo("no son tres campos separados por tabuladores");
+            continue;
+        }
+        const std::string_view clase = campos[0], busca = campos[1], pon = campos[2];
+        if (clase == "cambiar") {
+            sustituciones_.push_back({busca, pon});
+        } else if (clase == "palabra") {
+            palabras_.push_back({busca, pon});
+        } else if (clase == "orden") {
+            if (pon.size() > 2 && pon.front() == '[' && pon.back() == ']') {
+                const std::optional<Boton> boton = BotonLlamado(pon.substr(1, pon.size() - 2));
+                if (!boton) {
+                    fallo("no hay ningún botón que se llame así");
+                    continue;
+                }
+                ordenes_.push_back({.orden = busca, .boton = boton});
+            } else {
+                ordenes_.push_back({.orden = busca, .cambia = pon});
+            }
+        } else {
+            fallo("la clase de entrada no es cambiar, orden ni palabra");
+        }
+    }
+}
+
+const Edicion* EdicionElegida() {
+    const idioma::Catalogo& catalogo = idioma::CatalogoElegido();
+    static std::unique_ptr<Edicion> edicion;
+    if (catalogo.Tamano() == 0) return nullptr;
+    if (!edicion || !edicion->catalogo().MismosDatos(catalogo)) edicion = std::make_unique<Edicion>(catalogo);
+    return edicion.get();
+}
+
+}  // namespace zarpon::mundo
