@@ -28,6 +28,9 @@ carpetas_propias() {
   export XDG_STATE_HOME="$carpeta/xdg/estado"
   export XDG_CACHE_HOME="$carpeta/xdg/cache"
   export XDG_RUNTIME_DIR="$carpeta/xdg/ejecucion"
+  # El juego habla la lengua del entorno: las pruebas, en castellano, la
+  # tenga quien la tenga quien las pasa.
+  export LANGUAGE=es
 }
 
 pantalla_pid=""

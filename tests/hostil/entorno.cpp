@@ -232,6 +232,8 @@ Ejecucion Ejecutar(const fs::path& programa, const Preparacion& preparacion) {
         if (preparacion.salida == Preparacion::Salida::Cerrada) ::close(1);
         if (preparacion.cerrarEntrada) ::close(0);
         if (!preparacion.carpeta.empty() && ::chdir(preparacion.carpeta.c_str()) != 0) ::_exit(124);
+        // En castellano, lo tenga quien lo tenga quien pasa las pruebas.
+        ::setenv("LANGUAGE", "es", 1);
         ::alarm(preparacion.segundos);
         ::execl(programa.c_str(), programa.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
@@ -269,6 +271,7 @@ std::optional<Ejecucion> EjecutarEnTerminal(const fs::path& programa, const std:
         ::setenv("TERM", "xterm", 1);
         ::setenv("LANG", "C.UTF-8", 1);
         ::setenv("LC_ALL", "C.UTF-8", 1);
+        ::setenv("LANGUAGE", "es", 1);
         ::setenv("INPUTRC", "/dev/null", 1);
         ::alarm(segundos);
         ::execl(programa.c_str(), programa.c_str(), static_cast<char*>(nullptr));

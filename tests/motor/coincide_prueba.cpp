@@ -55,5 +55,30 @@ TEST(TablaDeSustituciones, ElPatronNoPasaPorLaTabla) {
     EXPECT_TRUE(Coincide("TOMAR PAN", "tomar pan", {}));
 }
 
+// Las lenguas que cambian palabras enteras: la orden queda con un espacio a
+// cada lado, y cada palabra, también la última, seguida de uno.
+TEST(PalabrasEnteras, CambianSoloEnterasYLaOrdenQuedaEntreEspacios) {
+    constexpr Sustitucion kPalabras[] = {{"X", "LOOK"}, {"GET", "TAKE"}, {"LOOK", "MIRA"}};
+    const struct {
+        const char* normalizada;
+        const char* cambiada;
+    } casos[] = {
+        {"X BIN", " LOOK BIN "},          // lo puesto no se vuelve a mirar
+        {"GET THE GETAWAY", " TAKE THE GETAWAY "},
+        {"BOX X", " BOX LOOK "},
+        {"X X", " LOOK LOOK "},           // dos seguidas, las dos
+        {"", " "},
+    };
+    for (const auto& c : casos) EXPECT_EQ(CambiarPalabras(c.normalizada, kPalabras), c.cambiada) << c.normalizada;
+    EXPECT_TRUE(CoincideNormalizada("TAKE BIN", CambiarPalabras("GET BIN", kPalabras)));
+    EXPECT_FALSE(CoincideNormalizada("LOOK BOX", CambiarPalabras("XBOX", kPalabras)));
+}
+
+TEST(PalabrasEnteras, LosEspaciosSeJuntan) {
+    EXPECT_EQ(JuntarEspacios("  TAKE   THE  CHURRO  "), "TAKE THE CHURRO");
+    EXPECT_EQ(JuntarEspacios("   "), "");
+    EXPECT_EQ(JuntarEspacios("I"), "I");
+}
+
 }  // namespace
 }  // namespace zarpon

@@ -258,6 +258,45 @@ TEST(Turno, LaOrdenPasaPorElVocabularioDeLaAventura) {
     EXPECT_EQ(conVocabulario.juego.estado().Biblia, kLoLleva);
 }
 
+// Una lengua que entiende órdenes enteras y cambia palabras enteras: la
+// orden entera que es un botón hace lo de ese botón y nada más (ni el
+// dibujo de Intro), la que es otra orden se juega como ésa, y las palabras
+// sólo cambian enteras.
+TEST(Turno, LasOrdenesEnterasYLasPalabrasEnterasDeUnaLengua) {
+    constexpr OrdenEntera kEnteras[] = {
+        {.orden = "I", .boton = Boton::Objetos},
+        {.orden = "D", .cambia = "COGER LLAVE"},
+    };
+    constexpr Sustitucion kPalabras[] = {{"TOMAR", "COGER"}, {"K", "LLAVE"}};
+    const auto conLengua = [&](Juguete& j) {
+        j.mundo.ordenesEnteras = kEnteras;
+        j.mundo.palabras = kPalabras;
+    };
+    {
+        Juguete j({.pantalla = kDesvan, .Dinero = kLoLleva});
+        conLengua(j);
+        j.hora = 43200.25;  // Intro sacaría el retrato; Objetos también sortea
+        EXPECT_EQ(j.Orden("  i "), (Lineas{"- Bolsillos", "- Dinero"}));
+        EXPECT_EQ(j.frontal.imagenes.size(), 1u) << "sólo el dibujo del botón";
+        EXPECT_EQ(j.frontal.orden, "");
+    }
+    const struct {
+        const char* orden;
+        Lineas lista;
+    } casos[] = {
+        {"d", {"Coges la llave."}},
+        {"tomar  la  k", {"Coges la llave."}},
+        {"i llave", {"¿Qué?"}},          // I sólo cuenta como orden entera
+        {"retomar la llave", {"¿Qué?"}},  // TOMAR dentro de otra palabra no cambia
+        {"coger kilos", {"¿Qué?"}},       // ni K al principio de una palabra
+    };
+    for (const auto& c : casos) {
+        Juguete j({.pantalla = kDesvan});
+        conLengua(j);
+        EXPECT_EQ(j.Orden(c.orden), c.lista) << c.orden;
+    }
+}
+
 TEST(Turno, ElAzarEligeLaRespuestaSegunElReloj) {
     // Entre dos: ⌊r × 2⌋; entre cuatro: ⌊r × 4⌋, con r sacado de la hora.
     const struct {

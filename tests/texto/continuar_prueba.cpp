@@ -44,10 +44,13 @@ std::string Texto(const esperado::Lineas& lineas) {
 // El programa en una carpeta suya, con su casa y sus carpetas XDG.
 class Continuar : public testing::Test {
 protected:
-    Salida Ejecutar(const std::string& opciones, const std::string& entrada) const {
+    // Con la lengua del entorno fijada en castellano, salvo que se diga otra:
+    // quien pasa las pruebas puede tener la suya.
+    Salida Ejecutar(const std::string& opciones, const std::string& entrada,
+                    const std::string& lengua = "LANGUAGE=es") const {
         std::ofstream(carpeta_ / "entrada.txt", std::ios::binary) << entrada;
         const std::string c = "'" + carpeta_.ruta().string() + "'";
-        const std::string orden = "cd " + c + " && env HOME=" + c + "/casa XDG_STATE_HOME=" + c +
+        const std::string orden = "cd " + c + " && env " + lengua + " HOME=" + c + "/casa XDG_STATE_HOME=" + c +
                                   "/estado XDG_CONFIG_HOME=" + c + "/config XDG_DATA_HOME=" + c +
                                   "/datos '" ZARPON_TEXTO "' " + opciones + " < entrada.txt 2> errores.txt";
         Salida salida;
@@ -97,7 +100,7 @@ TEST_F(Continuar, LaSesionPasaDeUnaEjecucionALaSiguiente) {
 // memoria, lo avisa, y no toca lo de la primera.
 TEST_F(Continuar, DosCopiasALaVezNoSeMezclan) {
     const std::string c = "'" + carpeta_.ruta().string() + "'";
-    const std::string orden = "cd " + c + " && env HOME=" + c + "/casa XDG_STATE_HOME=" + c +
+    const std::string orden = "cd " + c + " && env LANGUAGE=es HOME=" + c + "/casa XDG_STATE_HOME=" + c +
                               "/estado XDG_CONFIG_HOME=" + c + "/config XDG_DATA_HOME=" + c +
                               "/datos '" ZARPON_TEXTO "' --continuar > primera.txt 2> primera-errores.txt";
     FILE* primera = popen(orden.c_str(), "w");
@@ -168,7 +171,7 @@ TEST_F(Continuar, LaTranscripcionSeAnadeAlFicheroSegunSeJuega) {
 TEST_F(Continuar, OpcionesYAyuda) {
     const Salida ayuda = Ejecutar("--help", "");
     EXPECT_EQ(ayuda.estado, 0);
-    EXPECT_TRUE(ayuda.texto.starts_with("Uso: zarpon-texto [--continuar] [--transcripcion FICHERO]\n"));
+    EXPECT_TRUE(ayuda.texto.starts_with("Uso: zarpon-texto [--continuar] [--transcripcion FICHERO] [--idioma es|en]\n"));
     EXPECT_NE(ayuda.texto.find(":deshacer"), std::string::npos);
     const Salida mala = Ejecutar("--seguir", "");
     EXPECT_EQ(mala.estado, 2);
@@ -177,6 +180,60 @@ TEST_F(Continuar, OpcionesYAyuda) {
     const Salida sinFichero = Ejecutar("--transcripcion no/hay/tal/carpeta.txt", "");
     EXPECT_EQ(sinFichero.estado, 1);
     EXPECT_EQ(sinFichero.texto, "");
+}
+
+// La lengua: la opción manda; si no, las variables en el orden de gettext,
+// sin mirar qué locales tiene el sistema; y si ninguna es inglés ni
+// castellano, castellano.
+struct Lengua {
+    const char* nombre;
+    const char* entorno;
+    const char* opciones;
+    const char* primeraLinea;
+};
+
+constexpr const char* kSinNada = "LANGUAGE= LC_ALL= LC_MESSAGES= ";
+
+TEST_F(Continuar, LaLenguaLaDicenLaOpcionOElEntorno) {
+    const std::string ingles = "- THE CHURRO SHOP.\n";
+    const std::string castellano = "- LA CHURRERÍA.\n";
+    const Lengua casos[] = {
+        {"LANGUAGE en inglés", "LANGUAGE=en", "", "en"},
+        {"LANG sin locale generado", "LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_GB.UTF-8", "", "en"},
+        {"LC_MESSAGES antes que LANG", "LANGUAGE= LC_ALL= LC_MESSAGES=en_US.UTF-8 LANG=es_ES.UTF-8", "", "en"},
+        {"la primera del juego en LANGUAGE", "LANGUAGE=fr:en:es LANG=C.UTF-8", "", "en"},
+        {"ninguna del juego", "LANGUAGE=fr LC_ALL= LANG=de_DE.UTF-8", "", "es"},
+        {"LC_ALL=C pide el original", "LANGUAGE=en LC_ALL=C", "", "es"},
+        {"la opción antes que el entorno", "LANGUAGE=en", "--idioma es", "es"},
+        {"la opción con igual", "LANGUAGE=es", "--idioma=en", "en"},
+    };
+    for (const Lengua& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const Salida salida = Ejecutar(caso.opciones, "fin\n", std::string(kSinNada) + caso.entorno);
+        EXPECT_EQ(salida.estado, 0);
+        EXPECT_TRUE(salida.texto.starts_with(std::string(caso.primeraLinea) == "en" ? ingles : castellano))
+            << salida.texto.substr(0, 40);
+    }
+}
+
+TEST_F(Continuar, LaAyudaYLosErroresVanEnLaLenguaElegida) {
+    const Salida ayuda = Ejecutar("--idioma en --help", "");
+    EXPECT_EQ(ayuda.estado, 0);
+    EXPECT_TRUE(ayuda.texto.starts_with("Usage: zarpon-texto [--continuar] [--transcripcion FILE] [--idioma es|en]\n"))
+        << ayuda.texto;
+    const Salida mala = Ejecutar("--seguir", "", "LANGUAGE=en");
+    EXPECT_EQ(mala.estado, 2);
+    EXPECT_TRUE(mala.errores.starts_with("zarpon-texto: I don't understand “--seguir”\nUsage:")) << mala.errores;
+    const Salida sinLengua = Ejecutar("--idioma fr", "");
+    EXPECT_EQ(sinLengua.estado, 2);
+    EXPECT_TRUE(sinLengua.errores.starts_with(
+        "zarpon-texto: --idioma: no hay idioma «fr»; los del juego son es (castellano) y en (inglés)\nUso:"))
+        << sinLengua.errores;
+    const Salida sinLenguaEnIngles = Ejecutar("--idioma", "", "LANGUAGE=en");
+    EXPECT_EQ(sinLenguaEnIngles.estado, 2);
+    EXPECT_TRUE(sinLenguaEnIngles.errores.starts_with(
+        "zarpon-texto: --idioma: there is no language “”; the game speaks es (Spanish) and en (English)\n"))
+        << sinLenguaEnIngles.errores;
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ protected:
         const fs::path fichero = carpeta_ / "entrada.txt";
         std::ofstream(fichero, std::ios::binary) << entrada;
         const std::string casa = casa_.ruta().string();
-        const std::string orden = "cd '" + carpeta_.ruta().string() + "' && HOME='" + casa +
+        const std::string orden = "cd '" + carpeta_.ruta().string() + "' && LANGUAGE=es HOME='" + casa +
                                   "' XDG_CONFIG_HOME='" + casa + "/config' XDG_DATA_HOME='" + casa +
                                   "/datos' XDG_STATE_HOME='" + casa + "/estado' XDG_CACHE_HOME='" + casa +
                                   "/cache' XDG_RUNTIME_DIR='" + casa + "' '" ZARPON_TEXTO "' < entrada.txt";

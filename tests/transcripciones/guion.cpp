@@ -9,6 +9,8 @@
 
 #include "doble.h"
 #include "mundo/mundo.h"
+#include "idioma/elegido.h"
+#include "idioma/incluidos.h"
 #include "sesion/botones.h"
 #include "sesion/textos.h"
 
@@ -67,7 +69,8 @@ Paso LeerPaso(const std::string& linea) {
     for (const sesion::DatosBoton& datos : sesion::kBotones)
         if (linea == EntreCorchetes(datos.rotulo) || linea == EntreCorchetes(sesion::Rotulo(datos.boton)))
             return {.tipo = Paso::Tipo::Boton, .boton = datos.boton};
-    if (linea == EntreCorchetes(sesion::kCaptionDeshacer) || linea == EntreCorchetes(idioma::Tr(sesion::kCaptionDeshacer)))
+    if (linea == EntreCorchetes(sesion::kCaptionDeshacer) ||
+        linea == EntreCorchetes(idioma::Tr(sesion::kCaptionDeshacer)))
         return {.tipo = Paso::Tipo::Deshacer};
     return {.tipo = Paso::Tipo::Orden, .orden = linea};
 }
@@ -104,6 +107,15 @@ std::string NombreDePrueba(const fs::path& fichero) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return nombre;
 }
+
+idioma::Idioma LenguaDe(const fs::path& fichero) {
+    return fichero.parent_path().filename() == idioma::Codigo(idioma::Idioma::Ingles) ? idioma::Idioma::Ingles
+                                                                                      : idioma::Idioma::Castellano;
+}
+
+EnLengua::EnLengua(idioma::Idioma lengua) { idioma::ElegirIncluido(lengua); }
+
+EnLengua::~EnLengua() { idioma::ElegirIncluido(idioma::Idioma::Castellano); }
 
 std::vector<std::string> CaminoGanador() {
     std::vector<std::string> camino;

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "idioma/eleccion.h"
 #include "motor/boton.h"
 #include "motor/frontal.h"
 
@@ -58,6 +59,20 @@ std::string Contenido(const std::filesystem::path& fichero);
 std::vector<std::filesystem::path> Transcripciones(const std::filesystem::path& carpeta);
 // El nombre de prueba de una transcripción.
 std::string NombreDePrueba(const std::filesystem::path& fichero);
+
+// Las transcripciones de una lengua que no es el castellano van en la
+// carpeta de su código (en/): ésta es la lengua en que se juega la de ese
+// fichero.
+idioma::Idioma LenguaDe(const std::filesystem::path& fichero);
+
+// Mientras vive, el programa habla esa lengua; al acabar, vuelve al castellano.
+class EnLengua {
+public:
+    explicit EnLengua(idioma::Idioma lengua);
+    ~EnLengua();
+    EnLengua(const EnLengua&) = delete;
+    EnLengua& operator=(const EnLengua&) = delete;
+};
 
 // El camino ganador: las órdenes de la transcripción 01, de la churrería a
 // la ventana de la victoria (la última, SALTAR, la abre).

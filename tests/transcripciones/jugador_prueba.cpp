@@ -101,7 +101,7 @@ TEST(TranscripcionDelJugador, LaDelTerminalSeVuelveAJugarComoLasDeLaCarpeta) {
         << "coger el churro.\n:objetos\npuerta\n:ayuda\ndar churro policia\n:guardar\ncoger dinero\n"
            ":salidas\n:cargar\n:descripcion\nfin\n";
     const std::string c = casa.ruta().string();
-    const std::string orden = "cd '" + carpeta.ruta().string() + "' && HOME='" + c + "' XDG_CONFIG_HOME='" + c +
+    const std::string orden = "cd '" + carpeta.ruta().string() + "' && LANGUAGE=es HOME='" + c + "' XDG_CONFIG_HOME='" + c +
                               "/config' XDG_DATA_HOME='" + c + "/datos' XDG_STATE_HOME='" + c +
                               "/estado' XDG_CACHE_HOME='" + c + "/cache' XDG_RUNTIME_DIR='" + c +
                               "' '" ZARPON_TEXTO "' --transcripcion jugada.txt < entrada.txt > salida.txt";
@@ -117,6 +117,38 @@ TEST(TranscripcionDelJugador, LaDelTerminalSeVuelveAJugarComoLasDeLaCarpeta) {
     EXPECT_EQ(guion.pasos[1].tipo, Paso::Tipo::Boton);
     EXPECT_EQ(guion.pasos[3].boton, Boton::Ayuda);
     EXPECT_EQ(guion.pasos[8].boton, Boton::Cargar);
+
+    const CarpetaTemporal otra;
+    EXPECT_EQ(TranscribirConElMotor(guion, otra / "partida.dat"), Contenido(jugada));
+}
+
+// En inglés igual: la transcripción cita los rótulos ingleses, y se vuelve
+// a jugar en inglés.
+TEST(TranscripcionDelJugador, LaDelTerminalEnInglesSeVuelveAJugarEnIngles) {
+    const CarpetaTemporal carpeta;
+    const CarpetaTemporal casa;
+    std::ofstream(carpeta / "entrada.txt", std::ios::binary)
+        << "take the churro\n:objetos\ni\ngo out\ngive the churro to the cop\nsave\nnick the money\n"
+           ":salidas\n:cargar\nl\nq\n";
+    const std::string c = casa.ruta().string();
+    const std::string orden = "cd '" + carpeta.ruta().string() + "' && LANGUAGE=es HOME='" + c +
+                              "' XDG_CONFIG_HOME='" + c + "/config' XDG_DATA_HOME='" + c + "/datos' XDG_STATE_HOME='" +
+                              c + "/estado' XDG_CACHE_HOME='" + c + "/cache' XDG_RUNTIME_DIR='" + c +
+                              "' '" ZARPON_TEXTO "' --idioma en --transcripcion jugada.txt < entrada.txt > salida.txt";
+    FILE* tubo = popen(orden.c_str(), "r");
+    ASSERT_NE(tubo, nullptr);
+    const int estado = pclose(tubo);
+    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+
+    const fs::path jugada = carpeta / "jugada.txt";
+    const EnLengua ingles(idioma::Idioma::Ingles);
+    const Guion guion = LeerGuion(jugada);
+    ASSERT_EQ(guion.pasos.size(), 11u) << Contenido(jugada);
+    EXPECT_EQ(Linea(guion.pasos[1]), "[INVENTORY]");
+    EXPECT_EQ(guion.pasos[1].boton, Boton::Objetos);
+    EXPECT_EQ(guion.pasos[2].orden, "i");
+    EXPECT_EQ(guion.pasos[8].boton, Boton::Cargar);
+    EXPECT_NE(Contenido(jugada).find("> [EXITS]\n"), std::string::npos) << Contenido(jugada);
 
     const CarpetaTemporal otra;
     EXPECT_EQ(TranscribirConElMotor(guion, otra / "partida.dat"), Contenido(jugada));

@@ -16,8 +16,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "uso: %s CARPETA_DE_TRANSCRIPCIONES\n", argv[0]);
         return 2;
     }
-    for (const fs::path& fichero : Transcripciones(argv[1])) {
+    std::vector<fs::path> ficheros = Transcripciones(argv[1]);
+    for (const fs::path& fichero : Transcripciones(fs::path(argv[1]) / "en")) ficheros.push_back(fichero);
+    for (const fs::path& fichero : ficheros) {
         const CarpetaTemporal carpeta;
+        const EnLengua lengua(LenguaDe(fichero));
         const std::string nueva = TranscribirConElMotor(LeerGuion(fichero), carpeta / "partida.dat");
         std::ofstream(fichero) << nueva;
         std::printf("rehecha: %s\n", fichero.c_str());

@@ -18,12 +18,19 @@ class Transcripcion : public testing::TestWithParam<fs::path> {};
 TEST_P(Transcripcion, ElJuegoEscribeLoMismoLineaALinea) {
     const fs::path& fichero = GetParam();
     const CarpetaTemporal carpeta;
+    const EnLengua lengua(LenguaDe(fichero));
     EXPECT_EQ(TranscribirConElMotor(LeerGuion(fichero), carpeta / "partida.dat"), Contenido(fichero)) << fichero;
 }
 
 INSTANTIATE_TEST_SUITE_P(Partidas, Transcripcion,
                          testing::ValuesIn(Transcripciones(fs::path(ZARPON_DATOS_PRUEBAS) / "transcripciones")),
                          [](const testing::TestParamInfo<fs::path>& info) { return NombreDePrueba(info.param); });
+
+// Las mismas partidas en inglés: las mismas salas y reglas, con sus textos.
+INSTANTIATE_TEST_SUITE_P(
+    EnIngles, Transcripcion,
+    testing::ValuesIn(Transcripciones(fs::path(ZARPON_DATOS_PRUEBAS) / "transcripciones" / "en")),
+    [](const testing::TestParamInfo<fs::path>& info) { return NombreDePrueba(info.param); });
 
 }  // namespace
 }  // namespace zarpon::pruebas
