@@ -203,6 +203,9 @@ TEST_F(Continuar, LaLenguaLaDicenLaOpcionOElEntorno) {
         {"LC_MESSAGES antes que LANG", "LANGUAGE= LC_ALL= LC_MESSAGES=en_US.UTF-8 LANG=es_ES.UTF-8", "", "en"},
         {"la primera del juego en LANGUAGE", "LANGUAGE=fr:en:es LANG=C.UTF-8", "", "en"},
         {"ninguna del juego", "LANGUAGE=fr LC_ALL= LANG=de_DE.UTF-8", "", "es"},
+        {"LANG en francés", "LANG=fr_FR.UTF-8", "", "es"},
+        {"LANG=C", "LANG=C", "", "es"},
+        {"LANGUAGE con las dos", "LANGUAGE=en:es LANG=es_ES.UTF-8", "", "en"},
         {"LC_ALL=C pide el original", "LANGUAGE=en LC_ALL=C", "", "es"},
         {"la opción antes que el entorno", "LANGUAGE=en", "--idioma es", "es"},
         {"la opción con igual", "LANGUAGE=es", "--idioma=en", "en"},
@@ -214,6 +217,24 @@ TEST_F(Continuar, LaLenguaLaDicenLaOpcionOElEntorno) {
         EXPECT_TRUE(salida.texto.starts_with(std::string(caso.primeraLinea) == "en" ? ingles : castellano))
             << salida.texto.substr(0, 40);
     }
+}
+
+// La partida guardada no lleva lengua: la de una se carga en la otra. Y la
+// sesión tampoco: se sigue en otra lengua donde se dejó; lo ya dicho se
+// queda como se dijo, y lo nuevo sale en la lengua nueva.
+TEST_F(Continuar, LaPartidaYLaSesionPasanDeUnaLenguaAOtra) {
+    Ejecutar("--idioma es", "coger churro\n:guardar\nfin\n");
+    const Salida cargada = Ejecutar("--idioma en", ":cargar\n:objetos\n");
+    EXPECT_NE(cargada.texto.find("> - THE CHURRO SHOP.\n"), std::string::npos) << cargada.texto;
+    EXPECT_NE(cargada.texto.find("> - Car keys\n- Churro\n"), std::string::npos) << cargada.texto;
+
+    Ejecutar("--continuar --idioma es", "coger churro\npuerta\n");
+    const Salida seguida = Ejecutar("--continuar --idioma en", ":objetos\n");
+    EXPECT_EQ(seguida.errores, "");
+    EXPECT_EQ(seguida.texto, Texto(esperado::descripcion::kCalleVigilada) + "> - Car keys\n- Churro\n> ");
+    // Y otra vez en castellano, con lo que se dijo en inglés tal cual.
+    const Salida vuelta = Ejecutar("--continuar --idioma es --transcripcion t.txt", "mirar churro\n");
+    EXPECT_EQ(vuelta.texto, "- Car keys\n- Churro\n> Está calentito y tiene sustansia ...\n> ");
 }
 
 TEST_F(Continuar, LaAyudaYLosErroresVanEnLaLenguaElegida) {
