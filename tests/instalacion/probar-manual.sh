@@ -32,7 +32,9 @@ for pagina in {,es/}zarpon{,-texto,-escritorio}; do
 done
 
 # Lo que tiene que decir cada página, tal cual se lee compuesta: es/pagina
-# es la castellana, pagina a secas la inglesa.
+# es la castellana, pagina a secas la inglesa. Las comillas inglesas son las
+# tipográficas que pone groff.
+# shellcheck disable=SC1111
 declare -A debe=(
   [titulo-zarpon]="es/zarpon|ZARPON(6)"
   [titulo-texto]="es/zarpon-texto|ZARPON-TEXTO(6)"
