@@ -18,9 +18,10 @@ export LC_ALL=C.UTF-8 MANWIDTH=80
 fallos=0
 falla() { echo "FALLO: $*"; fallos=$((fallos + 1)); }
 
-# El texto compuesto, en una sola línea y con un solo blanco entre palabras:
-# así se busca una frase sin que importe dónde partió la línea groff.
-compuesta() { man -l "$1" 2>/dev/null | tr -s ' \n' '  '; }
+# El texto compuesto de cada página, en una sola línea y con un solo blanco
+# entre palabras: así se busca una frase sin que importe dónde partió la línea
+# groff. Se compone una sola vez, al mirar sus avisos.
+declare -A compuestas=()
 
 for pagina in {,es/}zarpon{,-texto,-escritorio}; do
   f="$paginas/$pagina.6"
@@ -29,6 +30,7 @@ for pagina in {,es/}zarpon{,-texto,-escritorio}; do
   [ -z "$avisos" ] || falla "groff avisa en $pagina.6: $avisos"
   avisos="$(man --warnings -E UTF-8 -l -Tutf8 -Z "$f" 2>&1 >/dev/null)"
   [ -z "$avisos" ] || falla "man avisa en $pagina.6: $avisos"
+  compuestas[$pagina]="$(man -l "$f" 2>/dev/null | tr -s ' \n' '  ')"
 done
 
 # Lo que tiene que decir cada página, tal cual se lee compuesta: es/pagina
@@ -119,7 +121,7 @@ declare -A debe=(
 for caso in "${!debe[@]}"; do
   pagina="${debe[$caso]%%|*}"
   frase="${debe[$caso]#*|}"
-  grep -qF -- "$frase" <<<"$(compuesta "$paginas/$pagina.6")" ||
+  grep -qF -- "$frase" <<<"${compuestas[$pagina]-}" ||
     falla "$caso: $pagina.6 no dice «$frase»"
 done
 
@@ -133,7 +135,7 @@ dice="$(cd "$obra" && printf ':guardar\n:cargar\n' | "$texto")"
 for mensaje in "$no_guarda" "$no_carga"; do
   grep -qxF -- "> $mensaje" <<<"$dice" || falla "el juego no escribe «$mensaje»: $dice"
   for pagina in es/zarpon es/zarpon-texto; do
-    grep -qF -- "$mensaje" <<<"$(compuesta "$paginas/$pagina.6")" ||
+    grep -qF -- "$mensaje" <<<"${compuestas[$pagina]-}" ||
       falla "$pagina.6 no cita «$mensaje»"
   done
 done
@@ -157,18 +159,29 @@ declare -A citas=(
   [boton-final]="Fin||End|zarpon"
   [acabar]="FIN|patrones|QUIT|zarpon zarpon-texto"
 )
-for caso in "${!citas[@]}"; do
-  IFS='|' read -r castellano contexto ingles citan <<<"${citas[$caso]}"
-  traduccion="$(/usr/bin/python3 -c '
+# El catálogo, de una vez: una traducción por línea, en el orden de los casos.
+casos=("${!citas[@]}")
+pares=()
+for caso in "${casos[@]}"; do
+  IFS='|' read -r castellano contexto _ _ <<<"${citas[$caso]}"
+  pares+=("$contexto" "$castellano")
+done
+mapfile -t traducciones < <(/usr/bin/python3 -c '
 import gettext, sys
 catalogo = gettext.GNUTranslations(open(sys.argv[1], "rb"))
-contexto, texto = sys.argv[2], sys.argv[3]
-print(catalogo.pgettext(contexto, texto) if contexto else catalogo.gettext(texto))
-' "$ingles_mo" "$contexto" "$castellano")"
+pares = sys.argv[2:]
+for contexto, texto in zip(pares[::2], pares[1::2]):
+    print(catalogo.pgettext(contexto, texto) if contexto else catalogo.gettext(texto))
+' "$ingles_mo" "${pares[@]}")
+((${#traducciones[@]} == ${#casos[@]})) || falla "el catálogo inglés no se ha podido leer: $ingles_mo"
+for i in "${!casos[@]}"; do
+  caso="${casos[$i]}"
+  IFS='|' read -r _ _ ingles citan <<<"${citas[$caso]}"
+  traduccion="${traducciones[$i]-}"
   [ "$traduccion" = "$ingles" ] ||
     falla "$caso: el catálogo inglés da «$traduccion», no «$ingles»"
   for pagina in $citan; do
-    grep -qF -- "$ingles" <<<"$(compuesta "$paginas/$pagina.6")" ||
+    grep -qF -- "$ingles" <<<"${compuestas[$pagina]-}" ||
       falla "$caso: $pagina.6 no cita «$ingles»"
   done
 done
