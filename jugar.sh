@@ -2,6 +2,8 @@
 # Prepara todo lo necesario y abre el juego: la ventana si hay escritorio, el
 # terminal si no.
 #   ./jugar.sh       la ventana (o el terminal, si no hay escritorio)
+#   ./jugar.sh --idioma en
+#                    lo mismo en inglés (lo que venga detrás va al juego)
 #   ./jugar.sh web   el juego en el navegador, en http://127.0.0.1:8000/
 #                    (PUERTO=NNNN para otro puerto)
 set -euo pipefail
@@ -39,4 +41,4 @@ if ! al_dia "$programa"; then
   "$raiz/scripts/preparar.sh" "$raiz/build" >/dev/null
 fi
 if [ "$programa" = "$ventana" ] && [ ! -x "$ventana" ]; then programa="$terminal"; fi
-exec "$programa"
+exec "$programa" "$@"

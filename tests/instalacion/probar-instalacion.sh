@@ -3,7 +3,9 @@
 # comprueba que está todo lo que necesita un escritorio, que la entrada del
 # menú y el lanzador funcionan aunque games/ no esté en el PATH, que el
 # paquete pide lo que usa, que lintian no tiene nada que objetar (ni errores
-# ni avisos) y que, instalado el paquete, «man zarpon-texto» funciona.
+# ni avisos), que la entrada del menú y la ficha AppStream hablan castellano e
+# inglés y que, instalado el paquete, «man zarpon-texto» sale en inglés sin
+# más y en castellano a quien lo pide.
 # Uso: probar-instalacion.sh CARPETA_DE_COMPILACION
 set -euo pipefail
 build="$(realpath "$1")"
@@ -22,6 +24,8 @@ ficheros=(games/zarpon games/zarpon-texto games/zarpon-escritorio
           share/icons/hicolor/scalable/apps/$id.svg
           share/man/man6/zarpon.6.gz share/man/man6/zarpon-texto.6.gz
           share/man/man6/zarpon-escritorio.6.gz
+          share/man/es/man6/zarpon.6.gz share/man/es/man6/zarpon-texto.6.gz
+          share/man/es/man6/zarpon-escritorio.6.gz
           share/doc/zarpon/copyright share/doc/zarpon/changelog.gz)
 for f in "${ficheros[@]}"; do
   [ -e "$obra/usr/$f" ] || { echo "falta $f"; exit 1; }
@@ -30,6 +34,31 @@ done
 [ ! -e "$obra/usr/bin" ] || { echo "sobra bin/: $(ls "$obra/usr/bin")"; exit 1; }
 desktop-file-validate "$obra/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "$obra/usr/share/metainfo/$id.metainfo.xml"
+
+# La entrada del menú y la ficha, en castellano sin más (la lengua del juego
+# para quien no pide otra) y en inglés con su clave o su xml:lang.
+escritorio="$(cat "$obra/usr/share/applications/$id.desktop")"
+ficha="$(cat "$obra/usr/share/metainfo/$id.metainfo.xml")"
+declare -A textos=(
+  # caso: fichero|línea tal cual (sin los blancos del principio)
+  [nombre]="escritorio|Name=El Zarpón"
+  [generico]="escritorio|GenericName=Aventura conversacional"
+  [generico-en]="escritorio|GenericName[en]=Text adventure"
+  [comentario]="escritorio|Comment=Investiga el atraco al banco con El Zarpón, un superhéroe de pega"
+  [comentario-en]="escritorio|Comment[en]=Investigate the bank robbery with El Zarpón, a knock-off superhero"
+  [claves]="escritorio|Keywords=aventura;conversacional;texto;superhéroe;"
+  [claves-en]="escritorio|Keywords[en]=adventure;text;interactive fiction;superhero;"
+  [resumen]="ficha|<summary>Aventura conversacional con un superhéroe de pega</summary>"
+  [resumen-en]="ficha|<summary xml:lang=\"en\">A text adventure with a knock-off superhero</summary>"
+  [autor-en]="ficha|<developer_name xml:lang=\"en\">The El Zarpón team</developer_name>"
+  [parrafo-en]="ficha|<p xml:lang=\"en\">Twelve screens, a handful of objects and two endings. The buttons show what you are carrying, where you are and where you can go, and save and load the game.</p>"
+)
+for caso in "${!textos[@]}"; do
+  fichero="${textos[$caso]%%|*}"
+  linea="${textos[$caso]#*|}"
+  if [ "$fichero" = escritorio ]; then contenido="$escritorio"; else contenido="$ficha"; fi
+  sed 's/^ *//' <<<"$contenido" | grep -qxF -- "$linea" || { echo "$caso: falta «$linea»"; exit 1; }
+done
 
 # La entrada del menú lleva la ruta entera del lanzador instalado.
 exec_linea="$(grep '^Exec=' "$obra/usr/share/applications/$id.desktop")"
@@ -80,11 +109,24 @@ dictamen="$(lintian --tag-display-limit 0 --fail-on error,warning "$deb" 2>&1)" 
 if grep -E '^[EW]: ' <<<"$dictamen"; then exit 1; fi
 
 # Instalado el paquete (aquí, desempaquetado en una carpeta), el manual se lee
-# con man y el juego en el terminal arranca.
+# con man, en inglés sin más y en castellano a quien lo pide, y el juego en el
+# terminal arranca.
 dpkg -x "$deb" "$obra/raiz"
-manual="$(MANPATH="$obra/raiz/usr/share/man" MANWIDTH=80 man -P cat zarpon-texto 2>&1)"
-grep -q '^ZARPON-TEXTO(6)' <<<"$manual" || { echo "man zarpon-texto: $manual"; exit 1; }
-grep -q ':objetos' <<<"$manual" || { echo "man zarpon-texto no habla de :objetos"; exit 1; }
+declare -A manuales=(
+  # caso: variables|opciones de man|encabezado esperado|una línea que dice
+  [sin-mas]="LC_ALL=C.UTF-8||NAME|:objetos What you're carrying"
+  [opcion-es]="LC_ALL=C.UTF-8|-L es|NOMBRE|:objetos Lo que llevas encima"
+  [language-es]="LANGUAGE=es LANG=C.UTF-8||NOMBRE|:objetos Lo que llevas encima"
+)
+for caso in "${!manuales[@]}"; do
+  IFS='|' read -r variables opciones encabezado dice <<<"${manuales[$caso]}"
+  # shellcheck disable=SC2086  # variables y opciones, palabra a palabra
+  manual="$(env -u LC_ALL -u LANG -u LANGUAGE $variables MANPATH="$obra/raiz/usr/share/man" MANWIDTH=80 \
+            man $opciones -P cat zarpon-texto 2>&1)"
+  grep -q '^ZARPON-TEXTO(6)' <<<"$manual" || { echo "$caso: man zarpon-texto: $manual"; exit 1; }
+  grep -qx "$encabezado" <<<"$manual" || { echo "$caso: man zarpon-texto sin $encabezado: $manual"; exit 1; }
+  tr -s ' \n' '  ' <<<"$manual" | grep -qF -- "$dice" || { echo "$caso: man zarpon-texto no dice «$dice»"; exit 1; }
+done
 juego="$(cd "$obra" && printf ':objetos\n' | "$obra/raiz/usr/games/zarpon-texto")"
 grep -qx '> - Llaves del coche' <<<"$juego" || { echo "zarpon-texto del paquete: $juego"; exit 1; }
 
