@@ -16,7 +16,9 @@ castellano. Lo que no es texto para leer se deja de modo que siga sirviendo:
   y se puede jugar con ellas cualquier partida de las pruebas;
 - en un filtro de fichero («Texto (*.txt)») sólo se marca el nombre: el
   diálogo busca el patrón entre los paréntesis del final;
-- un %s queda dentro de las marcas tal cual, y msgfmt --check lo comprueba.
+- un %s queda dentro de las marcas tal cual, y msgfmt --check lo comprueba;
+- el vocabulario (msgctxt «vocabulario») no va: sin el suyo, una lengua se
+  juega con la tabla castellana.
 """
 import os
 import re
@@ -78,7 +80,8 @@ def main():
     salida = ['# Seudolengua de las pruebas: hecha por po/seudo.py; no se edita.',
               'msgid ""', 'msgstr ' + cadena_po(CABECERA), '']
     for m in mensajes:
-        if not m['id']:
+        # Sin vocabulario propio: la seudolengua se juega con el castellano.
+        if not m['id'] or m.get('ctx') == 'vocabulario':
             continue
         banderas = [f for f in m['flags'] if f and f != 'fuzzy']
         if banderas:

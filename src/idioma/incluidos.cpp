@@ -1,5 +1,6 @@
 #include "idioma/incluidos.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "idioma/elegido.h"
@@ -26,5 +27,19 @@ Catalogo CatalogoIncluido(Idioma idioma) {
 }
 
 void ElegirIncluido(Idioma idioma) { Elegir(idioma, CatalogoIncluido(idioma)); }
+
+void ElegirLenguaDelPrograma(int argc, char** argv, std::string* error) {
+    const Idioma idioma = IdiomaDelPrograma(argc, argv, EntornoDelProceso());
+    const char* fichero = std::getenv("ZARPON_CATALOGO");
+    if (fichero != nullptr && *fichero != '\0') {
+        std::string porque;
+        if (std::optional<Catalogo> catalogo = Catalogo::Cargar(fichero, &porque)) {
+            Elegir(idioma, std::move(*catalogo));
+            return;
+        }
+        if (error != nullptr) *error = std::string("ZARPON_CATALOGO: ") + fichero + ": " + porque;
+    }
+    ElegirIncluido(idioma);
+}
 
 }  // namespace zarpon::idioma

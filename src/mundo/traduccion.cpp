@@ -61,9 +61,12 @@ Edicion::Edicion(idioma::Catalogo catalogo) : catalogo_(std::move(catalogo)) {
 
     aventura_ = original;
     aventura_.sala = [this](Valor n) { return Sala(n); };
-    aventura_.sustituciones = sustituciones_;
-    aventura_.ordenesEnteras = ordenes_;
-    aventura_.palabras = palabras_;
+    // Un catálogo sin vocabulario propio se juega con el del original.
+    if (tieneVocabulario_) {
+        aventura_.sustituciones = sustituciones_;
+        aventura_.ordenesEnteras = ordenes_;
+        aventura_.palabras = palabras_;
+    }
     aventura_.patronFin = Patrones({original.patronFin}, 0).front();
     aventura_.reglaPrevia = Traducir(original.reglaPrevia, 0);
     for (Regla& regla : aventura_.colaComun) regla = Traducir(regla, 0);
@@ -130,6 +133,7 @@ Regla Edicion::Traducir(const Regla& original, Valor sala) {
 void Edicion::LeerVocabulario() {
     const std::optional<std::string_view> tabla = catalogo_.Buscar(kContextoVocabulario, kMensajeVocabulario);
     if (!tabla) return;
+    tieneVocabulario_ = true;
     int numero = 0;
     for (const std::string_view linea : Partir(*tabla, '\n')) {
         ++numero;

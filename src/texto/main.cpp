@@ -10,8 +10,9 @@
 int main(int argc, char** argv) {
     // La lengua, antes que nada: la ayuda y los errores de las opciones ya
     // salen en ella.
-    zarpon::idioma::ElegirIncluido(
-        zarpon::idioma::IdiomaDelPrograma(argc, argv, zarpon::idioma::EntornoDelProceso()));
+    std::string error;
+    zarpon::idioma::ElegirLenguaDelPrograma(argc, argv, &error);
+    if (!error.empty()) std::fprintf(stderr, "zarpon-texto: %s\n", error.c_str());
     std::string mensaje;
     int codigo = 0;
     const auto opciones = zarpon::texto::LeerOpciones(argc, argv, mensaje, codigo);

@@ -237,6 +237,48 @@ TEST_F(Continuar, LaPartidaYLaSesionPasanDeUnaLenguaAOtra) {
     EXPECT_EQ(vuelta.texto, "- Car keys\n- Churro\n> Está calentito y tiene sustansia ...\n> ");
 }
 
+// La seudolengua de las pruebas pone cada línea de cada texto entre ⟦ y ⟧:
+// una línea que el jugador lee sin las marcas no ha pasado por el catálogo.
+// Los patrones no se marcan, así que se juega con órdenes castellanas.
+std::vector<std::string> SinMarcas(const std::string& salida) {
+    std::vector<std::string> sin;
+    std::istringstream lineas(salida);
+    std::string linea;
+    while (std::getline(lineas, linea)) {
+        // El indicador del terminal va delante de lo que se escribe.
+        while (linea.starts_with("> ")) linea.erase(0, 2);
+        if (linea.empty() || linea == ">") continue;
+        if (!linea.starts_with("⟦") || !linea.ends_with("⟧")) sin.push_back(linea);
+    }
+    return sin;
+}
+
+TEST_F(Continuar, EnLaSeudolenguaTodoLoQueSeLeeVieneDelCatalogo) {
+    const std::string seudo = "LANGUAGE=es ZARPON_CATALOGO=" ZARPON_SEUDOLENGUA;
+    const std::string partida =
+        ":objetos\n:salidas\n:descripcion\n:ayuda\n:deshacer\nbailar\nmirar\ncoger churro\nmirar churro\n"
+        ":guardar\n:cargar\n:deshacer\npuerta\ndar churro policia\ncoger dinero\nmirar dinero\npuerta\nnorte\n"
+        "mirar basura\ndinero ranura\nentrar alcantarilla\ndonuts rata\ngolpear alcantarilla\nsur\n"
+        "sobornar tio penas\nretro\nalicates garaje\ncoger revista\nleer revista\npuerta\n"
+        "dar revista vigilante\ndar revista vigilante\ndar revista vigilante\nmirar cama\nlanzar biblia\nsaltar\n";
+    const Salida jugada = Ejecutar("--continuar --transcripcion t.txt", partida, seudo);
+    EXPECT_EQ(jugada.estado, 0);
+    EXPECT_NE(jugada.texto.find("⟦¡Enhorabuena, te has pasado el juego!⟧"), std::string::npos) << jugada.texto;
+    EXPECT_EQ(SinMarcas(jugada.texto), std::vector<std::string>{});
+    EXPECT_EQ(SinMarcas(jugada.errores), std::vector<std::string>{}) << jugada.errores;
+    EXPECT_NE(jugada.errores.find("⟦No hay nada que deshacer.⟧"), std::string::npos) << jugada.errores;
+    // La transcripción: los rótulos y el deshacer, también.
+    const std::string transcripcion = Leer(carpeta_ / "t.txt");
+    EXPECT_NE(transcripcion.find("> [⟦OBJETOS ⟧]\n"), std::string::npos) << transcripcion;
+    EXPECT_NE(transcripcion.find("> [⟦Deshacer⟧]\n"), std::string::npos) << transcripcion;
+
+    const Salida ayuda = Ejecutar("--help", "", seudo);
+    EXPECT_EQ(SinMarcas(ayuda.texto), std::vector<std::string>{});
+    const Salida mala = Ejecutar("--seguir", "", seudo);
+    EXPECT_EQ(SinMarcas(mala.errores), std::vector<std::string>{});
+    EXPECT_TRUE(mala.errores.starts_with("⟦zarpon-texto: no entiendo «--seguir»⟧\n")) << mala.errores;
+}
+
 TEST_F(Continuar, LaAyudaYLosErroresVanEnLaLenguaElegida) {
     const Salida ayuda = Ejecutar("--idioma en --help", "");
     EXPECT_EQ(ayuda.estado, 0);

@@ -3,6 +3,7 @@
 // navegador.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "idioma/catalogo.h"
@@ -19,5 +20,13 @@ Catalogo CatalogoIncluido(Idioma idioma);
 
 // Elige la lengua con su catálogo incluido.
 void ElegirIncluido(Idioma idioma);
+
+// Lo que hacen los programas al arrancar: la lengua de --idioma o del
+// entorno, con su catálogo incluido; salvo que la variable ZARPON_CATALOGO
+// nombre un .mo, que entonces se lee en su lugar (quien traduce ve así su
+// catálogo sin rehacer el programa, y las pruebas juegan la seudolengua).
+// Si ese fichero no se puede leer, el porqué va a `error` y se sigue con el
+// incluido.
+void ElegirLenguaDelPrograma(int argc, char** argv, std::string* error = nullptr);
 
 }  // namespace zarpon::idioma

@@ -15,7 +15,8 @@
 //                                  (por su nombre: [objetos], [ayuda]...)
 //   palabra  <PALABRA> <CANÓNICA>  una palabra entera pasa a ser otra
 //
-// Las líneas vacías y las que empiezan por «#» no cuentan.
+// Las líneas vacías y las que empiezan por «#» no cuentan. Un catálogo sin
+// ese mensaje se juega con el vocabulario del original.
 #pragma once
 
 #include <deque>
@@ -64,6 +65,7 @@ private:
     std::vector<Sustitucion> sustituciones_;
     std::vector<OrdenEntera> ordenes_;
     std::vector<Sustitucion> palabras_;
+    bool tieneVocabulario_ = false;
     std::vector<DatosSala> salas_;
     std::vector<Texto> mirarGenerico_;
     TextoFinal victoria_, derrota_;
