@@ -59,6 +59,7 @@ class TranscripcionDeLaPagina : public testing::TestWithParam<fs::path> {};
 
 TEST_P(TranscripcionDeLaPagina, LaPaginaEscribeLoMismoLineaALinea) {
     const fs::path& fichero = GetParam();
+    const EnLengua lengua(LenguaDe(fichero));
     const Guion guion = LeerGuion(fichero);
     ASSERT_FALSE(guion.pasos.empty()) << fichero;
     JugadorDeLaPagina pagina;
@@ -77,6 +78,11 @@ TEST_P(TranscripcionDeLaPagina, LaPaginaEscribeLoMismoLineaALinea) {
 INSTANTIATE_TEST_SUITE_P(Partidas, TranscripcionDeLaPagina,
                          testing::ValuesIn(Transcripciones(fs::path(ZARPON_DATOS_PRUEBAS) / "transcripciones")),
                          [](const testing::TestParamInfo<fs::path>& info) { return NombreDePrueba(info.param); });
+
+INSTANTIATE_TEST_SUITE_P(
+    EnIngles, TranscripcionDeLaPagina,
+    testing::ValuesIn(Transcripciones(fs::path(ZARPON_DATOS_PRUEBAS) / "transcripciones" / "en")),
+    [](const testing::TestParamInfo<fs::path>& info) { return NombreDePrueba(info.param); });
 
 }  // namespace
 }  // namespace zarpon::pruebas
