@@ -65,20 +65,19 @@ class EnLengua(Pagina):
         self.abrir(self.servidor_del_sitio.url + sufijo)
 
 
-class NavegadorPropio(EnLengua):
-    """Cada caso con su Chromium, con las lenguas que se le digan."""
+class ConLenguas(EnLengua):
+    """Las lenguas del navegador cambiadas en el de la batería (lo que
+    navigator.languages dice), y devueltas al castellano al acabar."""
 
-    def abrir_navegador(self, lenguas):
-        perfil = comun.perfil_nuevo()
-        self.d = comun.abrir_chromium(perfil, lengua=lenguas)
+    def lenguas_del_navegador(self, lenguas):
+        self.d.execute_cdp_cmd("Emulation.setUserAgentOverride",
+                               {"userAgent": self.js("return navigator.userAgent"), "acceptLanguage": lenguas})
 
     def tearDown(self):
-        if self.__dict__.get("_d"):
-            self._d.quit()
-            self._d = None
+        self.lenguas_del_navegador("es")
 
 
-class PorElNavegador(NavegadorPropio):
+class PorElNavegador(ConLenguas):
     # Las lenguas del navegador, por orden: gana la primera que sea inglés o
     # castellano; si no hay ninguna, castellano.
     CASOS = [
@@ -93,16 +92,33 @@ class PorElNavegador(NavegadorPropio):
     def test_la_primera_del_juego_gana(self):
         for nombre, lenguas, esperada in self.CASOS:
             with self.subTest(nombre):
-                self.abrir_navegador(lenguas)
-                self.assertEqual(self.js("return navigator.languages.join(',')"), lenguas)
+                self.lenguas_del_navegador(lenguas)
                 self.abrir_limpia()
+                self.assertEqual(self.js("return navigator.languages.join(',')"), lenguas)
                 self.en_lengua(esperada, nombre)
                 self.assertEqual(self.lista()[0], SALA1[esperada], nombre)
-                self.d.quit()
-                self._d = None
 
 
-class PorLaDireccion(NavegadorPropio):
+class ChromiumEnIngles(EnLengua):
+    """Un Chromium de verdad en inglés (--lang=en-US y sus lenguas de
+    páginas): la página sale en inglés, rótulos incluidos."""
+
+    def setUp(self):
+        self.d = comun.abrir_chromium(comun.perfil_nuevo(), lengua="en-US,en")
+
+    def tearDown(self):
+        self._d.quit()
+
+    def test_en_ingles(self):
+        self.abrir_limpia()
+        self.en_lengua("en", "Chromium en inglés")
+        self.assertEqual(self.lista()[0], SALA1["en"])
+        self.assertEqual(self.el("Command1").text, "DESCRIPTION")
+        self.assertEqual(self.el("Acercade").text, "Help")
+        self.assertEqual(self.el("Guardar").get_attribute("aria-description"), "Saves the game in this browser.")
+
+
+class PorLaDireccion(ConLenguas):
     # La dirección manda sobre lo elegido antes, y lo elegido antes sobre el
     # navegador.
     CASOS = [
@@ -117,14 +133,12 @@ class PorLaDireccion(NavegadorPropio):
     def test_direccion_elegido_navegador(self):
         for nombre, navegador, sufijo, guardado, esperada in self.CASOS:
             with self.subTest(nombre):
-                self.abrir_navegador(navegador)
+                self.lenguas_del_navegador(navegador)
                 self.abrir_limpia(sufijo, guardado)
                 self.en_lengua(esperada, nombre)
                 self.assertEqual(self.lista()[0], SALA1[esperada], nombre)
                 # Nada de esto lo eligió el jugador en la página: no se apunta.
                 self.assertEqual(self.js("return localStorage.getItem('idioma')"), guardado, nombre)
-                self.d.quit()
-                self._d = None
 
 
 class Enlace(EnLengua):
@@ -179,9 +193,9 @@ class Enlace(EnLengua):
         self.abrir(self.d.current_url)
         self.en_lengua("en", "al recargar")
 
-    def test_antes_de_arrancar_es_un_enlace(self):
-        # Sin el juego en marcha, el enlace lleva a la dirección con la otra
-        # lengua.
+    def test_es_un_enlace_de_verdad(self):
+        # Sin el juego (antes de que arranque), el enlace lleva a la
+        # dirección con la otra lengua; con él, cambia también el manifiesto.
         self.abrir_limpia()
         self.assertEqual(self.el("Idioma").get_attribute("href"), self.servidor_del_sitio.url + "?idioma=en")
         self.assertEqual(self.js("return document.querySelector('link[rel=manifest]').getAttribute('href')"),
@@ -318,6 +332,8 @@ class Capturas(EnLengua):
                 self.assertEqual(self.js(self.CORTADOS), [], nombre)
                 self.assertLessEqual(self.js("return document.documentElement.scrollWidth"), ancho, nombre)
                 self.capturar("ingles-%s" % nombre)
+                self.js("document.getElementById('Partidas').scrollIntoView()")
+                self.capturar("ingles-%s-barra" % nombre)
                 # La pregunta de la partida nueva, abierta.
                 self.pulsar("NuevaPartida")
                 self.esperar(lambda: self.js("return document.getElementById('Nueva').open"), "no se abre la pregunta")
