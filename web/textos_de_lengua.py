@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Lo que la página necesita de un catálogo antes de que corra el juego.
 
-Uso: textos_de_lengua.py CATALOGO.po ESTATICO SALIDA
+Uso: textos_de_lengua.py CATALOGO.po CATALOGO.mo ESTATICO SALIDA
 
 Escribe en la carpeta SALIDA, para la lengua del catálogo (la de su nombre:
 en.po da «en»):
 
+- <lengua>.mo.gzip: el catálogo compilado (el .mo de msgfmt), comprimido con
+  gzip, tal como lo baja la página: menos de la mitad de bytes, y la página
+  lo descomprime antes de dárselo al juego. Siempre los mismos bytes para el
+  mismo .mo.
 - <lengua>.json: los avisos de arranque.js en esa lengua, como un objeto
   {texto castellano: traducción}. La página los dice antes de que el juego
   arranque, o cuando no arranca.
@@ -14,6 +18,7 @@ en.po da «en»):
 
 Lo demás de la página lo traduce el juego, con el catálogo compilado (.mo).
 """
+import gzip
 import json
 import os
 import sys
@@ -23,8 +28,12 @@ from comprobar import leer_po  # noqa: E402
 
 
 def main():
-    catalogo, estatico, salida = sys.argv[1:4]
+    catalogo, mo, estatico, salida = sys.argv[1:5]
     lengua = os.path.splitext(os.path.basename(catalogo))[0]
+    with open(mo, 'rb') as f:
+        comprimido = gzip.compress(f.read(), 9, mtime=0)
+    with open(os.path.join(salida, lengua + '.mo.gzip'), 'wb') as f:
+        f.write(comprimido)
     mensajes = [m for m in leer_po(catalogo)
                 if m['id'] and m['str'] and 'ctx' not in m and 'fuzzy' not in m['flags']]
     traducciones = {m['id']: m['str'] for m in mensajes}

@@ -31,10 +31,9 @@ var Module = (function () {
             'La partida guardada en este navegador no se ha tocado.'
   };
 
-  // La lengua: la que pide la dirección (?idioma=en), la que eligió el
-  // jugador en esta copia del juego (el juego la guarda con la carpeta
-  // delante, como sus demás claves), la primera de las del navegador que sea
-  // del juego, o el castellano, el original.
+  // La lengua: la de la dirección (?idioma=en), la que eligió el jugador en
+  // esta copia (el juego la guarda con la carpeta delante, como sus claves),
+  // la primera del navegador que sea del juego, o el castellano.
   var carpeta = location.pathname.replace(/[^\/]*$/, '');
   var CLAVE_IDIOMA = (carpeta === '/' ? '' : carpeta) + 'idioma';
   function lenguaDe(texto) {
@@ -52,31 +51,30 @@ var Module = (function () {
     return lengua || 'es';
   }
 
-  // El catálogo de otra lengua (en.mo) se trae sólo si se juega en ella: el
-  // juego lo lee antes de arrancar, o al cambiar de lengua. Si no llega, se
-  // puede volver a pedir.
+  // El catálogo de otra lengua (en.mo, comprimido) se trae sólo si se juega
+  // en ella: el juego lo lee antes de arrancar, o al cambiar de lengua. Si no
+  // llega, se puede volver a pedir.
   var catalogos = {};
   function traerCatalogo(lengua) {
     if (lengua === 'es') return Promise.resolve(null);
     if (!catalogos[lengua]) {
-      catalogos[lengua] = fetch(lengua + '.mo', { credentials: 'same-origin' }).then(function (respuesta) {
-        if (!respuesta.ok) throw new Error(lengua + '.mo: ' + respuesta.status);
-        return respuesta.arrayBuffer();
+      catalogos[lengua] = fetch(lengua + '.mo.gzip').then(function (respuesta) {
+        if (!respuesta.ok) throw new Error(respuesta.status);
+        return new Response(respuesta.body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
       });
       catalogos[lengua].catch(function () { delete catalogos[lengua]; });
     }
     return catalogos[lengua];
   }
 
-  // Hasta que el juego pone la página en otra lengua, sus textos castellanos
-  // no se ven (estilo.css); los avisos de aquí, en esa lengua (en.json), si
-  // llegan.
+  // En otra lengua, los textos castellanos no se ven hasta que el juego pone
+  // los suyos (estilo.css), y los avisos de aquí salen de en.json.
   var idioma = lenguaPedida();
   var avisos = Promise.resolve({});
   if (idioma !== 'es') {
     document.documentElement.lang = idioma;
     document.documentElement.classList.add('traduciendo');
-    avisos = fetch(idioma + '.json', { credentials: 'same-origin' }).then(function (respuesta) {
+    avisos = fetch(idioma + '.json').then(function (respuesta) {
       return respuesta.ok ? respuesta.json() : {};
     }).catch(function () { return {}; });
   }
@@ -109,8 +107,7 @@ var Module = (function () {
     parado = true;
     clearTimeout(reloj);
     cuandoHayaPagina(function () {
-      // Lo que hay a la vista se queda como esté, en castellano si el juego
-      // no llegó a ponerlo en otra lengua.
+      // Lo que hay a la vista se queda, en castellano si el juego no llegó.
       document.documentElement.classList.remove('traduciendo');
       var form1 = document.getElementById('Form1');
       form1.removeAttribute('aria-busy');
@@ -251,8 +248,7 @@ var Module = (function () {
     instantiateWasm: cargarWasm,
     traerCatalogo: traerCatalogo,
     onRuntimeInitialized: function () {
-      // El juego arranca ya en su lengua, con su catálogo (o en castellano,
-      // si no ha llegado).
+      // El juego arranca en su lengua, o en castellano si no llega su catálogo.
       catalogo.then(function (bytes) {
         Module.idioma = idioma;
         Module.catalogo = bytes;
