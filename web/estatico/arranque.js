@@ -68,15 +68,11 @@ var Module = (function () {
   }
 
   // En otra lengua, los textos castellanos no se ven hasta que el juego pone
-  // los suyos (estilo.css), y los avisos de aquí salen de en.json.
+  // los suyos (estilo.css).
   var idioma = lenguaPedida();
-  var avisos = Promise.resolve({});
   if (idioma !== 'es') {
     document.documentElement.lang = idioma;
     document.documentElement.classList.add('traduciendo');
-    avisos = fetch(idioma + '.json').then(function (respuesta) {
-      return respuesta.ok ? respuesta.json() : {};
-    }).catch(function () { return {}; });
   }
   var catalogo = traerCatalogo(idioma).catch(function () { return null; });
 
@@ -89,7 +85,13 @@ var Module = (function () {
     else hacer();
   }
 
+  // Los avisos en otra lengua (en.json) se traen la primera vez que hay que
+  // decir uno; si no llegan, en castellano.
+  var avisos = null;
   function decir(clave) {
+    avisos = avisos || (idioma === 'es' ? Promise.resolve({}) : fetch(idioma + '.json').then(function (respuesta) {
+      return respuesta.ok ? respuesta.json() : {};
+    }).catch(function () { return {}; }));
     avisos.then(function (traducidos) {
       cuandoHayaPagina(function () {
         document.getElementById('FalloTexto').textContent = traducidos[MENSAJES[clave]] || MENSAJES[clave];
