@@ -104,12 +104,20 @@ Pagina::Pagina(Reloj reloj) : reloj_(std::move(reloj)) {
     sesion_.emplace(static_cast<sesion::Vista&>(*this), almacen_, cajon_, reloj_);
 }
 
+namespace {
+
+// El catálogo de una lengua con los bytes de su .mo: vacío para el
+// castellano, y nada si falta o no se puede leer.
+std::optional<idioma::Catalogo> CatalogoDe(idioma::Idioma lengua, const std::optional<std::string>& mo) {
+    if (lengua == idioma::Idioma::Castellano) return idioma::Catalogo{};
+    if (!mo) return std::nullopt;
+    return idioma::Catalogo::Leer(*mo);
+}
+
+}  // namespace
+
 bool Pagina::ElegirIdioma(idioma::Idioma lengua, const std::optional<std::string>& mo) {
-    std::optional<idioma::Catalogo> catalogo;
-    if (lengua == idioma::Idioma::Castellano)
-        catalogo.emplace();
-    else if (mo)
-        catalogo = idioma::Catalogo::Leer(*mo);
+    std::optional<idioma::Catalogo> catalogo = CatalogoDe(lengua, mo);
     const bool pedida = catalogo.has_value();
     if (pedida)
         idioma::Elegir(lengua, std::move(*catalogo));
@@ -122,11 +130,7 @@ bool Pagina::ElegirIdioma(idioma::Idioma lengua, const std::optional<std::string
 
 void Pagina::CambiarIdioma(idioma::Idioma lengua, const std::optional<std::string>& mo) {
     if (lengua == idioma::Elegido()) return;
-    std::optional<idioma::Catalogo> catalogo;
-    if (lengua == idioma::Idioma::Castellano)
-        catalogo.emplace();
-    else if (mo)
-        catalogo = idioma::Catalogo::Leer(*mo);
+    std::optional<idioma::Catalogo> catalogo = CatalogoDe(lengua, mo);
     if (!catalogo) {
         // Se sigue en la que estaba.
         dom::PonerTexto("Aviso", idioma::Tr(kSinCatalogo));
@@ -172,7 +176,6 @@ void Pagina::PonerTextos(bool elegida) {
 }
 
 void Pagina::Arrancar(bool registroPropio) {
-    arrancada_ = true;
     dom::PonerAlternativo("Image3", sesion::TextoDeLaAyuda());
     cajon_.Propio(registroPropio);
     Empezar();

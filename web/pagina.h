@@ -150,7 +150,6 @@ private:
     AlmacenNavegador almacen_;
     CajonDeLaPestana cajon_;
     std::optional<sesion::Sesion> sesion_;
-    bool arrancada_ = false;
     bool acabada_ = false;
     // El texto (castellano) de la barra de la otra pestaña, o vacío.
     std::string_view otraPestana_;
