@@ -109,7 +109,8 @@ Servidor = comun.Servidor
 
 
 def chromium(perfil):
-    return comun.abrir_chromium(perfil, lengua=None)
+    # Un navegador en castellano: se mide la página en castellano.
+    return comun.abrir_chromium(perfil, lengua=None, preferencias={"intl.accept_languages": "es-ES,es"})
 
 
 def mediana(xs):

@@ -62,6 +62,52 @@ EM_JS(void, zarpon_js_alternativo, (const char* id, const char* texto, int bytes
     document.getElementById(UTF8ToString(id)).alt = UTF8ToString(texto, bytes);
 });
 
+EM_JS(void, zarpon_js_atributo, (const char* id, const char* atributo, const char* texto, int bytes), {
+    document.getElementById(UTF8ToString(id)).setAttribute(UTF8ToString(atributo), UTF8ToString(texto, bytes));
+});
+
+EM_JS(void, zarpon_js_lengua, (const char* codigo, const char* otra, const char* nombre, int bytes, int elegida), {
+    var lengua = UTF8ToString(codigo);
+    var raiz = document.documentElement;
+    raiz.lang = lengua;
+    raiz.classList.remove('traduciendo');
+    var manifiesto = document.querySelector('link[rel=manifest]');
+    manifiesto.setAttribute('href', lengua === 'es' ? 'manifest.webmanifest' : 'manifest.' + lengua + '.webmanifest');
+    // Una dirección con ?idioma= sigue pidiendo la lengua de ahora al
+    // recargarla; sin él, la elegida se recuerda en el almacén.
+    var direccion = new URL(location.href);
+    var pedida = direccion.searchParams.has('idioma');
+    if (elegida && pedida && direccion.searchParams.get('idioma') !== lengua) {
+        direccion.searchParams.set('idioma', lengua);
+        history.replaceState(history.state, "", direccion.href);
+    }
+    document.querySelector('#Otra a').setAttribute('href', pedida ? './?idioma=' + lengua : './');
+    var enlace = document.getElementById('Idioma');
+    enlace.textContent = UTF8ToString(nombre, bytes);
+    enlace.lang = enlace.hreflang = UTF8ToString(otra);
+    enlace.setAttribute('href', '?idioma=' + enlace.hreflang);
+});
+
+EM_JS(char*, zarpon_js_lengua_pedida, (int* bytes), {
+    var lengua = Module.idioma || 'es';
+    var largo = lengthBytesUTF8(lengua);
+    var memoria = _malloc(largo + 1);
+    stringToUTF8(lengua, memoria, largo + 1);
+    HEAP32[bytes >> 2] = largo;
+    return memoria;
+});
+
+// Los bytes del catálogo que trajo arranque.js; nulo si no trajo ninguno.
+EM_JS(char*, zarpon_js_catalogo_traido, (int* bytes), {
+    if (!Module.catalogo) return 0;
+    var datos = new Uint8Array(Module.catalogo);
+    Module.catalogo = null;
+    var memoria = _malloc(datos.length + 1);
+    HEAPU8.set(datos, memoria);
+    HEAP32[bytes >> 2] = datos.length;
+    return memoria;
+});
+
 EM_JS(void, zarpon_js_enfocar, (const char* id), {
     document.getElementById(UTF8ToString(id)).focus();
 });
@@ -332,6 +378,24 @@ void Anunciar(std::string_view texto) { zarpon_js_anunciar(texto.data(), Largo(t
 void PonerTexto(const char* id, std::string_view texto) { zarpon_js_texto(id, texto.data(), Largo(texto)); }
 void PonerAlternativo(const char* id, std::string_view texto) {
     zarpon_js_alternativo(id, texto.data(), Largo(texto));
+}
+void PonerAtributo(const char* id, const char* atributo, std::string_view texto) {
+    zarpon_js_atributo(id, atributo, texto.data(), Largo(texto));
+}
+void PonerLengua(std::string_view codigo, std::string_view otra, std::string_view nombreDeLaOtra, bool elegida) {
+    zarpon_js_lengua(std::string(codigo).c_str(), std::string(otra).c_str(), nombreDeLaOtra.data(),
+                     Largo(nombreDeLaOtra), elegida ? 1 : 0);
+}
+std::string LenguaPedida() {
+    int bytes = 0;
+    char* texto = zarpon_js_lengua_pedida(&bytes);
+    return Tomar(texto, bytes);
+}
+std::optional<std::string> CatalogoTraido() {
+    int bytes = 0;
+    char* datos = zarpon_js_catalogo_traido(&bytes);
+    if (datos == nullptr) return std::nullopt;
+    return Tomar(datos, bytes);
 }
 void Enfocar(const char* id) { zarpon_js_enfocar(id); }
 void Mostrar(const char* id, bool visible) { zarpon_js_mostrar(id, visible ? 1 : 0); }

@@ -5,9 +5,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "dom.h"
+#include "idioma/eleccion.h"
 #include "pagina.h"
 #include "sesion/botones.h"
 
@@ -81,6 +84,23 @@ EM_JS(void, zarpon_js_escuchar, (), {
         dialogo.addEventListener('mouseup', function(evento) {
             if (evento.target.closest('p')) dialogo.querySelector('.cliente button').focus();
         });
+    });
+
+    // El enlace a la otra lengua la pone sin dejar la página: arranque.js
+    // trae su catálogo (si no lo tiene ya) y el juego se lo queda. Si no
+    // llega, el juego lo dice y sigue en la suya.
+    var enlace = document.getElementById('Idioma');
+    enlace.addEventListener('click', function(evento) {
+        evento.preventDefault();
+        var lengua = enlace.hreflang;
+        var codigo = lengua === 'en' ? 1 : 0;
+        Module.traerCatalogo(lengua).then(function(datos) {
+            var bytes = new Uint8Array(datos || new ArrayBuffer(0));
+            var memoria = _malloc(bytes.length + 1);
+            HEAPU8.set(bytes, memoria);
+            _zarpon_idioma(codigo, memoria, datos ? bytes.length : -1);
+            _free(memoria);
+        }, function() { _zarpon_idioma(codigo, 0, -1); });
     });
 
     var fichero = document.getElementById('Fichero');
@@ -160,6 +180,14 @@ EMSCRIPTEN_KEEPALIVE void zarpon_registro(int que) {
         pagina->RegistroPerdido();
 }
 
+// El enlace de la otra lengua: 0 castellano, 1 inglés, con los bytes de su
+// catálogo (bytes < 0: no hay).
+EMSCRIPTEN_KEEPALIVE void zarpon_idioma(int lengua, const std::uint8_t* datos, int bytes) {
+    std::optional<std::string> mo;
+    if (bytes >= 0) mo.emplace(reinterpret_cast<const char*>(datos), static_cast<std::size_t>(bytes));
+    pagina->CambiarIdioma(lengua == 1 ? zarpon::idioma::Idioma::Ingles : zarpon::idioma::Idioma::Castellano, mo);
+}
+
 EMSCRIPTEN_KEEPALIVE void zarpon_abrir(const std::uint8_t* datos, int bytes) {
     pagina->Abrir(std::string_view(reinterpret_cast<const char*>(datos), static_cast<std::size_t>(bytes)));
 }
@@ -169,6 +197,11 @@ EMSCRIPTEN_KEEPALIVE void zarpon_abrir(const std::uint8_t* datos, int bytes) {
 int main() {
     static Pagina unica;
     pagina = &unica;
+    // La lengua que eligió arranque.js, con el catálogo que trajo.
+    std::string error;
+    const std::optional<zarpon::idioma::Idioma> lengua =
+        zarpon::idioma::IdiomaDeLaOpcion(zarpon::web::dom::LenguaPedida(), error);
+    pagina->ElegirIdioma(lengua.value_or(zarpon::idioma::Idioma::Castellano), zarpon::web::dom::CatalogoTraido());
     for (std::size_t cual = 0; cual < kBotones.size(); ++cual)
         zarpon_js_escuchar_boton(kBotones[cual].control, static_cast<int>(cual));
     zarpon_js_escuchar();

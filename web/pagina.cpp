@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "dom.h"
+#include "idioma/elegido.h"
 #include "juego/el_zarpon.h"
 #include "mundo/comun.h"
 #include "mundo/mundo.h"
@@ -22,14 +23,156 @@ int NumeroDeImagen(Imagen imagen) {
 
 // Lo que se dice fuera de Form1, junto a los enlaces de la partida.
 constexpr std::string_view kSinPartida = "No hay ninguna partida guardada en este navegador.";
-constexpr const char* kFicheroTranscripcion = "zarpon-transcripcion.txt";
+constexpr std::string_view kFicheroTranscripcion = "zarpon-transcripcion.txt";
+constexpr std::string_view kSinCatalogo = "No se ha podido cargar el juego en inglés: sigue en castellano.";
+
+// Los textos de index.html que no pone el juego al jugar, tal como están
+// allí (en castellano): el atributo de ese elemento, o su texto si no se
+// dice atributo. Los de los botones de Form1 salen de la tabla de botones.
+struct TextoDeLaPagina {
+    const char* id;
+    const char* atributo;
+    std::string_view texto;
+};
+constexpr TextoDeLaPagina kTextosDeLaPagina[] = {
+    {"Resumen", "content",
+     "Aventura conversacional: eres El Zarpón, un superhéroe de pega que investiga el atraco a un banco."},
+    {"Image1", "alt",
+     "Dibujo de El Zarpón, un héroe larguirucho con antifaz, capa roja y una Z amarilla en el pecho, que levanta "
+     "un churro de noche, con la luna y los tejados de la ciudad detrás; arriba a la izquierda, el título del "
+     "juego."},
+    {"Image2", "alt",
+     "El título del juego, EL ZARPÓN, bajo un rombo amarillo con una Z roja; debajo, «Aventura conversacional» y "
+     "los créditos: guion y programación, el equipo de El Zarpón; dibujos, el taller de El Zarpón; pruebas, los "
+     "parroquianos de la churrería."},
+    {"List1", "aria-label", "Respuestas del héroe"},
+    {"List1", "aria-description",
+     "Lo que contesta El Zarpón a cada orden y a cada botón. Se borra y se vuelve a escribir en cada turno."},
+    {"Guardar", "aria-description", "Guarda la partida en este navegador."},
+    {"Cargar", "aria-description",
+     "Vuelve a la partida guardada en este navegador y describe la pantalla en la que se quedó."},
+    {"Text1", "aria-label", "Orden"},
+    {"Text1", "aria-description",
+     "Escribe lo que tiene que hacer El Zarpón, con el verbo en infinitivo, y pulsa Intro. Flecha arriba y "
+     "flecha abajo recuperan las órdenes anteriores. Escape sale del juego."},
+    {"Reintentar", nullptr, "Volver a intentarlo"},
+    {"Deshacer", nullptr, "deshacer"},
+    {"Deshacer", "aria-description", "Vuelve a como estaba todo antes de la última orden o de la última carga."},
+    {"NuevaPartida", nullptr, "nueva partida"},
+    {"NuevaPartida", "aria-description", "Empieza otra vez en la churrería, con una transcripción nueva."},
+    {"PartidasTexto", nullptr, "Partida guardada en este navegador:"},
+    {"Descargar", nullptr, "descargar partida.dat"},
+    {"AbrirPartida", nullptr, "abrir partida.dat…"},
+    {"SeguirAqui", nullptr, "seguir aquí esa partida"},
+    {"SeguirAqui", "aria-description",
+     "Sigue en esta pestaña la partida de la otra, donde la dejó; la otra deja de recordarla."},
+    {"OtraTexto", nullptr, "El juego ha terminado."},
+    {"VolverAJugar", nullptr, "Volver a jugar"},
+    {"TranscripcionTitulo", nullptr, "Transcripción"},
+    {"TextoTranscripcion", "aria-label", "Transcripción de la partida"},
+    {"DescargarTranscripcion", nullptr, "descargar la transcripción"},
+    {"Form2Cerrar", "aria-label", "Cerrar"},
+    {"Form2Command1", nullptr, "Fin"},
+    {"Form3Cerrar", "aria-label", "Cerrar"},
+    {"Form3Command1", nullptr, "Fin"},
+    {"SalirCerrar", "aria-label", "Cerrar"},
+    {"SalirOK", nullptr, "OK"},
+    {"NuevaTitulo", nullptr, "Nueva partida"},
+    {"NuevaCerrar", "aria-label", "Cerrar"},
+    {"NuevaTexto", nullptr, "¿Empezar una partida nueva? Lo que no esté guardado se perderá."},
+    {"NuevaSi", nullptr, "Sí"},
+    {"NuevaNo", nullptr, "No"},
+};
+
+// El enlace de la barra lleva a la otra lengua, con su nombre en ella.
+struct OtraLengua {
+    idioma::Idioma lengua;
+    std::string_view nombre;
+};
+OtraLengua LaOtra(idioma::Idioma lengua) {
+    if (lengua == idioma::Idioma::Ingles) return {idioma::Idioma::Castellano, "Español"};
+    return {idioma::Idioma::Ingles, "English"};
+}
 
 }  // namespace
 
 std::string NombreDelRegistro() { return PrefijoDeClaves() + "zarpon.sesion"; }
 
+std::string ClaveDelIdioma() { return PrefijoDeClaves() + "idioma"; }
+
 Pagina::Pagina(Reloj reloj) : reloj_(std::move(reloj)) {
     sesion_.emplace(static_cast<sesion::Vista&>(*this), almacen_, cajon_, reloj_);
+}
+
+namespace {
+
+// El catálogo de una lengua con los bytes de su .mo: vacío para el
+// castellano, y nada si falta o no se puede leer.
+std::optional<idioma::Catalogo> CatalogoDe(idioma::Idioma lengua, const std::optional<std::string>& mo) {
+    if (lengua == idioma::Idioma::Castellano) return idioma::Catalogo{};
+    if (!mo) return std::nullopt;
+    return idioma::Catalogo::Leer(*mo);
+}
+
+}  // namespace
+
+bool Pagina::ElegirIdioma(idioma::Idioma lengua, const std::optional<std::string>& mo) {
+    std::optional<idioma::Catalogo> catalogo = CatalogoDe(lengua, mo);
+    const bool pedida = catalogo.has_value();
+    if (pedida)
+        idioma::Elegir(lengua, std::move(*catalogo));
+    else
+        idioma::Elegir(idioma::Idioma::Castellano, {});
+    PonerTextos(false);
+    if (!pedida) dom::PonerTexto("Aviso", kSinCatalogo);
+    return pedida;
+}
+
+void Pagina::CambiarIdioma(idioma::Idioma lengua, const std::optional<std::string>& mo) {
+    if (lengua == idioma::Elegido()) return;
+    std::optional<idioma::Catalogo> catalogo = CatalogoDe(lengua, mo);
+    if (!catalogo) {
+        // Se sigue en la que estaba.
+        dom::PonerTexto("Aviso", idioma::Tr(kSinCatalogo));
+        return;
+    }
+    idioma::Elegir(lengua, std::move(*catalogo));
+    dom::GuardarClave(ClaveDelIdioma(), idioma::Codigo(lengua));
+    PonerTextos(true);
+    dom::PonerTexto("Aviso", "");
+    // La partida sigue donde estaba, con el mundo en la lengua nueva; el
+    // registro de la sesión no lleva lengua.
+    if (!acabada_) sesion_->CambiarLengua();
+}
+
+void Pagina::PonerTextos(bool elegida) {
+    using sesion::DatosDe;
+    for (const sesion::DatosBoton& datos : sesion::kBotones) {
+        dom::PonerTexto(datos.control, sesion::Rotulo(datos.boton));
+        dom::PonerAtributo(datos.control, "aria-description", sesion::Descripcion(datos.boton));
+        // Los rótulos con un espacio al final lo llevan fuera de su nombre.
+        if (datos.rotulo.ends_with(' '))
+            dom::PonerAtributo(datos.control, "aria-label", sesion::NombreAccesible(datos.boton));
+    }
+    for (const TextoDeLaPagina& t : kTextosDeLaPagina) {
+        if (t.atributo == nullptr)
+            dom::PonerTexto(t.id, idioma::Tr(t.texto));
+        else
+            dom::PonerAtributo(t.id, t.atributo, idioma::Tr(t.texto));
+    }
+    dom::PonerAlternativo("Image3", sesion::TextoDeLaAyuda());
+    // Las ventanas, por si se abren (o están abiertas) en la lengua nueva.
+    dom::PonerTexto("SalirTitulo", idioma::Tr(comun::kTituloDespedida));
+    dom::PonerTexto("SalirTexto", idioma::Tr(comun::kDespedida));
+    for (const Final final : {Final::Victoria, Final::Derrota}) {
+        const mundo::TextoFinal& texto = mundo::TextoDelFinal(final);
+        const bool victoria = final == Final::Victoria;
+        dom::PonerTexto(victoria ? "Form2Label1" : "Form3Label1", texto.titular);
+        dom::PonerTexto(victoria ? "Form2Label2" : "Form3Label2", texto.parrafo);
+    }
+    if (!otraPestana_.empty()) dom::PonerTexto("OtraPestanaTexto", idioma::Tr(otraPestana_));
+    const OtraLengua otra = LaOtra(idioma::Elegido());
+    dom::PonerLengua(idioma::Codigo(idioma::Elegido()), idioma::Codigo(otra.lengua), otra.nombre, elegida);
 }
 
 void Pagina::Arrancar(bool registroPropio) {
@@ -77,7 +220,8 @@ void Pagina::RegistroPerdido() {
 }
 
 void Pagina::BarraDeOtraPestana(std::string_view texto) {
-    dom::PonerTexto("OtraPestanaTexto", texto);
+    otraPestana_ = texto;
+    dom::PonerTexto("OtraPestanaTexto", idioma::Tr(texto));
     dom::Mostrar("OtraPestana", !texto.empty());
 }
 
@@ -89,8 +233,8 @@ bool Pagina::Tecla(const sesion::Tecla& tecla) {
             return true;
         case sesion::Accion::Escape:
             // La despedida, modal; al cerrarla se acaba (Cerrar).
-            dom::PonerTexto("SalirTitulo", comun::kTituloDespedida);
-            dom::PonerTexto("SalirTexto", comun::kDespedida);
+            dom::PonerTexto("SalirTitulo", idioma::Tr(comun::kTituloDespedida));
+            dom::PonerTexto("SalirTexto", idioma::Tr(comun::kDespedida));
             dom::AbrirDialogo("Salir", "SalirOK");
             return true;
         case sesion::Accion::Anterior:
@@ -145,7 +289,7 @@ void Pagina::NuevaPartida() {
 void Pagina::Descargar() {
     const std::optional<std::string> texto = almacen_.Texto();
     if (!texto) {
-        dom::PonerTexto("Aviso", kSinPartida);
+        dom::PonerTexto("Aviso", idioma::Tr(kSinPartida));
         return;
     }
     dom::PonerTexto("Aviso", "");
@@ -167,7 +311,7 @@ void Pagina::DescargarTranscripcion() {
         texto += linea;
         texto += '\n';
     }
-    dom::Descargar(kFicheroTranscripcion, texto, "text/plain;charset=utf-8");
+    dom::Descargar(std::string(idioma::Tr(kFicheroTranscripcion)).c_str(), texto, "text/plain;charset=utf-8");
 }
 
 std::string Pagina::Orden() const { return dom::Orden(); }

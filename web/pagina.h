@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "almacen_navegador.h"
+#include "idioma/eleccion.h"
 #include "motor/azar.h"
 #include "sesion/botones.h"
 #include "sesion/sesion.h"
@@ -34,6 +35,10 @@ namespace zarpon::web {
 // El cerrojo del registro de esta copia del juego: cada copia en su carpeta
 // tiene sus claves y su cerrojo.
 std::string NombreDelRegistro();
+
+// La clave del almacén con la lengua que eligió el jugador en esta copia del
+// juego (arranque.js la lee antes de que corra el juego).
+std::string ClaveDelIdioma();
 
 // Lo que se dice en la barra cuando el registro es de otra pestaña.
 inline constexpr std::string_view kRegistroDeOtra =
@@ -72,6 +77,17 @@ private:
 class Pagina : private sesion::Vista {
 public:
     explicit Pagina(Reloj reloj = SegundosDesdeMedianoche);
+
+    // La lengua en que arranca la página, antes de Arrancar: la que eligió
+    // arranque.js, con los bytes del catálogo (.mo) que trajo para ella. Pone
+    // en esa lengua los textos de index.html. Un catálogo que falta o no se
+    // puede leer deja el castellano, y la barra lo dice. Devuelve si quedó en
+    // la pedida.
+    bool ElegirIdioma(idioma::Idioma lengua, const std::optional<std::string>& mo);
+    // El jugador cambia de lengua con el enlace de la barra: la página pasa a
+    // ella, y la partida y la sesión siguen donde estaban (lo ya dicho se
+    // queda en su lengua). La elección se recuerda en el almacén.
+    void CambiarIdioma(idioma::Idioma lengua, const std::optional<std::string>& mo);
 
     // Form_Load: la sala 1 en la lista, o la sesión que quedó a medias;
     // Form1 ya usable y el foco en OBJETOS. Si el registro es de otra
@@ -127,12 +143,16 @@ private:
     void Empezar();
     // La barra de la otra pestaña: a la vista con ese texto, o escondida.
     void BarraDeOtraPestana(std::string_view texto);
+    // Los textos de index.html y de sus ventanas, en la lengua elegida.
+    void PonerTextos(bool elegida);
 
     Reloj reloj_;
     AlmacenNavegador almacen_;
     CajonDeLaPestana cajon_;
     std::optional<sesion::Sesion> sesion_;
     bool acabada_ = false;
+    // El texto (castellano) de la barra de la otra pestaña, o vacío.
+    std::string_view otraPestana_;
 };
 
 }  // namespace zarpon::web

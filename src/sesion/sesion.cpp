@@ -57,6 +57,12 @@ void Sesion::EmpezarDeCero() {
     // La sala 1 no se anuncia: es lo primero que hay al abrir el juego.
 }
 
+void Sesion::CambiarLengua() {
+    if (terminada()) return;
+    const Estado estado = juego_->estado();
+    juego_.emplace(static_cast<Frontal&>(*this), partida_, reloj_, estado);
+}
+
 void Sesion::Intro(std::string_view orden) {
     if (terminada()) return;
     // Se apunta antes del turno, que suele vaciar la caja.

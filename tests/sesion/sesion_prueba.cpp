@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,6 +13,8 @@
 
 #include "carpeta.h"
 #include "doble.h"
+#include "idioma/elegido.h"
+#include "idioma/incluidos.h"
 #include "partida/partida.h"
 #include "mentira/vista_de_mentira.h"
 #include "textos_esperados.h"
@@ -64,6 +67,34 @@ Estado EstadoCon(Valor pantalla, Valor churro) {
     e.pantalla = pantalla;
     e.churro = churro;
     return e;
+}
+
+// Otra lengua a media partida (el enlace de la página): el estado sigue, lo
+// dicho se queda como se dijo y lo nuevo sale en la lengua nueva, con sus
+// órdenes; la transcripción guarda las dos.
+TEST(Lengua, CambiarAMediaPartidaSigueElEstado) {
+    CajonDeMentira cajon;
+    Mesa m(cajon);
+    m.sesion->Empezar();
+    m.Orden("coger churro");
+    ASSERT_EQ(m.vista.lista, kCogerChurro);
+
+    idioma::ElegirIncluido(idioma::Idioma::Ingles);
+    m.sesion->CambiarLengua();
+    EXPECT_EQ(m.vista.lista, kCogerChurro);
+    m.sesion->Pulsar(Boton::Objetos);
+    const Lineas objetos = m.vista.lista;
+    m.Orden("door");
+    const Lineas calle = m.vista.lista;
+    idioma::Elegir(idioma::Idioma::Castellano, {});
+
+    EXPECT_EQ(objetos, (Lineas{"- Car keys", "- Churro"}));
+    ASSERT_FALSE(calle.empty());
+    EXPECT_EQ(calle.front(), "- IN THE STREET.");
+    EXPECT_EQ(m.sesion->estado().pantalla, 2);
+    const Lineas t = m.sesion->Transcripcion();
+    EXPECT_NE(std::find(t.begin(), t.end(), "Vale, he cogido un churro"), t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "- IN THE STREET."), t.end());
 }
 
 // La orden llega con el Intro: la sesión la apunta y el motor la juega sin

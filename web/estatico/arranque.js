@@ -1,7 +1,8 @@
-// Lo único que hace la página por su cuenta: arrancar el juego (zarpon.js y
-// zarpon.wasm) en cuanto estén él y la página, decir en claro por qué no
-// arranca si no puede, pararlo todo si el juego se rompe a medias, y
-// apuntarse para poder jugar sin red. Todo lo demás lo hace el juego.
+// Lo único que hace la página por su cuenta: elegir la lengua y traer su
+// catálogo, arrancar el juego (zarpon.js y zarpon.wasm) en cuanto estén él y
+// la página, decir en claro por qué no arranca si no puede, pararlo todo si
+// el juego se rompe a medias, y apuntarse para poder jugar sin red. Todo lo
+// demás lo hace el juego, también poner la página en su lengua.
 // index.html lo carga con defer, antes que zarpon.js: no para el primer
 // pintado de la página.
 'use strict';
@@ -30,6 +31,51 @@ var Module = (function () {
             'La partida guardada en este navegador no se ha tocado.'
   };
 
+  // La lengua: la de la dirección (?idioma=en), la que eligió el jugador en
+  // esta copia (el juego la guarda con la carpeta delante, como sus claves),
+  // la primera del navegador que sea del juego, o el castellano.
+  var carpeta = location.pathname.replace(/[^\/]*$/, '');
+  var CLAVE_IDIOMA = (carpeta === '/' ? '' : carpeta) + 'idioma';
+  function lenguaDe(texto) {
+    var lengua = String(texto || '').toLowerCase().split(/[-_]/)[0];
+    return lengua === 'es' || lengua === 'en' ? lengua : null;
+  }
+  function lenguaPedida() {
+    var lengua = lenguaDe(new URLSearchParams(location.search).get('idioma'));
+    try {
+      lengua = lengua || lenguaDe(localStorage.getItem(CLAVE_IDIOMA));
+    } catch (e) {
+    }
+    var delNavegador = navigator.languages || [navigator.language];
+    for (var i = 0; !lengua && i < delNavegador.length; i++) lengua = lenguaDe(delNavegador[i]);
+    return lengua || 'es';
+  }
+
+  // El catálogo de otra lengua (en.mo, comprimido) se trae sólo si se juega
+  // en ella: el juego lo lee antes de arrancar, o al cambiar de lengua. Si no
+  // llega, se puede volver a pedir.
+  var catalogos = {};
+  function traerCatalogo(lengua) {
+    if (lengua === 'es') return Promise.resolve(null);
+    if (!catalogos[lengua]) {
+      catalogos[lengua] = fetch(lengua + '.mo.gzip').then(function (respuesta) {
+        if (!respuesta.ok) throw new Error(respuesta.status);
+        return new Response(respuesta.body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+      });
+      catalogos[lengua].catch(function () { delete catalogos[lengua]; });
+    }
+    return catalogos[lengua];
+  }
+
+  // En otra lengua, los textos castellanos no se ven hasta que el juego pone
+  // los suyos (estilo.css).
+  var idioma = lenguaPedida();
+  if (idioma !== 'es') {
+    document.documentElement.lang = idioma;
+    document.documentElement.classList.add('traduciendo');
+  }
+  var catalogo = traerCatalogo(idioma).catch(function () { return null; });
+
   var jugando = false;   // main ha vuelto: el juego atiende
   var parado = false;    // no ha arrancado o se ha roto: la página ya no atiende
   var reloj = null;
@@ -39,12 +85,20 @@ var Module = (function () {
     else hacer();
   }
 
+  // Los avisos en otra lengua (en.json) se traen la primera vez que hay que
+  // decir uno; si no llegan, en castellano.
+  var avisos = null;
   function decir(clave) {
-    cuandoHayaPagina(function () {
-      document.getElementById('FalloTexto').textContent = MENSAJES[clave];
-      var fallo = document.getElementById('Fallo');
-      fallo.hidden = false;
-      if (parado) document.getElementById('Reintentar').focus();
+    avisos = avisos || (idioma === 'es' ? Promise.resolve({}) : fetch(idioma + '.json').then(function (respuesta) {
+      return respuesta.ok ? respuesta.json() : {};
+    }).catch(function () { return {}; }));
+    avisos.then(function (traducidos) {
+      cuandoHayaPagina(function () {
+        document.getElementById('FalloTexto').textContent = traducidos[MENSAJES[clave]] || MENSAJES[clave];
+        var fallo = document.getElementById('Fallo');
+        fallo.hidden = false;
+        if (parado) document.getElementById('Reintentar').focus();
+      });
     });
   }
 
@@ -55,6 +109,8 @@ var Module = (function () {
     parado = true;
     clearTimeout(reloj);
     cuandoHayaPagina(function () {
+      // Lo que hay a la vista se queda, en castellano si el juego no llegó.
+      document.documentElement.classList.remove('traduciendo');
       var form1 = document.getElementById('Form1');
       form1.removeAttribute('aria-busy');
       if (!jugando) form1.inert = true;
@@ -192,8 +248,14 @@ var Module = (function () {
   return {
     noInitialRun: true,
     instantiateWasm: cargarWasm,
+    traerCatalogo: traerCatalogo,
     onRuntimeInitialized: function () {
-      cuandoHayaPagina(arrancar);
+      // El juego arranca en su lengua, o en castellano si no llega su catálogo.
+      catalogo.then(function (bytes) {
+        Module.idioma = idioma;
+        Module.catalogo = bytes;
+        cuandoHayaPagina(arrancar);
+      });
     },
     onAbort: function () {
       parar(jugando ? 'parado' : 'error');

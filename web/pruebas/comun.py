@@ -146,13 +146,19 @@ class Servidor:
 def abrir_chromium(perfil, preferencias=None, consola=False, lengua="es"):
     """Un Chromium sin pantalla con su propio perfil en `perfil`, de 1000 × 800
     a un píxel por px. Con `consola`, guarda lo que la página escribe en la
-    consola (para leerlo con get_log("browser"))."""
+    consola (para leerlo con get_log("browser")). `lengua`: las lenguas del
+    navegador, por orden ("es", "fr-FR,en-US"): las de navigator.languages,
+    con las que la página elige la suya."""
     opciones = webdriver.ChromeOptions()
     opciones.binary_location = CHROMIUM
     for a in BANDERAS + ["--user-data-dir=" + perfil, "--window-size=1000,800", "--force-device-scale-factor=1"]:
         opciones.add_argument(a)
     if lengua:
-        opciones.add_argument("--lang=" + lengua)
+        # Sin pantalla, --lang no cambia navigator.languages: lo hace la
+        # preferencia de las lenguas de las páginas.
+        opciones.add_argument("--lang=" + lengua.split(",")[0])
+        preferencias = dict(preferencias or {})
+        preferencias.setdefault("intl.accept_languages", lengua)
     if preferencias:
         opciones.add_experimental_option("prefs", preferencias)
     if consola:

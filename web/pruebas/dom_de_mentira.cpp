@@ -24,7 +24,17 @@ void AnadirLinea(std::string_view linea) { Dom().lista.emplace_back(linea); }
 void MostrarImagen(int numero) { Dom().imagen = numero; }
 void Anunciar(std::string_view texto) { Dom().anuncio = texto; }
 void PonerTexto(const char* id, std::string_view texto) { Dom().textos[id] = texto; }
-void PonerAlternativo(const char*, std::string_view) {}
+void PonerAlternativo(const char* id, std::string_view texto) { PonerAtributo(id, "alt", texto); }
+void PonerAtributo(const char* id, const char* atributo, std::string_view texto) {
+    Dom().atributos[std::string(id) + " " + atributo] = texto;
+}
+void PonerLengua(std::string_view codigo, std::string_view otra, std::string_view nombreDeLaOtra, bool elegida) {
+    Dom().lengua = codigo;
+    Dom().enlaceIdioma = std::string(otra) + " " + std::string(nombreDeLaOtra);
+    Dom().lenguaElegida = elegida;
+}
+std::string LenguaPedida() { return Dom().lengua; }
+std::optional<std::string> CatalogoTraido() { return std::nullopt; }
 void Enfocar(const char*) {}
 void Mostrar(const char* id, bool visible) {
     if (visible)

@@ -25,6 +25,10 @@ struct DomDeMentira {
     std::set<std::string> escondidos;        // los que se han escondido
     std::string registroPedido;              // el cerrojo que se ha pedido
     bool registroQuitado = false;            // quitándoselo a otra pestaña
+    std::map<std::string, std::string> atributos;  // «id atributo» -> valor
+    std::string lengua = "es";               // <html lang>
+    std::string enlaceIdioma;                // «hreflang nombre» del enlace de la barra
+    bool lenguaElegida = false;              // la última la eligió el jugador
 };
 
 // La única página de mentira: cada prueba la deja como nueva con Limpiar.

@@ -62,6 +62,11 @@ public:
     // aviso, cerrar la ventana, salir de la ventana del final).
     void Acabar();
 
+    // La lengua ha cambiado (idioma::Elegir) a media partida: el juego sigue
+    // en el mismo estado, con el mundo en la lengua nueva. Lo ya dicho, en
+    // la lista y en la transcripción, se queda como se dijo.
+    void CambiarLengua();
+
     // La transcripción entera de la sesión, línea a línea.
     std::vector<std::string> Transcripcion() const;
 

@@ -1,0 +1,198 @@
+// La página en otra lengua: el C++ de la página sobre el DOM de mentira, con
+// el catálogo inglés que el navegador baja (aquí, el mismo .mo metido en el
+// programa de pruebas). En Chromium, con la elección de la lengua y el
+// enlace de la barra, en idiomas.py.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dom_de_mentira.h"
+#include "idioma/elegido.h"
+#include "idioma/incluidos.h"
+#include "pagina.h"
+
+namespace zarpon::web::pruebas {
+namespace {
+
+using idioma::Idioma;
+
+std::optional<std::string> MoIngles() { return std::string(idioma::MoIncluido(Idioma::Ingles)); }
+
+void Orden(Pagina& pagina, const std::string& orden) {
+    Dom().orden = orden;
+    sesion::Tecla intro;
+    intro.nombre = sesion::Tecla::Nombre::Intro;
+    pagina.Tecla(intro);
+}
+
+bool Contiene(const std::vector<std::string>& lineas, const std::string& linea) {
+    return std::find(lineas.begin(), lineas.end(), linea) != lineas.end();
+}
+
+class IdiomaDeLaPagina : public ::testing::Test {
+protected:
+    void SetUp() override { Limpiar(); }
+    // La lengua es de todo el proceso: cada prueba la deja en castellano.
+    void TearDown() override { idioma::Elegir(Idioma::Castellano, {}); }
+};
+
+// Un texto de index.html, en inglés: el texto de un elemento (sin atributo)
+// o uno de sus atributos.
+struct TextoIngles {
+    const char* nombre;
+    const char* id;
+    const char* atributo;
+    const char* esperado;
+};
+
+const TextoIngles kTextosIngleses[] = {
+    {"rotulo_de_objetos", "Command3", nullptr, "INVENTORY"},
+    {"nombre_de_objetos", "Command3", "aria-label", "INVENTORY"},
+    {"rotulo_de_descripcion", "Command1", nullptr, "DESCRIPTION"},
+    {"descripcion_de_salidas", "Command2", "aria-description", "Tells you where you can go from here."},
+    {"rotulo_de_fin", "Command4", nullptr, "Quit Game"},
+    {"guardar_en_el_navegador", "Guardar", "aria-description", "Saves the game in this browser."},
+    {"nombre_de_la_caja", "Text1", "aria-label", "Command"},
+    {"nombre_de_la_lista", "List1", "aria-label", "The hero's replies"},
+    {"enlace_deshacer", "Deshacer", nullptr, "undo"},
+    {"texto_de_la_barra", "PartidasTexto", nullptr, "Game saved in this browser:"},
+    {"titulo_de_la_transcripcion", "TranscripcionTitulo", nullptr, "Transcript"},
+    {"boton_del_final", "Form2Command1", nullptr, "End"},
+    {"cerrar_la_pregunta", "NuevaCerrar", "aria-label", "Close"},
+    {"pregunta_nueva_partida", "NuevaTexto", nullptr, "Start a new game? Anything not saved will be lost."},
+    {"si", "NuevaSi", nullptr, "Yes"},
+    {"despedida", "SalirTexto", nullptr, "Thanks for playing! Come back soon"},
+    {"titular_del_final_malo", "Form3Label1", nullptr, "Sorry, you've failed the mission"},
+    {"volver_a_jugar", "VolverAJugar", nullptr, "Play again"},
+    {"resumen_de_la_pagina", "Resumen", "content",
+     "A text adventure: you are El Zarpón, a knock-off superhero investigating a bank robbery."},
+};
+
+class TextosEnIngles : public ::testing::TestWithParam<TextoIngles> {
+protected:
+    void SetUp() override { Limpiar(); }
+    void TearDown() override { idioma::Elegir(Idioma::Castellano, {}); }
+};
+
+TEST_P(TextosEnIngles, ElJuegoLosPoneDelCatalogo) {
+    const TextoIngles& t = GetParam();
+    Pagina pagina;
+    ASSERT_TRUE(pagina.ElegirIdioma(Idioma::Ingles, MoIngles()));
+    pagina.Arrancar();
+    const std::string obtenido =
+        t.atributo == nullptr ? Dom().textos[t.id] : Dom().atributos[std::string(t.id) + " " + t.atributo];
+    EXPECT_EQ(obtenido, t.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pagina, TextosEnIngles, ::testing::ValuesIn(kTextosIngleses),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(IdiomaDeLaPagina, EnInglesLaSala1LaLengua_YElEnlaceAlCastellano) {
+    Pagina pagina;
+    ASSERT_TRUE(pagina.ElegirIdioma(Idioma::Ingles, MoIngles()));
+    pagina.Arrancar();
+    ASSERT_FALSE(Dom().lista.empty());
+    EXPECT_EQ(Dom().lista.front(), "- THE CHURRO SHOP.");
+    EXPECT_EQ(Dom().lengua, "en");
+    EXPECT_EQ(Dom().enlaceIdioma, "es Español");
+    EXPECT_FALSE(Dom().lenguaElegida);
+    // Elegida por arranque.js, no por el jugador: no se recuerda.
+    EXPECT_EQ(Dom().almacen.count("idioma"), 0u);
+}
+
+TEST_F(IdiomaDeLaPagina, EnCastellanoLosTextosDeIndexHtml_YElEnlaceAlIngles) {
+    Pagina pagina;
+    ASSERT_TRUE(pagina.ElegirIdioma(Idioma::Castellano, std::nullopt));
+    pagina.Arrancar();
+    EXPECT_EQ(Dom().lista.front(), "- LA CHURRERÍA.");
+    EXPECT_EQ(Dom().textos["Command3"], "OBJETOS ");
+    EXPECT_EQ(Dom().atributos["Command3 aria-label"], "OBJETOS");
+    EXPECT_EQ(Dom().textos["PartidasTexto"], "Partida guardada en este navegador:");
+    EXPECT_EQ(Dom().lengua, "es");
+    EXPECT_EQ(Dom().enlaceIdioma, "en English");
+}
+
+// Sin catálogo (no llegó) o con uno que no es un .mo, se juega en castellano
+// y la barra lo dice.
+TEST_F(IdiomaDeLaPagina, SinCatalogoQueLeerSeJuegaEnCastellano) {
+    for (const std::optional<std::string>& mo : {std::optional<std::string>(), std::optional<std::string>("<html>")}) {
+        Limpiar();
+        Pagina pagina;
+        EXPECT_FALSE(pagina.ElegirIdioma(Idioma::Ingles, mo));
+        pagina.Arrancar();
+        EXPECT_EQ(idioma::Elegido(), Idioma::Castellano);
+        EXPECT_EQ(Dom().lengua, "es");
+        EXPECT_EQ(Dom().lista.front(), "- LA CHURRERÍA.");
+        EXPECT_EQ(Dom().textos["Command3"], "OBJETOS ");
+        EXPECT_EQ(Dom().textos["Aviso"], "No se ha podido cargar el juego en inglés: sigue en castellano.");
+    }
+}
+
+// A media partida: el estado sigue (el churro cogido deja pasar al banco),
+// lo dicho se queda en castellano, lo nuevo sale en inglés, la transcripción
+// guarda las dos, y al recargar se sigue en la sala 2, en inglés.
+TEST_F(IdiomaDeLaPagina, CambiarDeLenguaAMediaPartidaSigueLaPartida) {
+    {
+        Pagina pagina;
+        ASSERT_TRUE(pagina.ElegirIdioma(Idioma::Castellano, std::nullopt));
+        pagina.Arrancar();
+        Orden(pagina, "coger churro");
+        ASSERT_EQ(Dom().lista.back(), "Vale, he cogido un churro");
+
+        pagina.CambiarIdioma(Idioma::Ingles, MoIngles());
+        EXPECT_EQ(Dom().lengua, "en");
+        EXPECT_TRUE(Dom().lenguaElegida);
+        EXPECT_EQ(Dom().almacen["idioma"], "en");
+        EXPECT_EQ(Dom().textos["Command3"], "INVENTORY");
+        EXPECT_EQ(Dom().lista.back(), "Vale, he cogido un churro");
+
+        Orden(pagina, "door");
+        ASSERT_FALSE(Dom().lista.empty());
+        EXPECT_EQ(Dom().lista.front(), "- IN THE STREET.");
+        EXPECT_EQ(pagina.sesion().estado().pantalla, 2);
+        EXPECT_TRUE(Contiene(Dom().transcripcion, "Vale, he cogido un churro"));
+        EXPECT_TRUE(Contiene(Dom().transcripcion, "> door"));
+        EXPECT_TRUE(Contiene(Dom().transcripcion, "- IN THE STREET."));
+    }
+    // Al recargar, arranque.js elige la lengua recordada.
+    Dom().transcripcion.clear();
+    Dom().lista.clear();
+    idioma::Elegir(Idioma::Castellano, {});
+    Pagina recargada;
+    ASSERT_TRUE(recargada.ElegirIdioma(Idioma::Ingles, MoIngles()));
+    recargada.Arrancar();
+    EXPECT_EQ(recargada.sesion().estado().pantalla, 2);
+    EXPECT_EQ(Dom().lista.front(), "- IN THE STREET.");
+    EXPECT_TRUE(Contiene(Dom().transcripcion, "Vale, he cogido un churro"));
+}
+
+// Y de vuelta: el botón contesta otra vez en castellano.
+TEST_F(IdiomaDeLaPagina, VolverAlCastellano) {
+    Pagina pagina;
+    ASSERT_TRUE(pagina.ElegirIdioma(Idioma::Ingles, MoIngles()));
+    pagina.Arrancar();
+    pagina.CambiarIdioma(Idioma::Castellano, std::nullopt);
+    EXPECT_EQ(Dom().almacen["idioma"], "es");
+    EXPECT_EQ(Dom().lengua, "es");
+    EXPECT_EQ(Dom().textos["Command3"], "OBJETOS ");
+    pagina.Pulsar(Boton::Objetos);
+    EXPECT_TRUE(Contiene(Dom().lista, "- Llaves del coche"));
+}
+
+// Un catálogo que no llega al cambiar: se sigue en la lengua de antes.
+TEST_F(IdiomaDeLaPagina, CambiarSinCatalogoNoCambiaNada) {
+    Pagina pagina;
+    ASSERT_TRUE(pagina.ElegirIdioma(Idioma::Castellano, std::nullopt));
+    pagina.Arrancar();
+    pagina.CambiarIdioma(Idioma::Ingles, std::nullopt);
+    EXPECT_EQ(idioma::Elegido(), Idioma::Castellano);
+    EXPECT_EQ(Dom().lengua, "es");
+    EXPECT_EQ(Dom().almacen.count("idioma"), 0u);
+    EXPECT_EQ(Dom().textos["Aviso"], "No se ha podido cargar el juego en inglés: sigue en castellano.");
+}
+
+}  // namespace
+}  // namespace zarpon::web::pruebas
