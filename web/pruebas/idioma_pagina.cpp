@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,6 +91,48 @@ TEST_P(TextosEnIngles, ElJuegoLosPoneDelCatalogo) {
 
 INSTANTIATE_TEST_SUITE_P(Pagina, TextosEnIngles, ::testing::ValuesIn(kTextosIngleses),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+// La seudolengua pone cada línea de cada texto entre ⟦ y ⟧: lo que la
+// página enseña sin las marcas no ha pasado por el catálogo.
+bool Marcado(const std::string& texto) {
+    std::size_t inicio = 0;
+    while (inicio <= texto.size()) {
+        std::size_t fin = texto.find('\n', inicio);
+        if (fin == std::string::npos) fin = texto.size();
+        const std::string linea = texto.substr(inicio, fin - inicio);
+        if (!linea.empty() && !(linea.starts_with("⟦") && linea.ends_with("⟧"))) return false;
+        inicio = fin + 1;
+    }
+    return true;
+}
+
+TEST(Seudolengua, TodoLoQueLaPaginaEnsenaVieneDelCatalogo) {
+    Limpiar();
+    std::ifstream f(ZARPON_SEUDOLENGUA, std::ios::binary);
+    const std::string mo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(mo.empty());
+    {
+        Pagina pagina;
+        ASSERT_TRUE(pagina.ElegirIdioma(Idioma::Ingles, mo));
+        pagina.Arrancar();
+        for (const char* orden : {"bailar", "coger churro", "mirar churro", "puerta"}) Orden(pagina, orden);
+        EXPECT_EQ(Dom().lista.front(), "⟦- EN LA CALLE.⟧");
+        for (const std::string& linea : Dom().lista) EXPECT_TRUE(Marcado(linea)) << linea;
+        for (const auto& [id, texto] : Dom().textos) EXPECT_TRUE(Marcado(texto)) << id << ": " << texto;
+        // Los atributos que se leen o se oyen.
+        for (const auto& [clave, valor] : Dom().atributos) {
+            const std::string atributo = clave.substr(clave.find(' ') + 1);
+            if (atributo == "aria-label" || atributo == "aria-description" || atributo == "title" ||
+                atributo == "content" || atributo == "placeholder" || atributo == "alt")
+                EXPECT_TRUE(Marcado(valor)) << clave << ": " << valor;
+        }
+        for (const std::string& linea : Dom().transcripcion) {
+            const std::string texto = linea.starts_with("> ") ? std::string() : linea;
+            EXPECT_TRUE(Marcado(texto)) << linea;
+        }
+    }
+    idioma::Elegir(Idioma::Castellano, {});
+}
 
 TEST_F(IdiomaDeLaPagina, EnInglesLaSala1LaLengua_YElEnlaceAlCastellano) {
     Pagina pagina;
