@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "doble.h"
+#include "idioma/elegido.h"
 #include "mundo/mundo.h"
 #include "sesion/botones.h"
 #include "sesion/textos.h"
