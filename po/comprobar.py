@@ -122,6 +122,7 @@ def textos_del_codigo(raiz):
             return f.read()
 
     rutas_c = []
+    # herramientas/: el pintor pinta con el catálogo la portada de cada lengua.
     for carpeta in ('src', 'web', 'herramientas'):
         for base, dirs, ficheros in os.walk(os.path.join(raiz, carpeta)):
             dirs[:] = [d for d in dirs if d != 'pruebas']
