@@ -1,8 +1,9 @@
 #!/bin/sh
 # Vuelve a pintar todas las imágenes del juego en src/ventanas/imagenes/ (y lo
 # que las pruebas de contraste necesitan en tests/ventanas/contraste/).
-# Compila el pintor en una carpeta temporal (con la biblioteca del juego, de
-# donde saca el texto de la ayuda) y lo ejecuta sin pantalla. El pintor no
+# Compila el pintor en una carpeta temporal (con la biblioteca del juego y sus
+# catálogos, de donde saca los textos de la ayuda y de la portada en cada
+# lengua) y lo ejecuta sin pantalla. El pintor no
 # usa nada al azar que no tenga semilla fija: repetirlo da los mismos ficheros.
 set -eu
 
@@ -13,8 +14,11 @@ pruebas="$raiz/tests/ventanas/contraste"
 obra=$(mktemp -d "${TMPDIR:-/tmp}/pintor.XXXXXX")
 trap 'rm -rf "$obra"' EXIT INT TERM
 
-# Un proyecto mínimo: la biblioteca del juego y el pintor, sin ventanas,
-# pruebas ni medidas.
+# Un proyecto mínimo: la biblioteca del juego, sus catálogos y el pintor, sin
+# ventanas, pruebas ni medidas. Los catálogos se buscan en po/ y cmake/ de la
+# raíz del proyecto, que aquí es la carpeta temporal: se enlazan.
+ln -s "$raiz/po" "$obra/po"
+ln -s "$raiz/cmake" "$obra/cmake"
 cat > "$obra/CMakeLists.txt" <<FIN
 cmake_minimum_required(VERSION 3.25)
 project(PintarImagenes LANGUAGES CXX)

@@ -122,7 +122,8 @@ def textos_del_codigo(raiz):
             return f.read()
 
     rutas_c = []
-    for carpeta in ('src', 'web'):
+    # herramientas/: el pintor pinta con el catálogo la portada de cada lengua.
+    for carpeta in ('src', 'web', 'herramientas'):
         for base, dirs, ficheros in os.walk(os.path.join(raiz, carpeta)):
             dirs[:] = [d for d in dirs if d != 'pruebas']
             for nombre in ficheros:

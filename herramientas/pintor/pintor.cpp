@@ -13,6 +13,11 @@
 //   titulo.bmp     300 × 379  la portada con los créditos
 //   ayuda.png      300 × 379  las instrucciones, con el texto de la ayuda
 //
+// La portada y la ayuda llevan letras: se pintan una vez por lengua, con los
+// textos de su catálogo (los de po/, los mismos que lleva el juego). Los de
+// castellano van sin más; los de otra lengua llevan su código tras el nombre
+// (titulo-en.bmp, ayuda-en.png).
+//
 // Cada dibujo va también al doble de tamaño (nombre@2x) para pantallas de
 // alta densidad; se pinta otra vez al doble, no se amplía. Todo lo que parece
 // azar sale de un generador con semilla fija: pintar dos veces da los mismos
@@ -48,8 +53,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "idioma/elegido.h"
+#include "idioma/incluidos.h"
 #include "mundo/mundo.h"
 
 namespace {
@@ -142,6 +151,16 @@ QFont Letra(const QString& familia, int px, bool negrita = false, bool cursiva =
     f.setStyleStrategy(QFont::PreferAntialias);
     f.setKerning(true);
     return f;
+}
+
+// Un texto de la portada, en la lengua elegida.
+QString Tr(std::string_view texto) {
+    const std::string_view t = zarpon::idioma::Tr(texto);
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+QString Tr(std::string_view contexto, std::string_view texto) {
+    const std::string_view t = zarpon::idioma::Tr(contexto, texto);
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
 }
 
 // Texto convertido en trazo, para rellenarlo y perfilarlo.
@@ -924,7 +943,9 @@ void PintarPortada(QPainter& p, bool conVersion = true) {
     // El subtítulo.
     {
         const QFont letra = Letra("Liberation Serif", 17, false, true);
-        const QString texto = "Aventura conversacional";
+        // En la portada, el subtítulo; con otras palabras, es también la
+        // categoría del juego en el escritorio.
+        const QString texto = Tr("portada", "Aventura conversacional");
         const double ancho = AnchoTexto(texto, letra);
         const QPainterPath camino = TextoComoCamino(texto, letra, {150 - ancho / 2, 248});
         p.fillPath(camino.translated(1, 1), QColor(0, 0, 0, 160));
@@ -958,7 +979,7 @@ void PintarPortada(QPainter& p, bool conVersion = true) {
         const QFont quien = Letra("Liberation Serif", 13, false, true);
         double y = 290;
         for (const auto& c : creditos) {
-            const QString o = QString::fromUtf8(c.oficio), q = QString::fromUtf8(c.quien);
+            const QString o = Tr(c.oficio), q = Tr(c.quien);
             const QFontMetricsF mo(oficio), mq(quien);
             p.setPen(QColor("#e8b040"));
             p.setFont(oficio);
@@ -974,7 +995,7 @@ void PintarPortada(QPainter& p, bool conVersion = true) {
             const QFont pie = Letra("Liberation Sans", 9, true);
             p.setFont(pie);
             p.setPen(QColor(kTintaDeLaVersion));
-            const QString version = QString::fromUtf8("Versión 1.0");
+            const QString version = Tr("Versión 1.0");
             p.drawText(QPointF(300 - 8 - QFontMetricsF(pie).horizontalAdvance(version), 373), version);
         }
     }
@@ -1309,27 +1330,39 @@ int main(int argc, char** argv) {
     };
 
     bool bien = true;
+    // Los dibujos sin letras, una vez.
     for (int escala : {1, 2}) {
         bien &= Guardar(PintarFondo(escala), ruta("fondo", escala, ".bmp"));
         bien &= Guardar(PintarIconoPequeno(32 * escala), ruta("icono", escala));
         bien &= Guardar(Lienzo(300, 379, escala, PintarRetrato), ruta("retrato", escala));
-        bien &= Guardar(Lienzo(300, 379, escala, [](QPainter& p) { PintarPortada(p); }),
-                        ruta("titulo", escala, ".bmp"));
-        const QImage foto = PintarFotoDesenfocada(escala);
-        bien &= Guardar(Lienzo(300, 379, escala, [&](QPainter& p) { PintarAyuda(p, foto); }),
-                        ruta("ayuda", escala));
-        // Lo que queda detrás del texto de la ayuda y del pie de la portada,
-        // para las pruebas de contraste.
-        if (argc == 3) {
-            const QDir pruebas(QString::fromLocal8Bit(argv[2]));
-            auto detras = [&](const char* nombre) {
-                const QString n = QString::fromLatin1(nombre) + "-detras";
-                return pruebas.filePath((escala == 1 ? n : n + "@2x") + ".png");
-            };
-            bien &= Guardar(Lienzo(300, 379, escala, [&](QPainter& p) { PintarAyuda(p, foto, false); }),
-                            detras("ayuda"));
-            bien &= Guardar(Lienzo(300, 379, escala, [](QPainter& p) { PintarPortada(p, false); }),
-                            detras("titulo"));
+    }
+    // Los de letras, en cada lengua: con su catálogo elegido, el texto de la
+    // ayuda y el de la portada salen en ella.
+    using zarpon::idioma::Idioma;
+    for (const Idioma lengua : {Idioma::Castellano, Idioma::Ingles}) {
+        zarpon::idioma::ElegirIncluido(lengua);
+        const std::string sufijo =
+            lengua == Idioma::Castellano ? std::string() : "-" + std::string(zarpon::idioma::Codigo(lengua));
+        const std::string titulo = "titulo" + sufijo, ayuda = "ayuda" + sufijo;
+        for (int escala : {1, 2}) {
+            bien &= Guardar(Lienzo(300, 379, escala, [](QPainter& p) { PintarPortada(p); }),
+                            ruta(titulo.c_str(), escala, ".bmp"));
+            const QImage foto = PintarFotoDesenfocada(escala);
+            bien &= Guardar(Lienzo(300, 379, escala, [&](QPainter& p) { PintarAyuda(p, foto); }),
+                            ruta(ayuda.c_str(), escala));
+            // Lo que queda detrás del texto de la ayuda y del pie de la
+            // portada, para las pruebas de contraste.
+            if (argc == 3) {
+                const QDir pruebas(QString::fromLocal8Bit(argv[2]));
+                auto detras = [&](const std::string& nombre) {
+                    const QString n = QString::fromStdString(nombre) + "-detras";
+                    return pruebas.filePath((escala == 1 ? n : n + "@2x") + ".png");
+                };
+                bien &= Guardar(Lienzo(300, 379, escala, [&](QPainter& p) { PintarAyuda(p, foto, false); }),
+                                detras(ayuda));
+                bien &= Guardar(Lienzo(300, 379, escala, [](QPainter& p) { PintarPortada(p, false); }),
+                                detras(titulo));
+            }
         }
     }
     // El grande va en PNG para el tema de iconos del escritorio, y en BMP para

@@ -9,6 +9,7 @@
 #include "mundo/mundo.h"
 #include "ui_Form2.h"
 #include "ui_Form3.h"
+#include "ventanas/lengua.h"
 #include "ventanas/recursos.h"
 
 namespace zarpon::ventanas {
@@ -48,6 +49,7 @@ void VentanaFinal::Form_Unload() { acabar_(); }
 
 Form2::Form2(Acabar acabar) : VentanaFinal(std::move(acabar)), ui_(std::make_unique<Ui::Form2>()) {
     ui_->setupUi(this);
+    TraducirFormulario(*this);
     Rellenar(Final::Victoria, ui_->Command1, ui_->Label1, ui_->Label2);
 }
 
@@ -55,6 +57,7 @@ Form2::~Form2() = default;
 
 Form3::Form3(Acabar acabar) : VentanaFinal(std::move(acabar)), ui_(std::make_unique<Ui::Form3>()) {
     ui_->setupUi(this);
+    TraducirFormulario(*this);
     Rellenar(Final::Derrota, ui_->Command1, ui_->Label1, ui_->Label2);
 }
 

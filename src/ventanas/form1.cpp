@@ -16,6 +16,7 @@
 #include "ui_Form1.h"
 #include "ventanas/accesibilidad.h"
 #include "ventanas/finales.h"
+#include "ventanas/lengua.h"
 #include "ventanas/recursos.h"
 #include "sesion/botones.h"
 #include "sesion/teclas.h"
@@ -99,6 +100,8 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::files
     PrepararTiposDeLetra();
     PrepararAccesibilidad();
     ui_->setupUi(this);
+    // Los textos del formulario, en la lengua de quien juega.
+    TraducirFormulario(*this);
     PonerLetras(*this);
     setWindowIcon(IconoDelJuego());
 
@@ -111,12 +114,13 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::files
     ui_->Image3->setAccessibleDescription(Cadena(sesion::TextoDeLaAyuda()));
     anuncio_ = new Anuncio(this);
 
-    // Cada botón, con su rótulo y su descripción de la tabla, pulsa el suyo.
+    // Cada botón, con su rótulo y su descripción de la tabla (en la lengua
+    // elegida), pulsa el suyo.
     for (const sesion::DatosBoton& datos : sesion::kBotones) {
         auto* boton = findChild<QPushButton*>(QString::fromLatin1(datos.control));
-        boton->setText(Cadena(datos.rotulo));
+        boton->setText(Cadena(sesion::Rotulo(datos.boton)));
         boton->setAccessibleName(Cadena(sesion::NombreAccesible(datos.boton)));
-        boton->setAccessibleDescription(Cadena(datos.descripcion));
+        boton->setAccessibleDescription(Cadena(sesion::Descripcion(datos.boton)));
         connect(boton, &QPushButton::clicked, this, [this, cual = datos.boton] { Pulsar(cual); });
     }
     ui_->Text1->installEventFilter(this);
@@ -136,7 +140,7 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::files
         {"NuevaPartida", "Nueva partida", Qt::Key_N, &Form1::NuevaPartida_Triggered},
     };
     for (const Atajo& a : atajos) {
-        auto* accion = new QAction(QString::fromUtf8(a.texto), this);
+        auto* accion = new QAction(Tr(a.texto), this);
         accion->setObjectName(QString::fromLatin1(a.nombre));
         accion->setShortcut(QKeySequence(Qt::CTRL | a.tecla));
         accion->setShortcutContext(Qt::WindowShortcut);
@@ -173,11 +177,11 @@ void Form1::Transcripcion_Triggered() {
 
 void Form1::NuevaPartida_Triggered() {
     if (sesion_.terminada()) return;
-    QMessageBox pregunta(QMessageBox::Question, QStringLiteral("Nueva partida"),
-                         QStringLiteral("¿Empezar una partida nueva? Lo que no esté guardado se perderá."),
+    QMessageBox pregunta(QMessageBox::Question, Tr("Nueva partida"),
+                         Tr("¿Empezar una partida nueva? Lo que no esté guardado se perderá."),
                          QMessageBox::NoButton, this);
-    QPushButton* si = pregunta.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
-    pregunta.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    QPushButton* si = pregunta.addButton(Tr("Sí"), QMessageBox::YesRole);
+    pregunta.addButton(Tr("No"), QMessageBox::NoRole);
     pregunta.setDefaultButton(si);
     pregunta.exec();
     if (pregunta.clickedButton() != si) return;
@@ -225,8 +229,8 @@ bool Form1::Text1_KeyPress(const QKeyEvent& tecla) {
         case Accion::Escape:
             if (sesion_.terminada()) return true;
             {
-                QMessageBox despedida(QMessageBox::Warning, Cadena(comun::kTituloDespedida),
-                                      Cadena(comun::kDespedida), QMessageBox::Ok, this);
+                QMessageBox despedida(QMessageBox::Warning, Tr(comun::kTituloDespedida),
+                                      Tr(comun::kDespedida), QMessageBox::Ok, this);
                 despedida.exec();
             }
             sesion_.Acabar();
@@ -297,10 +301,10 @@ void Form1::PonerDibujo(Imagen imagen) {
             etiqueta->setPixmap(Dibujo(QStringLiteral("retrato.png")));
             break;
         case Imagen::Titulo:
-            etiqueta->setPixmap(Dibujo(QStringLiteral("titulo.bmp")));
+            etiqueta->setPixmap(DibujoEnLaLengua(QStringLiteral("titulo.bmp")));
             break;
         case Imagen::Ayuda:
-            etiqueta->setPixmap(Dibujo(QStringLiteral("ayuda.png")));
+            etiqueta->setPixmap(DibujoEnLaLengua(QStringLiteral("ayuda.png")));
             break;
     }
 }

@@ -2,9 +2,22 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <cstdio>
+#include <string>
+
+#include "idioma/eleccion.h"
 #include "ventanas/form1.h"
+#include "ventanas/lengua.h"
 
 int main(int argc, char* argv[]) {
+    // La lengua, antes que nada (y antes de buscar la pantalla): las
+    // ventanas se crean ya en ella. Las demás opciones no se miran, pero un
+    // --idioma que no vale se dice y se acaba, como en el terminal.
+    std::string error;
+    if (!zarpon::ventanas::ElegirLengua(argc, argv, zarpon::idioma::EntornoDelProceso(), error)) {
+        std::fputs(error.c_str(), stderr);
+        return 2;
+    }
     QApplication aplicacion(argc, argv);
 
     // Se acaba en el acto: fuera las ventanas, también la modal que esté

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include "idioma/elegido.h"
+
 namespace zarpon::ventanas {
 
 namespace {
@@ -45,6 +47,20 @@ QPixmap Dibujo(const QString& fichero) {
         }
     }
     return QPixmap(Ruta(fichero, {}));
+}
+
+QPixmap DibujoEnLaLengua(const QString& fichero) {
+    const idioma::Idioma lengua = idioma::Elegido();
+    if (lengua != idioma::Idioma::Castellano) {
+        const std::string_view codigo = idioma::Codigo(lengua);
+        const qsizetype punto = fichero.lastIndexOf(QLatin1Char('.'));
+        const QString propio = fichero.left(punto) + QLatin1Char('-') +
+                               QString::fromLatin1(codigo.data(), static_cast<qsizetype>(codigo.size())) +
+                               fichero.mid(punto);
+        QPixmap dibujo = Dibujo(propio);
+        if (!dibujo.isNull()) return dibujo;
+    }
+    return Dibujo(fichero);
 }
 
 }  // namespace zarpon::ventanas

@@ -22,4 +22,9 @@ QIcon IconoDelJuego();
 // @2x ("fondo@2x.bmp"), que ocupa lo mismo con el doble de detalle.
 QPixmap Dibujo(const QString& fichero);
 
+// Un dibujo con letras, en la lengua elegida: el de esa lengua lleva su
+// código tras el nombre ("ayuda-en.png"); el castellano, ninguno. Si la
+// lengua no tiene el suyo, el castellano.
+QPixmap DibujoEnLaLengua(const QString& fichero);
+
 }  // namespace zarpon::ventanas

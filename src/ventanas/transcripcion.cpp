@@ -5,11 +5,13 @@
 #include <QSaveFile>
 
 #include "ui_Transcripcion.h"
+#include "ventanas/lengua.h"
 
 namespace zarpon::ventanas {
 
 Transcripcion::Transcripcion(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::Transcripcion>()) {
     ui_->setupUi(this);
+    TraducirFormulario(*this);
     // Una ventana suelta, no una hoja pegada a la del juego.
     setWindowFlag(Qt::Window);
     connect(ui_->GuardarTranscripcion, &QPushButton::clicked, this, &Transcripcion::GuardarTranscripcion_Click);
@@ -37,13 +39,11 @@ bool Transcripcion::GuardarEn(const QString& fichero) const {
 }
 
 void Transcripcion::GuardarTranscripcion_Click() {
-    const QString fichero = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar la transcripción"),
-                                                         QStringLiteral("zarpon-transcripcion.txt"),
-                                                         QStringLiteral("Texto (*.txt)"));
+    const QString fichero = QFileDialog::getSaveFileName(this, Tr("Guardar la transcripción"),
+                                                         Tr("zarpon-transcripcion.txt"), Tr("Texto (*.txt)"));
     if (fichero.isEmpty()) return;
     if (!GuardarEn(fichero))
-        QMessageBox::warning(this, QStringLiteral("Transcripción"),
-                             QStringLiteral("No se ha podido guardar la transcripción."));
+        QMessageBox::warning(this, Tr("Transcripción"), Tr("No se ha podido guardar la transcripción."));
 }
 
 }  // namespace zarpon::ventanas

@@ -3,7 +3,7 @@
 
 Uso: python3 comprobacion_prueba.py RAIZ
 
-Cada caso copia po/ a una carpeta temporal (con src/, web/ y datos/ enlazados
+Cada caso copia po/ a una carpeta temporal (con src/, web/, datos/ y herramientas/ enlazados
 del proyecto, que sólo se leen), mete un fallo en la copia y espera que
 comprobar.py salga con 1 y diga ese fallo. Sin fallo, la copia pasa.
 """
@@ -26,7 +26,7 @@ class Comprobacion(unittest.TestCase):
     def setUp(self):
         self.copia = tempfile.mkdtemp(prefix='zarpon-po-')
         self.addCleanup(shutil.rmtree, self.copia)
-        for carpeta in ('src', 'web', 'datos'):
+        for carpeta in ('src', 'web', 'datos', 'herramientas'):
             os.symlink(os.path.join(RAIZ, carpeta), os.path.join(self.copia, carpeta))
         os.mkdir(os.path.join(self.copia, 'po'))
         for nombre in ('zarpon.pot', 'en.po', 'comprobar.py'):

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "doble.h"
+#include "idioma/elegido.h"
 #include "mundo/mundo.h"
 #include "idioma/elegido.h"
 #include "idioma/incluidos.h"

@@ -1,6 +1,6 @@
 // El contraste de los textos que van pintados dentro de los dibujos: el panel
-// de ayuda entero y el pie «Versión 1.0» de la portada, a 1× y a 2×, medido
-// sobre los píxeles de los ficheros que lleva el juego.
+// de ayuda entero y el pie «Versión 1.0» de la portada, a 1× y a 2×, en cada
+// lengua, medido sobre los píxeles de los ficheros que lleva el juego.
 //
 // Cada píxel de letra se compara con el mismo píxel de lo que hay detrás del
 // texto: el dibujo pintado sin sus letras, que el pintor deja en
@@ -162,6 +162,15 @@ const Texto kTextos[] = {
     {"ayuda_encabezado@2x", ":/imagenes/ayuda@2x.png", "ayuda-detras@2x.png", kTintaDelEncabezado, kTodo, 2, 800},
     {"version", ":/imagenes/titulo.bmp", "titulo-detras.png", kTintaDeLaVersion, kPieDeLaPortada, 1, 35},
     {"version@2x", ":/imagenes/titulo@2x.bmp", "titulo-detras@2x.png", kTintaDeLaVersion, kPieDeLaPortada, 2, 170},
+    // Los mismos, pintados en inglés.
+    {"ayuda_en", ":/imagenes/ayuda-en.png", "ayuda-en-detras.png", kTintaDeLaAyuda, kTodo, 1, 2500},
+    {"ayuda_en_encabezado", ":/imagenes/ayuda-en.png", "ayuda-en-detras.png", kTintaDelEncabezado, kTodo, 1, 150},
+    {"ayuda_en@2x", ":/imagenes/ayuda-en@2x.png", "ayuda-en-detras@2x.png", kTintaDeLaAyuda, kTodo, 2, 12000},
+    {"ayuda_en_encabezado@2x", ":/imagenes/ayuda-en@2x.png", "ayuda-en-detras@2x.png", kTintaDelEncabezado, kTodo, 2,
+     600},
+    {"version_en", ":/imagenes/titulo-en.bmp", "titulo-en-detras.png", kTintaDeLaVersion, kPieDeLaPortada, 1, 35},
+    {"version_en@2x", ":/imagenes/titulo-en@2x.bmp", "titulo-en-detras@2x.png", kTintaDeLaVersion, kPieDeLaPortada,
+     2, 170},
 };
 
 TEST(Contraste, CadaLetraPintadaPasaDeCuatroYMedioAUnoContraLoQueTieneDetras) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # zarpon de verdad, en un servidor X virtual y manejado con xdotool como lo
 # haría un jugador: guarda la partida nueva, coge el churro, vuelve a guardar
-# y acaba con la orden "fin".
+# y acaba con la orden "fin". Después, la lengua: la del entorno, y --idioma
+# por encima de ella.
 #
 # Uso: ventana_real.sh RUTA_DE_ZARPON [CARPETA_DE_CAPTURAS]
 # Sale con 77 (prueba saltada) si faltan Xvfb, xdpyinfo o xdotool.
@@ -18,6 +19,12 @@ source "$(dirname "$0")/../entorno.sh"
 carpeta="$(mktemp -d)"
 mkdir "$carpeta/juego"
 carpetas_propias "$carpeta"
+# En castellano, pase lo que pase en el entorno de quien pasa las pruebas:
+# la lengua de cada caso la pone el caso.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
+# Lo que se añade al entorno de zarpon y sus opciones (abrir_zarpon).
+lengua_zarpon=()
 pid_zarpon=""
 limpiar() {
   [ -n "$pid_zarpon" ] && kill "$pid_zarpon" 2>/dev/null
@@ -59,13 +66,14 @@ partida_es() { [ "$(partida)" = "$1" ]; }
 cd "$carpeta/juego"
 ventana=""
 buscar_ventana() { ventana="$(xdotool search --onlyvisible --classname '^zarpon$' 2>/dev/null | head -n1)"; [ -n "$ventana" ]; }
-# Abre zarpon y espera su ventana; si pierde la pantalla con otra prueba,
-# arranca otro servidor y lo intenta de nuevo.
+# Abre zarpon (con las opciones que se le den) y espera su ventana; si
+# pierde la pantalla con otra prueba, arranca otro servidor y lo intenta de
+# nuevo.
 abrir_zarpon() {
   ventana=""
   for intento in 1 2 3; do
     pantalla_viva || { pantalla_parar; pantalla_arrancar "$carpeta" || fallo "no hay servidor X"; }
-    "$zarpon" >"$carpeta/zarpon.log" 2>&1 &
+    env "${lengua_zarpon[@]}" "$zarpon" "$@" >"$carpeta/zarpon.log" 2>&1 &
     pid_zarpon=$!
     for _ in $(seq 600); do
       buscar_ventana && break
@@ -182,3 +190,24 @@ done
 orden "fin"
 esperar_salida "con la orden fin"
 echo "bien: matado sigue donde estaba; Fin del juego, FIN, Escape y los dos finales empiezan de nuevo"
+
+# La lengua. En cada caso, una orden que sólo entiende la lengua que tiene
+# que salir coge el churro, y Guardar Partida lo deja en partida.dat.
+lengua() {
+  local nombre="$1" entorno="$2" orden_churro="$3"
+  shift 3
+  rm -f partida.dat
+  read -r -a lengua_zarpon <<<"$entorno"
+  abrir_zarpon "$@"
+  orden "$orden_churro"
+  guardar
+  esperar "$nombre: «$orden_churro» no coge el churro (hay: '$(partida)')" partida_es "0 0 0 0 1 1 0 0 0"
+  clic 432 480
+  esperar_salida "$nombre: con Fin del juego"
+  lengua_zarpon=()
+}
+lengua language_en "LANGUAGE=en" "take the churro"
+lengua lang_en_gb "LANG=en_GB.UTF-8" "get churro"
+lengua opcion_es_sobre_language_en "LANGUAGE=en LANG=en_GB.UTF-8" "coger churro" --idioma es
+lengua opcion_en_sobre_lang_es "LANG=es_ES.UTF-8" "take churro" --idioma=en
+echo "bien: la ventana habla la lengua del entorno, y --idioma manda sobre él"
