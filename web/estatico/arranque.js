@@ -201,14 +201,6 @@ var Module = (function () {
   };
 })();
 
-// Cada copia del juego se apunta con la carpeta en la que está; el
-// trabajador de servicio se busca siempre en el servidor, sin caché.
-if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  window.addEventListener('load', function () {
-    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(function () {});
-  });
-}
-
 document.addEventListener('DOMContentLoaded', function () {
   // La caja de órdenes admite mucho más de lo que ocupa cualquier orden de
   // verdad, pero no lo que se le eche: lo que se pega de más se corta.
