@@ -173,6 +173,19 @@ var Module = (function () {
   if (!parado) {
     modulo = compilarWasm();
     modulo.catch(function () {});
+    // Lo primero que hace el juego es leer su sesión, y la primera vez que
+    // una página toca su almacenamiento el navegador lo abre y lo lee
+    // entero, parándola hasta entonces. Se le pide ya pintada la página,
+    // mientras zarpon.wasm aún llega y se compila, y no cuando el juego
+    // arranca.
+    requestAnimationFrame(function () {
+      setTimeout(function () {
+        try {
+          window.localStorage.length;
+        } catch (e) {
+        }
+      }, 0);
+    });
   }
 
   function cargarWasm(importaciones, recibir) {
