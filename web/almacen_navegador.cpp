@@ -79,6 +79,10 @@ bool CajonNavegador::Escribir(std::string_view nombre, std::string_view texto) {
     return dom::GuardarClaveTrasPintar(ClaveDeSesion(nombre), texto);
 }
 
+bool CajonNavegador::Anadir(std::string_view nombre, std::string_view texto) {
+    return dom::AnadirAClaveTrasPintar(ClaveDeSesion(nombre), texto);
+}
+
 void CajonNavegador::Borrar(std::string_view nombre) { dom::BorrarClave(ClaveDeSesion(nombre)); }
 
 std::vector<std::string> CajonNavegador::Nombres() {

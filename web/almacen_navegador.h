@@ -54,6 +54,9 @@ class CajonNavegador : public sesion::Cajon {
 public:
     std::optional<std::string> Leer(std::string_view nombre) override;
     bool Escribir(std::string_view nombre, std::string_view texto) override;
+    // Lo nuevo de cada evento va detrás de lo que ya hay sin pasar por el
+    // C++ lo de antes: el turno no copia el trozo vivo entero dos veces.
+    bool Anadir(std::string_view nombre, std::string_view texto) override;
     void Borrar(std::string_view nombre) override;
     std::vector<std::string> Nombres() override;
 };

@@ -75,6 +75,10 @@ bool GuardarClave(std::string_view clave, std::string_view texto);
 // al irse de la página), fuera del tiempo que tarda en verse; leer ya da lo
 // guardado. Falso si lo que quedó esperando de esa clave no se pudo guardar.
 bool GuardarClaveTrasPintar(std::string_view clave, std::string_view texto);
+// Como GuardarClaveTrasPintar con lo guardado y `texto` detrás, sin traer lo
+// guardado al C++ ni mandarlo entero otra vez. Falso si no había nada con esa
+// clave (o no se puede leer) y si GuardarClaveTrasPintar daría falso.
+bool AnadirAClaveTrasPintar(std::string_view clave, std::string_view texto);
 void BorrarClave(std::string_view clave);
 // Las claves que empiezan por `prefijo`, o ninguna si no deja leer.
 std::vector<std::string> Claves(std::string_view prefijo);

@@ -24,13 +24,22 @@ EM_JS(void, zarpon_js_poner_orden, (const char* texto, int bytes), {
     document.getElementById('Text1').value = UTF8ToString(texto, bytes);
 });
 
-// Poner scrollTop obliga a maquetar la página en el acto, en mitad del turno;
-// leerlo antes de tocar nada no, y casi siempre la lista ya está arriba.
+// Leer o poner scrollTop obliga a maquetar la página en el acto, en mitad
+// del turno (lo tecleado en la caja ya la ha cambiado). Si la lista está
+// arriba se sabe por sus eventos de desplazamiento, y casi siempre lo está:
+// sólo se vuelve arriba cuando no.
 EM_JS(void, zarpon_js_borrar_lista, (), {
     var lista = document.getElementById('List1');
-    var arriba = lista.scrollTop === 0;
+    var vigia = Module.vigiaLista;
+    if (!vigia) {
+        vigia = Module.vigiaLista = {arriba: lista.scrollTop === 0};
+        lista.addEventListener('scroll', function() { vigia.arriba = lista.scrollTop === 0; }, {passive: true});
+    }
     lista.replaceChildren();
-    if (!arriba) lista.scrollTop = 0;
+    if (!vigia.arriba) {
+        lista.scrollTop = 0;
+        vigia.arriba = true;
+    }
 });
 
 EM_JS(void, zarpon_js_anadir_linea, (const char* texto, int bytes), {
@@ -239,6 +248,36 @@ EM_JS(void, zarpon_js_preparar_almacen, (), {
             }
         });
     };
+    almacen.guardarTrasPintar = function(nombre, valor) {
+        if (!almacen.deEsteEvento) {
+            // Lo que quede de un evento anterior, ya.
+            almacen.escribir();
+            almacen.deEsteEvento = true;
+            queueMicrotask(function() { almacen.deEsteEvento = false; });
+        }
+        if (almacen.fallidas.has(nombre)) {
+            try {
+                localStorage.setItem(nombre, valor);
+            } catch (e) {
+                almacen.pendientes.set(nombre, valor);
+                return 0;
+            }
+            almacen.fallidas.delete(nombre);
+            almacen.pendientes.delete(nombre);
+            return 1;
+        }
+        almacen.pendientes.set(nombre, valor);
+        if (!almacen.citado) {
+            almacen.citado = true;
+            // Cuando el navegador esté desocupado, después de pintar el turno
+            // (sin eso, tras el fotograma que lo pinta); con la página sin verse
+            // no hay fotogramas, y se escribe en la tarea siguiente.
+            if (document.visibilityState === 'hidden') setTimeout(almacen.escribir, 0);
+            else if (typeof requestIdleCallback === 'function') requestIdleCallback(almacen.escribir, {timeout: 500});
+            else requestAnimationFrame(function() { setTimeout(almacen.escribir, 0); });
+        }
+        return 1;
+    };
     addEventListener('pagehide', almacen.escribir);
     document.addEventListener('visibilitychange', function() {
         if (document.visibilityState === 'hidden') almacen.escribir();
@@ -259,36 +298,24 @@ EM_JS(int, zarpon_js_guardar, (const char* clave, int bytesClave, const char* te
 EM_JS(int, zarpon_js_guardar_tras_pintar, (const char* clave, int bytesClave, const char* texto, int bytes), {
     var almacen = Module.almacenDiferido;
     if (!almacen.hay) return 0;
+    return almacen.guardarTrasPintar(UTF8ToString(clave, bytesClave), UTF8ToString(texto, bytes));
+});
+
+// Lo de antes sale de lo que espera o del almacén, y no cruza al C++.
+EM_JS(int, zarpon_js_anadir_tras_pintar, (const char* clave, int bytesClave, const char* texto, int bytes), {
+    var almacen = Module.almacenDiferido;
+    if (!almacen.hay) return 0;
     var nombre = UTF8ToString(clave, bytesClave);
-    if (!almacen.deEsteEvento) {
-        // Lo que quede de un evento anterior, ya.
-        almacen.escribir();
-        almacen.deEsteEvento = true;
-        queueMicrotask(function() { almacen.deEsteEvento = false; });
-    }
-    var valor = UTF8ToString(texto, bytes);
-    if (almacen.fallidas.has(nombre)) {
+    var antes = almacen.pendientes.get(nombre);
+    if (antes === undefined) {
         try {
-            localStorage.setItem(nombre, valor);
+            antes = localStorage.getItem(nombre);
         } catch (e) {
-            almacen.pendientes.set(nombre, valor);
             return 0;
         }
-        almacen.fallidas.delete(nombre);
-        almacen.pendientes.delete(nombre);
-        return 1;
+        if (antes === null) return 0;
     }
-    almacen.pendientes.set(nombre, valor);
-    if (!almacen.citado) {
-        almacen.citado = true;
-        // Cuando el navegador esté desocupado, después de pintar el turno
-        // (sin eso, tras el fotograma que lo pinta); con la página sin verse
-        // no hay fotogramas, y se escribe en la tarea siguiente.
-        if (document.visibilityState === 'hidden') setTimeout(almacen.escribir, 0);
-        else if (typeof requestIdleCallback === 'function') requestIdleCallback(almacen.escribir, {timeout: 500});
-        else requestAnimationFrame(function() { setTimeout(almacen.escribir, 0); });
-    }
-    return 1;
+    return almacen.guardarTrasPintar(nombre, antes + UTF8ToString(texto, bytes));
 });
 
 EM_JS(char*, zarpon_js_leer, (const char* clave, int bytesClave, int* bytes), {
@@ -431,6 +458,11 @@ bool GuardarClave(std::string_view clave, std::string_view texto) {
 bool GuardarClaveTrasPintar(std::string_view clave, std::string_view texto) {
     PrepararAlmacen();
     return zarpon_js_guardar_tras_pintar(clave.data(), Largo(clave), texto.data(), Largo(texto)) != 0;
+}
+
+bool AnadirAClaveTrasPintar(std::string_view clave, std::string_view texto) {
+    PrepararAlmacen();
+    return zarpon_js_anadir_tras_pintar(clave.data(), Largo(clave), texto.data(), Largo(texto)) != 0;
 }
 
 void BorrarClave(std::string_view clave) {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <utility>
 
 #include "mundo/mundo.h"
@@ -29,8 +28,10 @@ std::string Huella(std::string_view texto) {
         h ^= c;
         h *= 1099511628211ULL;
     }
-    char cifras[17];
-    std::snprintf(cifras, sizeof cifras, "%016llx", static_cast<unsigned long long>(h));
+    // Dieciséis cifras hexadecimales en minúscula, con ceros delante. A mano:
+    // en la página, snprintf se llevaría todo printf al WebAssembly.
+    std::string cifras(16, '0');
+    for (std::size_t i = 16; i-- > 0; h >>= 4) cifras[i] = "0123456789abcdef"[h & 0xf];
     return cifras;
 }
 

@@ -229,6 +229,19 @@ var Module = (function () {
   if (!parado) {
     modulo = compilarWasm();
     modulo.catch(function () {});
+    // Lo primero que hace el juego es leer su sesión, y la primera vez que
+    // una página toca su almacenamiento el navegador lo abre y lo lee
+    // entero, parándola hasta entonces. Se le pide ya pintada la página,
+    // mientras zarpon.wasm aún llega y se compila, y no cuando el juego
+    // arranca.
+    requestAnimationFrame(function () {
+      setTimeout(function () {
+        try {
+          window.localStorage.length;
+        } catch (e) {
+        }
+      }, 0);
+    });
   }
 
   function cargarWasm(importaciones, recibir) {
@@ -262,14 +275,6 @@ var Module = (function () {
     }
   };
 })();
-
-// Cada copia del juego se apunta con la carpeta en la que está; el
-// trabajador de servicio se busca siempre en el servidor, sin caché.
-if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  window.addEventListener('load', function () {
-    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(function () {});
-  });
-}
 
 document.addEventListener('DOMContentLoaded', function () {
   // La caja de órdenes admite mucho más de lo que ocupa cualquier orden de

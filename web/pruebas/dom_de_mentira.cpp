@@ -68,6 +68,13 @@ bool GuardarClave(std::string_view clave, std::string_view texto) {
 
 bool GuardarClaveTrasPintar(std::string_view clave, std::string_view texto) { return GuardarClave(clave, texto); }
 
+bool AnadirAClaveTrasPintar(std::string_view clave, std::string_view texto) {
+    const auto i = Dom().almacen.find(std::string(clave));
+    if (i == Dom().almacen.end()) return false;
+    i->second += texto;
+    return true;
+}
+
 void BorrarClave(std::string_view clave) { Dom().almacen.erase(std::string(clave)); }
 
 void PedirRegistro(std::string_view nombre, bool quitandoselo) {

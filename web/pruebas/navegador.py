@@ -217,6 +217,27 @@ class Turnos(Pagina):
         self.assertEqual(self.lista(), SALA2)
         self.assertEqual(self.js("return document.getElementById('Anuncio').textContent"), "\n".join(SALA2))
 
+    def test_la_lista_vuelve_arriba_en_cada_turno(self):
+        # Quien ha bajado hasta el final de la sala 1 (o se ha quedado a
+        # medias) ve la respuesta siguiente desde su primera línea: aquí, la
+        # sala 1 otra vez.
+        casos = [
+            # nombre, hasta dónde se baja antes de la orden
+            ("hasta el final", "l.scrollHeight"),
+            ("a medias", "Math.floor((l.scrollHeight - l.clientHeight) / 2)"),
+            ("sin bajar", "0"),
+        ]
+        for nombre, hasta in casos:
+            with self.subTest(nombre):
+                self.nueva_partida()
+                self.assertGreater(self.js("var l = document.getElementById('List1'); return l.scrollHeight - l.clientHeight"),
+                                   1, "la sala 1 cabe entera y no hay nada que bajar")
+                self.js_async("var l = document.getElementById('List1'), listo = arguments[0]; l.scrollTop = %s;"
+                              "requestAnimationFrame(() => requestAnimationFrame(() => listo()));" % hasta)
+                self.pulsar("Command1")
+                self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
+                self.assertEqual(self.js("return document.getElementById('List1').scrollTop"), 0)
+
     def test_intro_con_la_caja_vacia(self):
         self.nueva_partida()
         self.el("Text1").send_keys(Keys.ENTER)
@@ -481,6 +502,29 @@ class Sesion(Pagina):
         self.assertEqual(self.el("Text1").get_attribute("value"), "puerta")
         self.pulsar("Command3")
         self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro"])
+
+    def test_cada_evento_se_anade_una_vez_al_registro(self):
+        # Cada turno deja detrás de lo que había sus líneas nuevas, y sólo
+        # ellas: ni se pierde un evento ni se repite, y cada línea del juego
+        # se guarda una sola vez.
+        self.nueva_partida()
+        for o in ["coger churro", "puerta", "norte", "mirar basura"]:
+            self.orden(o)
+        self.pulsar("Command3")
+        self.esperar(lambda: self.js("return !Module.almacenDiferido.pendientes.size"), "no se escribe la sesión")
+        renglones = self.js("return localStorage.getItem('zarpon.sesion')").split("\n")
+        self.assertEqual(renglones[:2], ["zarpon-sesion 2", "trozos 0"])
+        self.assertEqual(renglones[-1], "")
+        eventos = [r.split("\t")[1:5] for r in renglones if r.startswith("E\t")]
+        self.assertEqual(eventos, [["I", "-", "0", ""], ["O", "-", "0", "coger churro"], ["O", "-", "0", "puerta"],
+                                   ["O", "-", "0", "norte"], ["O", "-", "0", "mirar basura"],
+                                   ["B", "objetos", "0", ""]])
+        textos = [r for r in renglones if r.startswith("T\t")]
+        self.assertEqual(len(textos), len(set(textos)))
+        self.assertIn("T\tVale, he cogido un churro", textos)
+        # Y se retoma de ahí.
+        self.cargar_pagina()
+        self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro", "- Donuts"])
 
     def test_deshacer_hasta_el_principio(self):
         self.nueva_partida(" 0  0  0  0  3  2  0  0  0\r\n")

@@ -1,0 +1,27 @@
+#!/usr/bin/env python3
+# Copia un guion o una hoja de estilo de la página al sitio sin lo que sólo
+# sirve a quien lo lee: los comentarios, la sangría y las líneas vacías. Lo
+# demás no cambia, ni de orden ni de renglón, así que el navegador lo lee
+# igual y un error sigue señalando una línea que se encuentra.
+#
+# Uso: compactar.py ORIGEN DESTINO
+import re
+import sys
+
+origen, destino = sys.argv[1], sys.argv[2]
+with open(origen, encoding="utf-8") as f:
+    texto = f.read()
+
+if origen.endswith(".css"):
+    # En la hoja no hay «/*» dentro de ninguna cadena.
+    texto = re.sub(r"/\*.*?\*/", "", texto, flags=re.S)
+    lineas = texto.split("\n")
+elif origen.endswith(".js"):
+    # Sólo los comentarios de línea entera: los guiones no tienen cadenas
+    # de varias líneas que pudieran empezar una por «//».
+    lineas = [l for l in texto.split("\n") if not l.lstrip().startswith("//")]
+else:
+    sys.exit("compactar.py: no sé compactar " + origen)
+
+with open(destino, "w", encoding="utf-8") as f:
+    f.write("".join(l.strip() + "\n" for l in lineas if l.strip()))
