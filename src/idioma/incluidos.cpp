@@ -28,8 +28,8 @@ Catalogo CatalogoIncluido(Idioma idioma) {
 
 void ElegirIncluido(Idioma idioma) { Elegir(idioma, CatalogoIncluido(idioma)); }
 
-void ElegirLenguaDelPrograma(int argc, char** argv, std::string* error) {
-    const Idioma idioma = IdiomaDelPrograma(argc, argv, EntornoDelProceso());
+void ElegirLenguaDelPrograma(int argc, char** argv, const Entorno& entorno, std::string* error) {
+    const Idioma idioma = IdiomaDelPrograma(argc, argv, entorno);
     const char* fichero = std::getenv("ZARPON_CATALOGO");
     if (fichero != nullptr && *fichero != '\0') {
         std::string porque;

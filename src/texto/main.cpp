@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     // La lengua, antes que nada: la ayuda y los errores de las opciones ya
     // salen en ella.
     std::string error;
-    zarpon::idioma::ElegirLenguaDelPrograma(argc, argv, &error);
+    zarpon::idioma::ElegirLenguaDelPrograma(argc, argv, zarpon::idioma::EntornoDelProceso(), &error);
     if (!error.empty()) std::fprintf(stderr, "zarpon-texto: %s\n", error.c_str());
     std::string mensaje;
     int codigo = 0;

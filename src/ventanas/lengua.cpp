@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -15,7 +16,9 @@ namespace zarpon::ventanas {
 bool ElegirLengua(int argc, char** argv, const idioma::Entorno& entorno, std::string& error) {
     // Primero la lengua, para que el porqué de una opción mala ya salga en
     // la del entorno.
-    idioma::ElegirIncluido(idioma::IdiomaDelPrograma(argc, argv, entorno));
+    std::string catalogo;
+    idioma::ElegirLenguaDelPrograma(argc, argv, entorno, &catalogo);
+    if (!catalogo.empty()) std::fprintf(stderr, "zarpon: %s\n", catalogo.c_str());
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         std::string_view valor;

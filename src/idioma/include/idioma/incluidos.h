@@ -27,6 +27,6 @@ void ElegirIncluido(Idioma idioma);
 // catálogo sin rehacer el programa, y las pruebas juegan la seudolengua).
 // Si ese fichero no se puede leer, el porqué va a `error` y se sigue con el
 // incluido.
-void ElegirLenguaDelPrograma(int argc, char** argv, std::string* error = nullptr);
+void ElegirLenguaDelPrograma(int argc, char** argv, const Entorno& entorno, std::string* error = nullptr);
 
 }  // namespace zarpon::idioma
