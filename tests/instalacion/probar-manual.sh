@@ -16,8 +16,9 @@ fallos=0
 falla() { echo "FALLO: $*"; fallos=$((fallos + 1)); }
 
 # El texto compuesto, en una sola línea y con un solo blanco entre palabras:
-# así se busca una frase sin que importe dónde partió la línea groff.
-compuesta() { man -l "$1" 2>/dev/null | tr -s ' \n' '  '; }
+# así se busca una frase sin que importe dónde partió la línea groff. Cada
+# página se compone una vez, y se busca todo en lo compuesto.
+declare -A compuesta=()
 
 for pagina in zarpon zarpon-texto zarpon-escritorio; do
   f="$paginas/$pagina.6"
@@ -26,6 +27,7 @@ for pagina in zarpon zarpon-texto zarpon-escritorio; do
   [ -z "$avisos" ] || falla "groff avisa en $pagina.6: $avisos"
   avisos="$(man --warnings -E UTF-8 -l -Tutf8 -Z "$f" 2>&1 >/dev/null)"
   [ -z "$avisos" ] || falla "man avisa en $pagina.6: $avisos"
+  compuesta[$pagina]="$(man -l "$f" 2>/dev/null | tr -s ' \n' '  ')"
 done
 
 # Lo que tiene que decir cada página, tal cual se lee compuesta.
@@ -63,7 +65,7 @@ declare -A debe=(
 for caso in "${!debe[@]}"; do
   pagina="${debe[$caso]%%|*}"
   frase="${debe[$caso]#*|}"
-  grep -qF -- "$frase" <<<"$(compuesta "$paginas/$pagina.6")" ||
+  grep -qF -- "$frase" <<<"${compuesta[$pagina]-}" ||
     falla "$caso: $pagina.6 no dice «$frase»"
 done
 
@@ -77,7 +79,7 @@ dice="$(cd "$obra" && printf ':guardar\n:cargar\n' | "$texto")"
 for mensaje in "$no_guarda" "$no_carga"; do
   grep -qxF -- "> $mensaje" <<<"$dice" || falla "el juego no escribe «$mensaje»: $dice"
   for pagina in zarpon zarpon-texto; do
-    grep -qF -- "$mensaje" <<<"$(compuesta "$paginas/$pagina.6")" ||
+    grep -qF -- "$mensaje" <<<"${compuesta[$pagina]-}" ||
       falla "$pagina.6 no cita «$mensaje»"
   done
 done
