@@ -9,13 +9,27 @@ export QT_QPA_PLATFORM=offscreen
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
+# Deja en $cpu los segundos de procesador (usuario y sistema) que llevan
+# gastados los procesos que esta shell ya ha esperado. Sin subshell: una
+# subshell sólo vería los suyos.
+cpu_gastada() {
+  local f="$tmp/cpu.$BASHPID"
+  times >"$f"
+  cpu=$(awk 'NR == 2 { s = 0; for (i = 1; i <= 2; i++) { split($i, t, "m"); s += t[1] * 60 + t[2] } printf "%d", s }' "$f")
+}
+
 # fase NOMBRE ORDEN...: corre la orden y apunta en $tmp/fases lo que ha
-# tardado, y si ha fallado.
+# tardado, el procesador que ha gastado (en una máquina cargada, lo que
+# tarda engaña; esto no tanto) y si ha fallado.
 fase() {
-  local nombre="$1" inicio=$SECONDS estado=0
+  local nombre="$1" inicio=$SECONDS antes estado=0
   shift
+  cpu_gastada
+  antes=$cpu
   "$@" || estado=$?
-  printf '  %-32s %5d s%s\n' "$nombre" $((SECONDS - inicio)) "$( ((estado == 0)) || echo '   FALLA')" >>"$tmp/fases"
+  cpu_gastada
+  printf '  %-32s %5d s %6d s de procesador%s\n' "$nombre" $((SECONDS - inicio)) $((cpu - antes)) \
+    "$( ((estado == 0)) || echo '   FALLA')" >>"$tmp/fases"
   return "$estado"
 }
 
@@ -42,5 +56,6 @@ cat "$tmp/navegador.log"
 echo
 echo "Lo que ha tardado cada fase:"
 cat "$tmp/fases"
-printf '  %-32s %5d s\n' "en total" $((SECONDS - inicio))
+cpu_gastada
+printf '  %-32s %5d s %6d s de procesador\n' "en total" $((SECONDS - inicio)) "$cpu"
 exit "$fallo"

@@ -242,7 +242,9 @@ class Pagina(unittest.TestCase):
         return self.d.execute_async_script(codigo, *args)
 
     def esperar(self, condicion, que_pasa, segundos=None):
-        WebDriverWait(self.d, segundos or self.espera).until(lambda d: condicion(), que_pasa)
+        # Se mira cada 50 ms, no cada medio segundo como WebDriverWait por
+        # omisión: la página suele estar lista mucho antes.
+        WebDriverWait(self.d, segundos or self.espera, poll_frequency=0.05).until(lambda d: condicion(), que_pasa)
 
     def arrancado(self):
         return self.js("var f = document.getElementById('Form1');"
@@ -324,13 +326,17 @@ def clases_escritas(ruta):
             any(isinstance(m, ast.FunctionDef) and m.name.startswith("test") for m in n.body)]
 
 
-def reunir(modulo, nombres=()):
+def reunir(modulo, nombres=(), salvo=()):
     """Las pruebas de un módulo: todas sus clases, halladas solas, o sólo las
-    que se nombren (Clase o Clase.test_...)."""
+    que se nombren (Clase o Clase.test_...), o todas salvo las clases de
+    `salvo`."""
     cargador = unittest.TestLoader()
     if nombres:
         return cargador.loadTestsFromNames(nombres, modulo)
-    return cargador.loadTestsFromModule(modulo)
+    suite = cargador.loadTestsFromModule(modulo)
+    if salvo:
+        suite = unittest.TestSuite(p for p in suite if not clases_de(p) & set(salvo))
+    return suite
 
 
 def clases_de(suite):
@@ -353,11 +359,32 @@ def faltan(ruta, suite):
     return sorted(set(escritas) - corridas), len(escritas) - len(corridas & set(escritas))
 
 
-def correr(modulo, nombres=()):
+def correr(modulo, nombres=(), salvo=()):
     """Corre las pruebas de un módulo y sale con 0 si todo va bien. Si corre
-    todas, falla también si corre menos clases de las que tiene escritas."""
-    suite = reunir(modulo, nombres)
-    if not nombres:
+    todas, falla también si corre menos clases de las que tiene escritas.
+    Con `salvo`, corre todas las clases menos esas, que tienen que estar
+    escritas: así una batería se reparte entre varias entradas de CTest, cada
+    una con su Chromium, y la última se lleva las que no se nombren en otra."""
+    if salvo:
+        if nombres:
+            sys.exit("o pruebas que correr o clases que dejar fuera, no las dos cosas")
+        desconocidas = set(salvo) - set(clases_escritas(modulo.__file__))
+        if desconocidas:
+            print("%s no tiene estas clases: %s" % (os.path.basename(modulo.__file__), ", ".join(sorted(desconocidas))),
+                  file=sys.stderr)
+            sys.exit(1)
+    suite = reunir(modulo, nombres, salvo)
+    if salvo:
+        # Las que no se dejan fuera, todas: también aquí falla una clase
+        # tapada por otra del mismo nombre.
+        sin_correr, de_menos = faltan(modulo.__file__, suite)
+        de_menos -= len(set(salvo))
+        if de_menos or not clases_de(suite):
+            print("%s: de las clases que no se dejan fuera, %d no se corren: %s" %
+                  (os.path.basename(modulo.__file__), de_menos,
+                   ", ".join(sorted(set(sin_correr) - set(salvo))) or "(repetidas o ninguna)"), file=sys.stderr)
+            sys.exit(1)
+    elif not nombres:
         sin_correr, de_menos = faltan(modulo.__file__, suite)
         if de_menos:
             print("%s tiene %d clases de pruebas que no se corren: %s" %

@@ -431,12 +431,13 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument("--sitio", required=True)
     p.add_argument("--capturas", required=True)
+    p.add_argument("--salvo", nargs="+", default=[], metavar="CLASE", help="todas las clases menos estas")
     ARGS, resto = p.parse_known_args()
     ARGS.sitio = os.path.abspath(ARGS.sitio)
     ARGS.capturas = os.path.abspath(ARGS.capturas)
     # Detrás de las opciones, si se quiere, las pruebas que correr
     # (Movil.test_...); si no, todas las clases del fichero.
-    comun.correr(sys.modules[__name__], resto)
+    comun.correr(sys.modules[__name__], resto, ARGS.salvo)
 
 
 if __name__ == "__main__":

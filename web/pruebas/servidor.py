@@ -767,13 +767,14 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument("--sitio", required=True)
     p.add_argument("--fuente", required=True, help="la carpeta web de las fuentes")
+    p.add_argument("--salvo", nargs="+", default=[], metavar="CLASE", help="todas las clases menos estas")
     p.add_argument("clases", nargs="*")
     ARGS = p.parse_args()
     ARGS.sitio = os.path.abspath(ARGS.sitio)
     ARGS.fuente = os.path.abspath(ARGS.fuente)
     # Las que se nombren (Clase o Clase.test_...); si no, todas las clases
     # del fichero.
-    comun.correr(sys.modules[__name__], ARGS.clases)
+    comun.correr(sys.modules[__name__], ARGS.clases, ARGS.salvo)
 
 
 if __name__ == "__main__":
