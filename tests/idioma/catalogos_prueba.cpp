@@ -76,13 +76,16 @@ TEST(Seudolengua, NingunTextoSinMarcas) {
 }
 
 // El inglés trae todo lo que trae la plantilla (la seudolengua tiene cada
-// mensaje de la plantilla): si msgfmt se dejara alguno (fuzzy, sin traducir),
-// ese texto saldría en castellano.
+// mensaje de la plantilla menos el vocabulario, que no lleva: se juega con
+// el castellano): si msgfmt se dejara alguno (fuzzy, sin traducir), ese
+// texto saldría en castellano.
 TEST(Ingles, TraeCadaMensajeDeLaPlantilla) {
     const Catalogo seudo = Cargar("seudo.mo");
     const Catalogo ingles = Cargar("en.mo");
     EXPECT_NE(ingles.Cabecera().find("Language: en\n"), std::string_view::npos) << ingles.Cabecera();
-    EXPECT_EQ(ingles.Tamano(), seudo.Tamano());
+    EXPECT_EQ(ingles.Tamano(), seudo.Tamano() + 1);
+    EXPECT_TRUE(ingles.Buscar("vocabulario", "tabla"));
+    EXPECT_FALSE(seudo.Buscar("vocabulario", "tabla"));
     for (const auto& m : seudo.Mensajes()) {
         EXPECT_TRUE(ingles.Buscar(m.contexto, m.id)) << "contexto «" << m.contexto << "», id «" << m.id << "»";
     }
