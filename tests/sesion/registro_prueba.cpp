@@ -200,7 +200,9 @@ TEST_P(Choques, EnCadaOperacionSeRetomaAntesODespuesDelPasoAMedias) {
         for (const std::string& aviso : m.vista.avisos) ASSERT_NE(aviso, kAvisoPerdida);
         // Sólo una línea a medias al final del vivo se lleva algo que el
         // jugador tenga que saber; lo demás no pierde nada.
-        if (GetParam() == CajonQueFalla::Modo::Falla || !cajon.fueAnadir) ASSERT_TRUE(m.vista.avisos.empty());
+        if (GetParam() == CajonQueFalla::Modo::Falla || !cajon.fueAnadir) {
+            ASSERT_TRUE(m.vista.avisos.empty());
+        }
         if (GetParam() == CajonQueFalla::Modo::Para) {
             const Foto& antes = fotos[static_cast<std::size_t>(std::max(enVuelo, 0))];
             const Foto& despues = fotos[static_cast<std::size_t>(enVuelo + 1)];

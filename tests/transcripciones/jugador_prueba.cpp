@@ -92,23 +92,30 @@ INSTANTIATE_TEST_SUITE_P(Partidas, TranscripcionDeLaSesion,
                          testing::ValuesIn(Transcripciones(fs::path(ZARPON_DATOS_PRUEBAS) / "transcripciones")),
                          [](const testing::TestParamInfo<fs::path>& info) { return NombreDePrueba(info.param); });
 
-// Una partida corta en el terminal, con su propia casa y sus carpetas XDG, y
-// sin nada al azar (el terminal juega con el reloj de verdad).
+// Juega entrada.txt de la carpeta en el terminal, con su propia casa y sus
+// carpetas XDG, en castellano salvo que las opciones pidan otra lengua, y
+// con la transcripción en jugada.txt. Devuelve el código de salida.
+int JugarEnElTerminal(const CarpetaTemporal& carpeta, const CarpetaTemporal& casa, const std::string& opciones) {
+    const std::string c = casa.ruta().string();
+    const std::string orden = "cd '" + carpeta.ruta().string() + "' && LANGUAGE=es HOME='" + c +
+                              "' XDG_CONFIG_HOME='" + c + "/config' XDG_DATA_HOME='" + c + "/datos' XDG_STATE_HOME='" +
+                              c + "/estado' XDG_CACHE_HOME='" + c + "/cache' XDG_RUNTIME_DIR='" + c + "' '" ZARPON_TEXTO
+                              "' " + opciones + " --transcripcion jugada.txt < entrada.txt > salida.txt";
+    FILE* tubo = popen(orden.c_str(), "r");
+    if (tubo == nullptr) return -1;
+    const int estado = pclose(tubo);
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+// Una partida corta en el terminal, sin nada al azar (el terminal juega con
+// el reloj de verdad).
 TEST(TranscripcionDelJugador, LaDelTerminalSeVuelveAJugarComoLasDeLaCarpeta) {
     const CarpetaTemporal carpeta;
     const CarpetaTemporal casa;
     std::ofstream(carpeta / "entrada.txt", std::ios::binary)
         << "coger el churro.\n:objetos\npuerta\n:ayuda\ndar churro policia\n:guardar\ncoger dinero\n"
            ":salidas\n:cargar\n:descripcion\nfin\n";
-    const std::string c = casa.ruta().string();
-    const std::string orden = "cd '" + carpeta.ruta().string() + "' && LANGUAGE=es HOME='" + c + "' XDG_CONFIG_HOME='" + c +
-                              "/config' XDG_DATA_HOME='" + c + "/datos' XDG_STATE_HOME='" + c +
-                              "/estado' XDG_CACHE_HOME='" + c + "/cache' XDG_RUNTIME_DIR='" + c +
-                              "' '" ZARPON_TEXTO "' --transcripcion jugada.txt < entrada.txt > salida.txt";
-    FILE* tubo = popen(orden.c_str(), "r");
-    ASSERT_NE(tubo, nullptr);
-    const int estado = pclose(tubo);
-    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+    ASSERT_EQ(JugarEnElTerminal(carpeta, casa, ""), 0);
 
     const fs::path jugada = carpeta / "jugada.txt";
     const Guion guion = LeerGuion(jugada);
@@ -130,15 +137,7 @@ TEST(TranscripcionDelJugador, LaDelTerminalEnInglesSeVuelveAJugarEnIngles) {
     std::ofstream(carpeta / "entrada.txt", std::ios::binary)
         << "take the churro\n:objetos\ni\ngo out\ngive the churro to the cop\nsave\nnick the money\n"
            ":salidas\n:cargar\nl\nq\n";
-    const std::string c = casa.ruta().string();
-    const std::string orden = "cd '" + carpeta.ruta().string() + "' && LANGUAGE=es HOME='" + c +
-                              "' XDG_CONFIG_HOME='" + c + "/config' XDG_DATA_HOME='" + c + "/datos' XDG_STATE_HOME='" +
-                              c + "/estado' XDG_CACHE_HOME='" + c + "/cache' XDG_RUNTIME_DIR='" + c +
-                              "' '" ZARPON_TEXTO "' --idioma en --transcripcion jugada.txt < entrada.txt > salida.txt";
-    FILE* tubo = popen(orden.c_str(), "r");
-    ASSERT_NE(tubo, nullptr);
-    const int estado = pclose(tubo);
-    ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+    ASSERT_EQ(JugarEnElTerminal(carpeta, casa, "--idioma en"), 0);
 
     const fs::path jugada = carpeta / "jugada.txt";
     const EnLengua ingles(idioma::Idioma::Ingles);

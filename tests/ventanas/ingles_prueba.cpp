@@ -278,27 +278,7 @@ TEST_F(EnIngles, NingunTextoDeLasVentanasSeQuedaEnCastellano) {
         EXPECT_TRUE(!traduccion || *traduccion == t) << donde << ": «" << t << "» sigue en castellano";
     };
     Ventana v;
-    v.form.Transcripcion_Triggered();
-    ventanas::Form2 form2{[] {}};
-    ventanas::Form3 form3{[] {}};
-    int vistos = 0;
-    for (QWidget* ventana : std::initializer_list<QWidget*>{&v.form, &form2, &form3,
-                                                            v.form.findChild<QDialog*>(QStringLiteral("Transcripcion"))}) {
-        ASSERT_NE(ventana, nullptr);
-        QList<QWidget*> controles = ventana->findChildren<QWidget*>();
-        controles.prepend(ventana);
-        for (QWidget* w : controles) {
-            const std::string donde = ventana->objectName().toStdString() + "." + w->objectName().toStdString();
-            revisar(w->windowTitle(), donde + " (título)");
-            revisar(w->accessibleName(), donde + " (nombre)");
-            revisar(w->accessibleDescription(), donde + " (descripción)");
-            if (auto* b = qobject_cast<QAbstractButton*>(w)) revisar(b->text(), donde);
-            if (auto* e = qobject_cast<QLabel*>(w)) revisar(e->text(), donde);
-            for (QAction* a : w->actions()) revisar(a->text(), donde + " (" + a->objectName().toStdString() + ")");
-            ++vistos;
-        }
-    }
-    EXPECT_GT(vistos, 40);
+    EXPECT_GT(CadaTextoDeLasVentanas(v, revisar), 40);
 }
 
 // Cada línea que puede escribir el mundo inglés en la lista cabe en ella:

@@ -63,34 +63,12 @@ TEST_F(EnSeudolengua, TodoLoQueLaVentanaEnsenaVieneDelCatalogo) {
         v.Tecla(Qt::Key_Return);
     }
     v.Pulsar("Command3");
-    v.form.Transcripcion_Triggered();
-    ventanas::Form2 form2{[] {}};
-    ventanas::Form3 form3{[] {}};
-    int vistos = 0;
-    for (QWidget* ventana : std::initializer_list<QWidget*>{&v.form, &form2, &form3,
-                                                            v.form.findChild<QDialog*>(QStringLiteral("Transcripcion"))}) {
-        ASSERT_NE(ventana, nullptr);
-        QList<QWidget*> controles = ventana->findChildren<QWidget*>();
-        controles.prepend(ventana);
-        for (QWidget* w : controles) {
-            const std::string donde = ventana->objectName().toStdString() + "." + w->objectName().toStdString();
-            const auto mirar = [&](const QString& texto, const char* que) {
-                EXPECT_TRUE(Marcado(texto)) << donde << " (" << que << "): «" << texto.toStdString() << "»";
-            };
-            // El título de las ventanas es el nombre del héroe, que no se traduce.
-            if (w->isWindow() && w->windowTitle() != QStringLiteral("El Zarpón")) mirar(w->windowTitle(), "título");
-            mirar(w->accessibleName(), "nombre");
-            mirar(w->accessibleDescription(), "descripción");
-            mirar(w->toolTip(), "ayuda emergente");
-            if (auto* b = qobject_cast<QAbstractButton*>(w)) mirar(b->text(), "texto");
-            if (auto* e = qobject_cast<QLabel*>(w)) mirar(e->text(), "texto");
-            if (auto* l = qobject_cast<QListWidget*>(w))
-                for (int i = 0; i < l->count(); ++i) mirar(l->item(i)->text(), "lista");
-            for (QAction* a : w->actions()) mirar(a->text(), "acción");
-            ++vistos;
-        }
-    }
-    EXPECT_GT(vistos, 40);
+    const auto mirar = [](const QString& texto, const std::string& donde) {
+        // El título de las ventanas es el nombre del héroe, que no se traduce.
+        if (texto == QStringLiteral("El Zarpón")) return;
+        EXPECT_TRUE(Marcado(texto)) << donde << ": «" << texto.toStdString() << "»";
+    };
+    EXPECT_GT(CadaTextoDeLasVentanas(v, mirar), 40);
     EXPECT_EQ(v.Lista().front(), "⟦- Llaves del coche⟧");
 }
 

@@ -1,6 +1,9 @@
 #include "ventana.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +12,8 @@
 #include <QWindow>
 
 #include <sstream>
+
+#include "ventanas/finales.h"
 
 namespace zarpon::pruebas {
 
@@ -89,6 +94,35 @@ void Capturar(QWidget& ventana, const char* nombre) {
 
 QPoint CentroEnVentana(const QWidget& control) {
     return control.mapTo(control.window(), control.rect().center());
+}
+
+int CadaTextoDeLasVentanas(Ventana& v, const MirarTexto& mirar) {
+    v.form.Transcripcion_Triggered();
+    ventanas::Form2 form2{[] {}};
+    ventanas::Form3 form3{[] {}};
+    auto* transcripcion = v.form.findChild<QDialog*>(QStringLiteral("Transcripcion"));
+    EXPECT_NE(transcripcion, nullptr);
+    int vistos = 0;
+    for (QWidget* ventana : {static_cast<QWidget*>(&v.form), static_cast<QWidget*>(&form2),
+                             static_cast<QWidget*>(&form3), static_cast<QWidget*>(transcripcion)}) {
+        if (ventana == nullptr) continue;
+        QList<QWidget*> controles = ventana->findChildren<QWidget*>();
+        controles.prepend(ventana);
+        for (QWidget* w : controles) {
+            const std::string donde = ventana->objectName().toStdString() + "." + w->objectName().toStdString();
+            if (w->isWindow()) mirar(w->windowTitle(), donde + " (título)");
+            mirar(w->accessibleName(), donde + " (nombre)");
+            mirar(w->accessibleDescription(), donde + " (descripción)");
+            mirar(w->toolTip(), donde + " (ayuda emergente)");
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) mirar(b->text(), donde);
+            if (auto* e = qobject_cast<QLabel*>(w)) mirar(e->text(), donde);
+            if (auto* l = qobject_cast<QListWidget*>(w))
+                for (int i = 0; i < l->count(); ++i) mirar(l->item(i)->text(), donde + " (lista)");
+            for (QAction* a : w->actions()) mirar(a->text(), donde + " (" + a->objectName().toStdString() + ")");
+            ++vistos;
+        }
+    }
+    return vistos;
 }
 
 }  // namespace zarpon::pruebas

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,15 @@ struct Ventana {
     QTemporaryDir sesion;
     ventanas::Form1 form;
 };
+
+// Cada texto que se lee o se oye en las cuatro ventanas: Form1 tal como
+// esté, su transcripción (que abre) y las dos del final; los títulos, los
+// nombres y descripciones accesibles, las ayudas emergentes, los textos de
+// los botones y las etiquetas, las acciones y las líneas de las listas. A
+// cada uno, dónde está («Form1.Command3 (nombre)»). Devuelve cuántos
+// controles ha mirado.
+using MirarTexto = std::function<void(const QString& texto, const std::string& donde)>;
+int CadaTextoDeLasVentanas(Ventana& v, const MirarTexto& mirar);
 
 // Cada prueba trabaja en una carpeta vacía suya: la partida guardada va a
 // parar allí y nunca a la carpeta de compilación.

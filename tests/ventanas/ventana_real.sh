@@ -160,6 +160,23 @@ esperar_modal() {
   esperar "no se abre la ventana de $1" test "$(xdotool search --onlyvisible --classname '^zarpon$' 2>/dev/null | wc -l)" -ge 2
 }
 
+# Escape en la caja abre la despedida. Con la máquina muy cargada, la tecla
+# puede llegar antes de que la caja tenga el foco y perderse: si en diez
+# segundos no hay despedida, se vuelve a pulsar en la caja (nunca con la
+# despedida ya abierta, que Escape cerraría).
+escape_hasta_la_despedida() {
+  for _ in 1 2 3 4 5; do
+    caja
+    xdotool key Escape
+    for _ in $(seq 100); do
+      [ "$(xdotool search --onlyvisible --classname '^zarpon$' 2>/dev/null | wc -l)" -ge 2 ] && return 0
+      sigue_vivo || fallo "Escape: zarpon ya no está"
+      sleep 0.1
+    done
+  done
+  fallo "no se abre la ventana de la despedida"
+}
+
 # Cada salida del juego acaba también la sesión: la próxima vez, sala 1.
 # Para los dos finales, una partida guardada en la sala 12.
 sala12="2 3 1 2 12 2 2 2 2"
@@ -167,7 +184,7 @@ salir() {
   case "$1" in
     boton_fin) clic 432 480 ;;
     orden_fin) orden "mirar el final" ;;
-    escape) caja; xdotool key Escape; esperar_modal "la despedida"; xdotool key Return ;;
+    escape) escape_hasta_la_despedida; xdotool key Return ;;
     victoria|derrota)
       printf ' %s\r\n' "$(echo "$sala12" | sed 's/ /  /g')" >partida.dat
       clic 432 336
