@@ -69,6 +69,7 @@ std::optional<Boton> Juego::BotonDeLaOrden(std::string_view escrita) const {
 
 void Juego::Interpretar(std::string_view escrita) {
     if (terminado_) return;
+    reglaDelTurno_ = nullptr;
     if (const std::optional<Boton> boton = BotonDeLaOrden(escrita)) {
         Pulsar(*boton);
         return;
@@ -81,6 +82,7 @@ void Juego::Interpretar(std::string_view escrita) {
         return;
     }
     if (Cumple(aventura_.reglaPrevia, orden)) {
+        reglaDelTurno_ = &aventura_.reglaPrevia;
         Ejecutar(aventura_.reglaPrevia.efecto);
         return;
     }
@@ -111,6 +113,7 @@ bool Juego::Cumple(const Regla& regla, std::string_view orden) const {
 bool Juego::EvaluarCadena(const std::vector<Regla>& reglas, std::string_view orden) {
     for (const auto& regla : reglas) {
         if (Cumple(regla, orden)) {
+            reglaDelTurno_ = &regla;
             Ejecutar(regla.efecto);
             return true;
         }
@@ -199,6 +202,7 @@ void Juego::CambiarImagen() {
 
 void Juego::Pulsar(Boton boton) {
     if (terminado_) return;
+    reglaDelTurno_ = nullptr;
     switch (boton) {
         case Boton::Objetos: Objetos(); break;
         case Boton::Descripcion: Descripcion(); break;

@@ -247,6 +247,54 @@ TEST(Turno, QuienContesta) {
     }
 }
 
+// El juego dice qué regla contestó a cada evento, sin cambiar nada de lo que
+// hace: la que se disparó, aunque otra después también casara, y ninguna si
+// contestó un botón, FIN, mirar sin más o nadie.
+TEST(Turno, DiceQueReglaContesto) {
+    enum class Quien { Ninguna, Previa, Cola, Desvan0, Desvan1, Desvan2, Desvan3, Sotano1 };
+    const struct {
+        const char* nombre;
+        Estado antes;
+        const char* orden;  // o nada, y se pulsa Objetos
+        Quien regla;
+    } casos[] = {
+        {"LaPrimeraDeLaSala", {.pantalla = kDesvan}, "coger la llave", Quien::Desvan0},
+        {"LaSiguienteSiLaPrimeraNoSeCumple", {.Biblia = kLoLleva, .pantalla = kDesvan}, "coger la llave",
+         Quien::Desvan1},
+        {"LaQueCambiaDeSalaEsLaDeLaSalaDeAntes", {.pantalla = kDesvan}, "bajar", Quien::Desvan2},
+        {"LaPreviaAunqueLaSalaTambienCase", {.Biblia = kLoLleva, .pantalla = kDesvan}, "mirar la llave",
+         Quien::Previa},
+        {"LaDeLaSalaSinLaPrevia", {.pantalla = kDesvan}, "mirar la llave", Quien::Desvan3},
+        {"LaDeLaCola", {.pantalla = kDesvan, .Dinero = kLoLleva}, "mirar el dinero", Quien::Cola},
+        {"LaDeOtraSala", {.pantalla = kSotano}, "llamar", Quien::Sotano1},
+        {"NingunaSiMiraSinMas", {.pantalla = kDesvan}, "mirar", Quien::Ninguna},
+        {"NingunaSiNadieEntiende", {.pantalla = kDesvan}, "bailar", Quien::Ninguna},
+        {"NingunaConFin", {.pantalla = kDesvan}, "coger la llave y fin", Quien::Ninguna},
+        {"NingunaConUnBoton", {.pantalla = kDesvan}, nullptr, Quien::Ninguna},
+    };
+    for (const auto& c : casos) {
+        Juguete j(c.antes);
+        // Antes, una regla que no cambia nada que importe: lo que diga después
+        // es de este evento, no del anterior.
+        j.juego.Interpretar(c.antes.pantalla == kDesvan ? "mirar la llave" : "llamar");
+        ASSERT_NE(j.juego.reglaDelTurno(), nullptr) << c.nombre;
+        if (c.orden != nullptr) j.Orden(c.orden);
+        else j.juego.Pulsar(Boton::Objetos);
+        const Regla* esperada = nullptr;
+        switch (c.regla) {
+            case Quien::Ninguna: break;
+            case Quien::Previa: esperada = &j.mundo.reglaPrevia; break;
+            case Quien::Cola: esperada = &j.mundo.colaComun[0]; break;
+            case Quien::Desvan0: esperada = &kSalaDesvan.reglas[0]; break;
+            case Quien::Desvan1: esperada = &kSalaDesvan.reglas[1]; break;
+            case Quien::Desvan2: esperada = &kSalaDesvan.reglas[2]; break;
+            case Quien::Desvan3: esperada = &kSalaDesvan.reglas[3]; break;
+            case Quien::Sotano1: esperada = &kSalaSotano.reglas[1]; break;
+        }
+        EXPECT_EQ(j.juego.reglaDelTurno(), esperada) << c.nombre;
+    }
+}
+
 // La orden pasa por el vocabulario que trae la aventura, y sólo por ése.
 TEST(Turno, LaOrdenPasaPorElVocabularioDeLaAventura) {
     constexpr Sustitucion kVocabulario[] = {{"TOMAR", "COGER"}};

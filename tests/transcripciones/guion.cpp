@@ -29,30 +29,6 @@ constexpr std::string_view kMarca = "\x01 aquí acababa la lista \x01";
 
 std::string EntreCorchetes(std::string_view rotulo) { return "[" + std::string(rotulo) + "]"; }
 
-class JugadorDelMotor : public Jugador {
-public:
-    explicit JugadorDelMotor(const fs::path& partida) : p_(partida.string()) { p_.hora = kHoraFija; }
-
-    std::vector<std::string>& Lista() override { return p_.frontal.lista; }
-    void Jugar(const Paso& paso) override {
-        switch (paso.tipo) {
-            case Paso::Tipo::Orden:
-                p_.Orden(paso.orden);
-                return;
-            case Paso::Tipo::Deshacer:
-                throw std::invalid_argument("el motor solo no deshace: este guion lo juega la sesión");
-            case Paso::Tipo::Boton:
-                p_.juego.Pulsar(paso.boton);
-                return;
-        }
-    }
-    std::optional<Final> FinalAbierto() override { return p_.frontal.final; }
-    bool Terminado() override { return p_.juego.terminado(); }
-
-private:
-    Partida p_;
-};
-
 }  // namespace
 
 std::string Linea(const Paso& paso) {
@@ -148,6 +124,21 @@ std::string Transcribir(const Guion& guion, Jugador& jugador) {
         }
     }
     return out.str();
+}
+
+JugadorDelMotor::JugadorDelMotor(const fs::path& partida) : p_(partida.string()) { p_.hora = kHoraFija; }
+
+void JugadorDelMotor::Jugar(const Paso& paso) {
+    switch (paso.tipo) {
+        case Paso::Tipo::Orden:
+            p_.Orden(paso.orden);
+            return;
+        case Paso::Tipo::Deshacer:
+            throw std::invalid_argument("el motor solo no deshace: este guion lo juega la sesión");
+        case Paso::Tipo::Boton:
+            p_.juego.Pulsar(paso.boton);
+            return;
+    }
 }
 
 std::string TranscribirConElMotor(const Guion& guion, const fs::path& partida) {

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "doble.h"
 #include "idioma/eleccion.h"
 #include "motor/boton.h"
 #include "motor/frontal.h"
@@ -96,6 +97,23 @@ std::string Transcribir(const Guion& guion, Jugador& jugador);
 
 // El motor con su doble de pruebas, con la partida guardada en `partida`. El
 // motor solo no sabe deshacer: un guion con «> [Deshacer]» lanza.
+class JugadorDelMotor : public Jugador {
+public:
+    explicit JugadorDelMotor(const std::filesystem::path& partida);
+
+    std::vector<std::string>& Lista() override { return p_.frontal.lista; }
+    void Jugar(const Paso& paso) override;
+    std::optional<Final> FinalAbierto() override { return p_.frontal.final; }
+    bool Terminado() override { return p_.juego.terminado(); }
+
+    // El juego que juega: las pruebas miran qué regla contestó a cada evento.
+    const ElZarpon& juego() const { return p_.juego; }
+
+private:
+    Partida p_;
+};
+
+// El guion jugado por JugadorDelMotor.
 std::string TranscribirConElMotor(const Guion& guion, const std::filesystem::path& partida);
 
 }  // namespace zarpon::pruebas

@@ -46,6 +46,10 @@ public:
 
     const Estado& estado() const { return estado_; }
     bool terminado() const { return terminado_; }
+    // La regla que contestó al último evento, o ninguna si fue un botón, FIN,
+    // mirar sin más o algo que nada entiende. El juego no la mira: está para
+    // quien quiera saber qué reglas se disparan (las pruebas).
+    const Regla* reglaDelTurno() const { return reglaDelTurno_; }
 
 private:
     std::string Normalizar(std::string_view escrita) const;
@@ -79,6 +83,7 @@ private:
     Reloj reloj_;
     Estado estado_;
     bool terminado_ = false;
+    const Regla* reglaDelTurno_ = nullptr;
 };
 
 }  // namespace zarpon
