@@ -4,10 +4,13 @@
 #   zarpon        hasta su primer dibujo en pantalla, junto a suelo-qt --pixmaps
 #                 (Qt solo: los mismos controles y dibujos de nuestros tamaños
 #                 hechos en memoria, sin descodificar nada)
-#   zarpon-texto  hasta que pide la primera orden en un terminal, junto a dfrotz
-#                 con una historia de una sala
+#   zarpon-texto  hasta que pide la primera orden en un terminal, en castellano
+#                 (--idioma es) y en inglés (--idioma en), junto a dos suelos
+#                 con una historia de una sala: dfrotz (sin curses) y frotz
+#                 (con curses, como juega quien abre un terminal; como root
+#                 corre como nobody, porque como root no quiere correr)
 #
-# Las cuatro cosas se arrancan por rondas intercaladas (A B C D, D C B A, ...)
+# Las seis cosas se arrancan por rondas intercaladas (A B C D, D C B A, ...)
 # en un servidor X virtual propio, así que el ruido de la máquina les toca a
 # todas por igual. Las cifras sólo valen como razones dentro de la misma tanda:
 # se dan la razón de las medianas y la mediana de las razones de cada ronda.
@@ -31,7 +34,7 @@ while getopts r:n o; do
   case $o in
     r) rondas=$OPTARG ;;
     n) compilar= ;;
-    *) sed -n '18,24p' "$0" >&2; exit 2 ;;
+    *) sed -n '22,28p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -42,7 +45,7 @@ obra=$build/bench/arranque
 mkdir -p "$obra"
 export PATH="$PATH:/usr/games"
 
-for orden in Xvfb xdpyinfo cc inform6 dfrotz; do
+for orden in Xvfb xdpyinfo cc inform6 dfrotz frotz; do
   command -v "$orden" >/dev/null || { echo "arranque.sh: falta $orden (scripts/instalar-paquetes.sh)" >&2; exit 2; }
 done
 
@@ -90,12 +93,22 @@ done
 # Qt en la pantalla de verdad, sin escalas de quien llame (probar.sh pone offscreen).
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
 
-# sujeto|sonda|orden
+# El frotz de curses no corre como root: entonces corre como nobody, que
+# tiene que poder leer la historia y entrar en la carpeta.
+como_frotz=
+if [ "$(id -u)" = 0 ]; then
+  como_frotz="-u nobody"
+  chmod o+rx "$obra" && chmod o+r "$obra/diminuta.z5" || exit 2
+fi
+
+# sujeto|sonda (con sus opciones)|orden
 sujetos=(
   "suelo-qt|ventana|$suelo --pixmaps"
   "zarpon|ventana|$zarpon"
   "dfrotz|indicador|dfrotz $obra/diminuta.z5"
-  "zarpon-texto|indicador|$texto"
+  "frotz|indicador $como_frotz|frotz $obra/diminuta.z5"
+  "zarpon-texto-es|indicador|$texto --idioma es"
+  "zarpon-texto-en|indicador|$texto --idioma en"
 )
 [ -n "$antes" ] && sujetos+=("zarpon-antes|ventana|$antes")
 [ -n "$texto_antes" ] && sujetos+=("zarpon-texto-antes|indicador|$texto_antes")
@@ -112,8 +125,8 @@ for r in $(seq 0 "$rondas"); do # la ronda 0 calienta y no cuenta
     IFS='|' read -r sujeto sonda programa <<<"$s"
     # Cada arranque en una carpeta vacía: sin partida guardada de nadie.
     rm -rf "$obra/carpeta" && mkdir -p "$obra/carpeta"
-    # shellcheck disable=SC2086  # la orden se parte en palabras a propósito
-    linea=$(cd "$obra/carpeta" && timeout 60 "$obra/$sonda" -t 20 -- $programa </dev/null 2>/dev/null | tail -1)
+    # shellcheck disable=SC2086  # la sonda y la orden se parten en palabras a propósito
+    linea=$(cd "$obra/carpeta" && timeout 60 "$obra/"$sonda -t 20 -- $programa </dev/null 2>/dev/null | tail -1)
     ((r == 0)) || echo "ronda=$r sujeto=$sujeto ${linea:-error=sin-salida}" >>"$tanda"
   done
 done
@@ -162,7 +175,7 @@ END {
       resumen(s, "startup_ms", 1), resumen(s, "cpu_ms", 1), resumen(s, "espera_ms", 1), resumen(s, "paint_rss_kb", 1024)
   }
   printf "%-24s %-22s %-22s %-20s %-18s %s\n", "", "primera orden ms", "", "", "", ""
-  n = split("dfrotz zarpon-texto zarpon-texto-antes", terminales, " ")
+  n = split("dfrotz frotz zarpon-texto-es zarpon-texto-en zarpon-texto-antes", terminales, " ")
   for (i = 1; i <= n; i++) {
     s = terminales[i]
     if (s == "zarpon-texto-antes" && !(s in sujetos)) continue
@@ -178,11 +191,20 @@ END {
       razon("zarpon-antes", "suelo-qt", "paint_ms"), med["zarpon-antes", "paint_rss_kb"]
     printf "                                  CPU hasta el dibujo %s\n", razon("zarpon-antes", "suelo-qt", "cpu_ms")
   }
-  printf "terminal  zarpon-texto / dfrotz:  primera orden %s; pico %.1f MiB\n", \
-    razon("zarpon-texto", "dfrotz", "startup_ms"), med["zarpon-texto", "rss_kb"]
-  if ("zarpon-texto-antes" in sujetos)
-    printf "          antes / dfrotz:         primera orden %s; pico %.1f MiB\n", \
-      razon("zarpon-texto-antes", "dfrotz", "startup_ms"), med["zarpon-texto-antes", "rss_kb"]
+  n = split("es en", lenguas, " ")
+  for (i = 1; i <= n; i++) {
+    s = "zarpon-texto-" lenguas[i]
+    printf "%-10s%s / frotz:   primera orden %s; pico %.1f MiB\n", (i == 1 ? "terminal" : ""), s, \
+      razon(s, "frotz", "startup_ms"), med[s, "rss_kb"]
+    printf "          %s / frotz:   CPU hasta la orden %s\n", s, razon(s, "frotz", "cpu_ms")
+    printf "          %s / dfrotz:  primera orden %s\n", s, razon(s, "dfrotz", "startup_ms")
+  }
+  printf "          frotz / dfrotz:            primera orden %s\n", razon("frotz", "dfrotz", "startup_ms")
+  if ("zarpon-texto-antes" in sujetos) {
+    printf "          antes / frotz:             primera orden %s; pico %.1f MiB\n", \
+      razon("zarpon-texto-antes", "frotz", "startup_ms"), med["zarpon-texto-antes", "rss_kb"]
+    printf "          antes / dfrotz:            primera orden %s\n", razon("zarpon-texto-antes", "dfrotz", "startup_ms")
+  }
   for (s in errores) { printf "¡%s falló en %d rondas! (mira tanda.txt)\n", s, errores[s]; fallos = 1 }
   exit fallos
 }' "$tanda"

@@ -1,7 +1,7 @@
 /* indicador: cuánto tarda un programa de terminal en pedir su primera orden,
  * en un pseudoterminal de 80 × 24 con TERM=xterm, y su pico de memoria.
  *
- *   indicador [-p CARÁCTER] [-t SEGUNDOS] -- ORDEN [ARG...]
+ *   indicador [-p CARÁCTER] [-t SEGUNDOS] [-u USUARIO] -- ORDEN [ARG...]
  *
  * El indicador está a la vista cuando el último carácter visible que el
  * programa ha escrito (sin secuencias de escape, blancos ni caracteres de
@@ -10,13 +10,17 @@
  *   startup_ms=  desde justo antes de forkpty() hasta esa lectura
  *   rss_kb=      suma de VmHWM del árbol de procesos en ese momento
  *   cpu_ms=, espera_ms=  CPU gastada y tiempo esperando CPU, como «ventana»
- * y luego manda TERM a la sesión (KILL al segundo). Compilar:
+ * y luego manda TERM a la sesión (KILL al segundo). Con -u, el programa
+ * corre como ese usuario, con la carpeta de trabajo por casa: el frotz de
+ * curses no quiere correr como root. Compilar:
  *   cc -O2 -o indicador indicador.c -lutil
  */
 #define _GNU_SOURCE
 #include <errno.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,14 +30,23 @@
 int main(int argc, char **argv) {
     int indicador = '>';
     double limite_s = 20;
+    const char *usuario = NULL;
     int i = 1;
     for (; i < argc; ++i) {
         if (!strcmp(argv[i], "-p") && i + 1 < argc) indicador = (unsigned char)argv[++i][0];
         else if (!strcmp(argv[i], "-t") && i + 1 < argc) limite_s = atof(argv[++i]);
+        else if (!strcmp(argv[i], "-u") && i + 1 < argc) usuario = argv[++i];
         else if (!strcmp(argv[i], "--")) { ++i; break; }
         else break;
     }
-    if (i >= argc) { fprintf(stderr, "uso: indicador [-p CARÁCTER] [-t SEGUNDOS] -- ORDEN [ARG...]\n"); return 2; }
+    if (i >= argc) {
+        fprintf(stderr, "uso: indicador [-p CARÁCTER] [-t SEGUNDOS] [-u USUARIO] -- ORDEN [ARG...]\n");
+        return 2;
+    }
+    const struct passwd *pw = NULL;
+    if (usuario && !(pw = getpwnam(usuario))) { fprintf(stderr, "indicador: no hay usuario %s\n", usuario); return 2; }
+    char casa[4096] = "";
+    if (pw && !getcwd(casa, sizeof casa)) { perror("indicador: getcwd"); return 2; }
 
     struct winsize ws = {24, 80, 0, 0};
     int maestro;
@@ -42,6 +55,10 @@ int main(int argc, char **argv) {
     if (pid < 0) { perror("indicador: forkpty"); return 2; }
     if (pid == 0) {
         setenv("TERM", "xterm", 1);
+        if (pw) {
+            if (setgroups(0, NULL) || setgid(pw->pw_gid) || setuid(pw->pw_uid)) _exit(126);
+            setenv("HOME", casa, 1);
+        }
         execvp(argv[i], argv + i);
         fprintf(stderr, "indicador: no se puede ejecutar %s: %s\n", argv[i], strerror(errno));
         _exit(127);
