@@ -114,7 +114,10 @@ esperar_salida() {
 }
 
 abrir_zarpon
-clic() { xdotool mousemove --window "$ventana" --sync "$1" "$2" click 1; }
+# Sin --sync: xdotool espera a que el puntero se mueva, y si ya estaba ahí
+# (dos clics seguidos en la caja) se queda quince segundos esperando. El
+# servidor X atiende el movimiento y el clic en orden de todos modos.
+clic() { xdotool mousemove --window "$ventana" "$1" "$2" click 1; }
 # Los centros de Guardar Partida y de la caja de órdenes.
 guardar() { clic 432 384; }
 caja() { clic 432 133; }
