@@ -6,7 +6,9 @@
 //
 // zarpon.js (--modulo) va antes dentro de una función, con el Module de
 // arranque.js como parámetro: así sus nombres también son locales y se
-// acortan, y ninguno cuelga de window.
+// acortan, y ninguno cuelga de window, salvo abort, que se puede seguir
+// llamando desde fuera como antes: es como se para el juego a propósito,
+// igual que lo pararía un error dentro de él.
 //
 // Uso: node acortar.js [--modulo] fichero.js
 'use strict';
@@ -17,7 +19,7 @@ const terser = require('/usr/share/emscripten/third_party/terser/terser.js');
 const modulo = process.argv[2] === '--modulo';
 const fichero = process.argv[modulo ? 3 : 2];
 let texto = fs.readFileSync(fichero, 'utf8');
-if (modulo) texto = '(function(Module){' + texto + '\n})(window.Module);\n';
+if (modulo) texto = '(function(Module){' + texto + '\nwindow.abort = abort;\n})(window.Module);\n';
 const arbol = terser.AST_Node.from_mozilla_ast(acorn.parse(texto, {ecmaVersion: 2020}));
 arbol.figure_out_scope({});
 arbol.compute_char_frequency({});

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# Copia un guion o una hoja de estilo de la página al sitio sin lo que sólo
+# Copia la página, un guion o una hoja de estilo al sitio sin lo que sólo
 # sirve a quien lo lee: los comentarios, la sangría, las líneas vacías y, en
 # la hoja, los espacios junto a los signos. Lo demás no cambia, ni de orden
 # ni de renglón, así que el navegador lo lee igual y un error de la hoja
@@ -22,6 +22,12 @@ if origen.endswith(".css"):
     texto = re.sub(r"/\*.*?\*/", "", texto, flags=re.S)
     texto = re.sub(r"[ \t]*([{};,])[ \t]*", r"\1", texto)
     texto = re.sub(r":[ \t]+", ":", texto)
+    lineas = texto.split("\n")
+elif origen.endswith(".html"):
+    # En la página no hay «<!--» dentro de ningún texto ni ningún <pre>: los
+    # comentarios y la sangría sobran, y un salto de línea entre dos
+    # elementos o dos atributos separa igual que varios espacios.
+    texto = re.sub(r"<!--.*?-->", "", texto, flags=re.S)
     lineas = texto.split("\n")
 elif origen.endswith(".js"):
     # Sólo los comentarios de línea entera: los guiones no tienen cadenas
