@@ -297,14 +297,18 @@ var Module = (function () {
     });
   }
 
+  // Ya compilado, se instancia en el acto, sin esperar otra vuelta: el juego
+  // arranca en la misma tarea en la que acaba de llegar.
   function cargarWasm(importaciones, recibir) {
     if (parado) return {};
     modulo.then(function (compilado) {
-      return WebAssembly.instantiate(compilado, importaciones).then(function (instancia) {
-        recibir(instancia, compilado);
-      }, function (e) {
+      var instancia;
+      try {
+        instancia = new WebAssembly.Instance(compilado, importaciones);
+      } catch (e) {
         throw { clave: e instanceof WebAssembly.CompileError ? 'wasm' : 'error' };
-      });
+      }
+      recibir(instancia, compilado);
     }).catch(function (e) {
       parar(e && e.clave ? e.clave : 'error');
     });
