@@ -1,8 +1,9 @@
 // Lo único que hace la página por su cuenta: elegir la lengua y traer su
-// catálogo, arrancar el juego (zarpon.js y zarpon.wasm) en cuanto estén él y
-// la página, decir en claro por qué no arranca si no puede, pararlo todo si
-// el juego se rompe a medias, y apuntarse para poder jugar sin red. Todo lo
-// demás lo hace el juego, también poner la página en su lengua.
+// catálogo, pedir el cerrojo del registro de la sesión, arrancar el juego
+// (zarpon.js y zarpon.wasm) en cuanto estén él y la página, decir en claro
+// por qué no arranca si no puede, pararlo todo si el juego se rompe a
+// medias, y apuntarse para poder jugar sin red. Todo lo demás lo hace el
+// juego, también poner la página en su lengua.
 // index.html lo carga con defer, antes que zarpon.js: no para el primer
 // pintado de la página.
 'use strict';
