@@ -10,10 +10,12 @@
 #   2. Bytes de la primera visita: lo que sirve el servidor a un perfil nuevo,
 #      primero para la página y después con lo que guarda el trabajador de
 #      servicio para jugar sin red, frente a cada fichero bajado una vez (el
-#      suelo).
+#      suelo); en castellano y en inglés, y la visita en inglés frente a la
+#      castellana (tope 1.10).
 #   3. Bytes hasta poder jugar, contados por la propia página (Resource
-#      Timing), en el escritorio (1 píxel por punto) y en un móvil (3),
-#      frente a su tope de 300 KiB.
+#      Timing), en el escritorio (1 píxel por punto) y en un móvil (3), en
+#      las dos lenguas, frente a su tope de 300 KiB (que es el de la página
+#      en castellano; en inglés se dice, sin tope).
 #   4. Un turno: de Intro en la caja de órdenes a la lista cambiada y al
 #      siguiente fotograma, frente a la misma lista rehecha en JavaScript
 #      sin motor (el suelo).
@@ -108,9 +110,13 @@ ORDENES = camino_ganador()[:17] + ["MIRAR", "NO SE QUE HACER", "DAR REVISTA VIGI
 Servidor = comun.Servidor
 
 
-def chromium(perfil):
-    # Un navegador en castellano: se mide la página en castellano.
-    return comun.abrir_chromium(perfil, lengua=None, preferencias={"intl.accept_languages": "es-ES,es"})
+# Las lenguas del navegador con las que se mide cada edición: el arranque
+# y el turno, en castellano.
+LENGUAS = {"es": "es-ES,es", "en": "en-US,en"}
+
+
+def chromium(perfil, lengua="es"):
+    return comun.abrir_chromium(perfil, lengua=None, preferencias={"intl.accept_languages": LENGUAS[lengua]})
 
 
 def mediana(xs):
@@ -222,25 +228,30 @@ def medir_turnos(d, servidor):
     return turnos
 
 
-def informe(visita, hasta_jugar, tiempos, turnos, n):
+def informe(visitas, hasta_jugar, tiempos, turnos, n):
     m = statistics.median
     print("Arranque: de la navegación a la sala 1 pintada y la caja lista (ms, mediana (mín–máx), n=%d)" % n)
     print("  juego: %s" % mediana(tiempos["juego"]))
     print("  suelo: %s" % mediana(tiempos["suelo"]))
     print("  juego / suelo = %.2f (tope 1.15)" % razon(m(tiempos["juego"]), m(tiempos["suelo"])))
-    print("Bytes de la primera visita:")
-    print("  la página hasta poder jugar: %d (%.0f KiB)" % (visita["pagina"], visita["pagina"] / 1024))
-    print("  con todo lo que guarda para jugar sin red: %d (%.0f KiB) de 1 MiB" % (visita["todo"], visita["todo"] / 1024))
-    print("  servido en total: %d (%.0f KiB); suelo, cada fichero una vez: %d (%.0f KiB)"
-          % (visita["servido"], visita["servido"] / 1024, visita["todo"], visita["todo"] / 1024))
-    print("  servido / suelo = %.2f (tope 1.00)" % razon(visita["servido"], visita["todo"]))
-    print("    %-36s %7s %7s" % ("fichero", "ocupa", "servido"))
-    for ruta, tam, servido in visita["por_fichero"]:
-        print("    %-36s %7d %7d%s" % (ruta, tam, servido, "  (%.0f veces)" % (servido / tam) if servido > tam else ""))
+    for lengua, visita in visitas.items():
+        print("Bytes de la primera visita, en %s:" % lengua)
+        print("  la página hasta poder jugar: %d (%.0f KiB)" % (visita["pagina"], visita["pagina"] / 1024))
+        print("  con todo lo que guarda para jugar sin red: %d (%.0f KiB) de 1 MiB"
+              % (visita["todo"], visita["todo"] / 1024))
+        print("  servido en total: %d (%.0f KiB); suelo, cada fichero una vez: %d (%.0f KiB)"
+              % (visita["servido"], visita["servido"] / 1024, visita["todo"], visita["todo"] / 1024))
+        print("  servido / suelo = %.2f (tope 1.00)" % razon(visita["servido"], visita["todo"]))
+        print("    %-36s %7s %7s" % ("fichero", "ocupa", "servido"))
+        for ruta, tam, servido in visita["por_fichero"]:
+            print("    %-36s %7d %7d%s" % (ruta, tam, servido, "  (%.0f veces)" % (servido / tam) if servido > tam else ""))
+    print("La primera visita en inglés / en castellano, servido en total = %.2f (tope 1.10)"
+          % razon(visitas["en"]["servido"], visitas["es"]["servido"]))
     print("Bytes hasta poder jugar, según la página (Resource Timing):")
-    for (nombre, ancho, alto, por_punto, _), b in hasta_jugar:
-        print("  %s, %dx%d a %d píxel(es) por punto: %d (%.0f KiB); / 300 KiB = %.2f (tope 1.00)"
-              % (nombre, ancho, alto, por_punto, b, b / 1024, razon(b, TOPE_HASTA_JUGAR)))
+    for lengua, (nombre, ancho, alto, por_punto, _), b in hasta_jugar:
+        print("  en %s, %s, %dx%d a %d píxel(es) por punto: %d (%.0f KiB); / 300 KiB = %.2f%s"
+              % (lengua, nombre, ancho, alto, por_punto, b, b / 1024, razon(b, TOPE_HASTA_JUGAR),
+                 " (tope 1.00)" if lengua == "es" else ""))
     proceso = [t[0] for t in turnos["juego"]]
     fotograma = [t[1] for t in turnos["juego"]]
     suelo_proceso = [t[0] for t in turnos["suelo"]]
@@ -263,22 +274,26 @@ def main():
     servidor = None
     d = None
     try:
-        # --- Bytes de la primera visita, con un perfil nuevo -----------------
-        servidor = Servidor(sitio)
-        d = chromium(os.path.join(tmp, "perfil-bytes"))
-        visita = medir_primera_visita(d, servidor)
-        d.quit()
-        d = None
-        servidor.apagar()
+        # --- Bytes de la primera visita, con un perfil nuevo, en cada lengua -
+        visitas = {}
+        for lengua in LENGUAS:
+            servidor = Servidor(sitio)
+            d = chromium(os.path.join(tmp, "perfil-bytes-" + lengua), lengua)
+            visitas[lengua] = medir_primera_visita(d, servidor)
+            d.quit()
+            d = None
+            servidor.apagar()
+        visita = visitas["es"]
 
         # --- Bytes hasta poder jugar, en el escritorio y en un móvil ---------
         hasta_jugar = []
         servidor = Servidor(sitio)
-        for k, pantalla in enumerate(PANTALLAS):
-            d = chromium(os.path.join(tmp, "perfil-hasta-jugar-%d" % k))
-            hasta_jugar.append((pantalla, medir_hasta_jugar(d, servidor.url, pantalla)))
-            d.quit()
-            d = None
+        for lengua in LENGUAS:
+            for k, pantalla in enumerate(PANTALLAS):
+                d = chromium(os.path.join(tmp, "perfil-hasta-jugar-%s-%d" % (lengua, k)), lengua)
+                hasta_jugar.append((lengua, pantalla, medir_hasta_jugar(d, servidor.url, pantalla)))
+                d.quit()
+                d = None
         servidor.apagar()
 
         # --- Arranque y turno, juego frente a suelo --------------------------
@@ -290,7 +305,7 @@ def main():
         d = chromium(os.path.join(tmp, "perfil-arranque"))
         tiempos = medir_arranque(d, servidor, a.n)
         turnos = medir_turnos(d, servidor)
-        informe(visita, hasta_jugar, tiempos, turnos, a.n)
+        informe(visitas, hasta_jugar, tiempos, turnos, a.n)
     finally:
         if d:
             d.quit()

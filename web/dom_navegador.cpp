@@ -63,16 +63,26 @@ EM_JS(void, zarpon_js_anunciar, (const char* texto, int bytes), {
     document.getElementById('Anuncio').replaceChildren(parrafo);
 });
 
+// Un texto o un atributo que ya está como se pide no se toca: al arrancar en
+// castellano, los de index.html ya lo están, y reescribirlos obligaría a
+// rehacer el estilo y la maqueta de cada elemento antes de pintar la sala 1.
 EM_JS(void, zarpon_js_texto, (const char* id, const char* texto, int bytes), {
-    document.getElementById(UTF8ToString(id)).textContent = UTF8ToString(texto, bytes);
+    var elemento = document.getElementById(UTF8ToString(id));
+    var nuevo = UTF8ToString(texto, bytes);
+    if (elemento.textContent !== nuevo) elemento.textContent = nuevo;
 });
 
 EM_JS(void, zarpon_js_alternativo, (const char* id, const char* texto, int bytes), {
-    document.getElementById(UTF8ToString(id)).alt = UTF8ToString(texto, bytes);
+    var dibujo = document.getElementById(UTF8ToString(id));
+    var nuevo = UTF8ToString(texto, bytes);
+    if (dibujo.alt !== nuevo) dibujo.alt = nuevo;
 });
 
 EM_JS(void, zarpon_js_atributo, (const char* id, const char* atributo, const char* texto, int bytes), {
-    document.getElementById(UTF8ToString(id)).setAttribute(UTF8ToString(atributo), UTF8ToString(texto, bytes));
+    var elemento = document.getElementById(UTF8ToString(id));
+    var nombre = UTF8ToString(atributo);
+    var nuevo = UTF8ToString(texto, bytes);
+    if (elemento.getAttribute(nombre) !== nuevo) elemento.setAttribute(nombre, nuevo);
 });
 
 EM_JS(void, zarpon_js_lengua, (const char* codigo, const char* otra, const char* nombre, int bytes, int elegida), {
@@ -125,42 +135,13 @@ EM_JS(void, zarpon_js_mostrar, (const char* id, int visible), {
     document.getElementById(UTF8ToString(id)).hidden = !visible;
 });
 
-// El cerrojo del registro (Web Locks). Se tiene mientras la página esté
-// abierta, hasta que otra pestaña se lo lleve. Lo que pasa se cuenta con
-// zarpon_registro: 0 sin cerrojos (como con una sola pestaña), 1 es de esta
-// pestaña, 2 es de otra, 3 otra se lo ha llevado.
+// El cerrojo del registro (Web Locks): lo pide arranque.js, que lo pidió ya
+// al cargar la página. Se tiene mientras la página esté abierta, hasta que
+// otra pestaña se lo lleve. Lo que pasa se cuenta con zarpon_registro: 0 sin
+// cerrojos (como con una sola pestaña), 1 es de esta pestaña, 2 es de otra,
+// 3 otra se lo ha llevado. Si ya se sabe, se cuenta antes de volver.
 EM_JS(void, zarpon_js_pedir_registro, (const char* nombre, int bytes, int quitandoselo), {
-    var cerrojos = navigator.locks;
-    var clave = UTF8ToString(nombre, bytes);
-    // Sin cerrojos (una página sin https fuera de este ordenador, o un
-    // navegador viejo), cada pestaña escribe como si fuera la única.
-    if (!cerrojos) {
-        _zarpon_registro(0);
-        return;
-    }
-    var tenido = false;
-    function tener(cerrojo) {
-        if (!cerrojo) return 'ocupado';
-        tenido = true;
-        _zarpon_registro(1);
-        return new Promise(function() {});
-    }
-    function fallo() { _zarpon_registro(tenido ? 3 : 0); }
-    if (quitandoselo) {
-        cerrojos.request(clave, {steal: true}, tener).catch(fallo);
-        return;
-    }
-    cerrojos.request(clave, {ifAvailable: true}, tener).then(function(respuesta) {
-        if (respuesta !== 'ocupado') return;
-        // Al recargar, la página de antes puede tardar un poco en soltarlo:
-        // se espera medio segundo antes de darlo por de otra pestaña.
-        var parar = new AbortController();
-        var reloj = setTimeout(function() { parar.abort(); }, 500);
-        cerrojos.request(clave, {signal: parar.signal}, function(cerrojo) {
-            clearTimeout(reloj);
-            return tener(cerrojo);
-        }).catch(function() { _zarpon_registro(tenido ? 3 : 2); });
-    }, fallo);
+    Module.pedirRegistro(UTF8ToString(nombre, bytes), !!quitandoselo, function(que) { _zarpon_registro(que); });
 });
 
 EM_JS(void, zarpon_js_form1_usable, (), {

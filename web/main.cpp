@@ -20,6 +20,16 @@ using zarpon::web::Pagina;
 
 Pagina* pagina = nullptr;
 
+// La hora con la que el juego sortea, del reloj del navegador: segundos desde la
+// medianoche local, con sus milésimas. Es lo mismo que da el reloj del
+// motor, sin traer al juego las zonas horarias de la biblioteca de C.
+EM_JS(double, zarpon_js_segundos_desde_medianoche, (), {
+    var ahora = new Date();
+    return ahora.getHours() * 3600 + ahora.getMinutes() * 60 + ahora.getSeconds() + ahora.getMilliseconds() / 1000;
+});
+
+double SegundosDesdeMedianoche() { return zarpon_js_segundos_desde_medianoche(); }
+
 // Un botón de Form1: su elemento pulsa la fila `cual` de la tabla de botones.
 EM_JS(void, zarpon_js_escuchar_boton, (const char* id, int cual), {
     document.getElementById(UTF8ToString(id)).addEventListener('click', function() { _zarpon_pulsar(cual); });
@@ -195,7 +205,7 @@ EMSCRIPTEN_KEEPALIVE void zarpon_abrir(const std::uint8_t* datos, int bytes) {
 }  // extern "C"
 
 int main() {
-    static Pagina unica;
+    static Pagina unica(SegundosDesdeMedianoche);
     pagina = &unica;
     // La lengua que eligió arranque.js, con el catálogo que trajo.
     std::string error;

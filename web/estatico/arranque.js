@@ -1,8 +1,9 @@
 // Lo único que hace la página por su cuenta: elegir la lengua y traer su
-// catálogo, arrancar el juego (zarpon.js y zarpon.wasm) en cuanto estén él y
-// la página, decir en claro por qué no arranca si no puede, pararlo todo si
-// el juego se rompe a medias, y apuntarse para poder jugar sin red. Todo lo
-// demás lo hace el juego, también poner la página en su lengua.
+// catálogo, pedir el cerrojo del registro de la sesión, arrancar el juego
+// (zarpon.js y zarpon.wasm) en cuanto estén él y la página, decir en claro
+// por qué no arranca si no puede, pararlo todo si el juego se rompe a
+// medias, y apuntarse para poder jugar sin red. Todo lo demás lo hace el
+// juego, también poner la página en su lengua.
 // index.html lo carga con defer, antes que zarpon.js: no para el primer
 // pintado de la página.
 'use strict';
@@ -76,6 +77,53 @@ var Module = (function () {
   }
   var catalogo = traerCatalogo(idioma).catch(function () { return null; });
 
+  // El cerrojo del registro de la sesión (Web Locks), que es de una sola
+  // pestaña: se pide ya, mientras llega el juego, y no cuando el juego
+  // arranca, así que al arrancar la respuesta suele estar aquí y la sala 1 se
+  // pinta sin esperar otra vuelta al navegador. Cada copia del juego tiene
+  // el suyo, con la carpeta delante, como sus claves. Lo que pasa se cuenta
+  // con un número: 0 sin cerrojos (como con una sola pestaña), 1 es de esta
+  // pestaña, 2 es de otra, 3 otra se lo ha llevado. Hasta que el juego lo
+  // escucha (pedirRegistro), se guarda.
+  var registro = {
+    clave: (carpeta === '/' ? '' : carpeta) + 'zarpon.sesion',
+    respuestas: [],
+    oyente: null,
+    soltar: null
+  };
+  function pedirRegistro(clave, quitandoselo, contar) {
+    var cerrojos = navigator.locks;
+    // Sin cerrojos (una página sin https fuera de este ordenador, o un
+    // navegador viejo), cada pestaña escribe como si fuera la única.
+    if (!cerrojos) {
+      contar(0);
+      return;
+    }
+    var tenido = false;
+    function tener(cerrojo) {
+      if (!cerrojo) return 'ocupado';
+      tenido = true;
+      contar(1);
+      return new Promise(function (soltar) { registro.soltar = soltar; });
+    }
+    function fallo() { contar(tenido ? 3 : 0); }
+    if (quitandoselo) {
+      cerrojos.request(clave, {steal: true}, tener).catch(fallo);
+      return;
+    }
+    cerrojos.request(clave, {ifAvailable: true}, tener).then(function (respuesta) {
+      if (respuesta !== 'ocupado') return;
+      // Al recargar, la página de antes puede tardar un poco en soltarlo:
+      // se espera medio segundo antes de darlo por de otra pestaña.
+      var parar = new AbortController();
+      var reloj = setTimeout(function () { parar.abort(); }, 500);
+      cerrojos.request(clave, {signal: parar.signal}, function (cerrojo) {
+        clearTimeout(reloj);
+        return tener(cerrojo);
+      }).catch(function () { contar(tenido ? 3 : 2); });
+    }, fallo);
+  }
+
   var jugando = false;   // main ha vuelto: el juego atiende
   var parado = false;    // no ha arrancado o se ha roto: la página ya no atiende
   var reloj = null;
@@ -108,6 +156,8 @@ var Module = (function () {
     if (parado) return;
     parado = true;
     clearTimeout(reloj);
+    // El registro se queda para otra pestaña en la que sí se juegue.
+    if (registro.soltar) registro.soltar();
     cuandoHayaPagina(function () {
       // Lo que hay a la vista se queda, en castellano si el juego no llegó.
       document.documentElement.classList.remove('traduciendo');
@@ -229,6 +279,10 @@ var Module = (function () {
   if (!parado) {
     modulo = compilarWasm();
     modulo.catch(function () {});
+    pedirRegistro(registro.clave, false, function (que) {
+      if (registro.oyente) registro.oyente(que);
+      else registro.respuestas.push(que);
+    });
     // Lo primero que hace el juego es leer su sesión, y la primera vez que
     // una página toca su almacenamiento el navegador lo abre y lo lee
     // entero, parándola hasta entonces. Se le pide ya pintada la página,
@@ -244,14 +298,18 @@ var Module = (function () {
     });
   }
 
+  // Ya compilado, se instancia en el acto, sin esperar otra vuelta: el juego
+  // arranca en la misma tarea en la que acaba de llegar.
   function cargarWasm(importaciones, recibir) {
     if (parado) return {};
     modulo.then(function (compilado) {
-      return WebAssembly.instantiate(compilado, importaciones).then(function (instancia) {
-        recibir(instancia, compilado);
-      }, function (e) {
+      var instancia;
+      try {
+        instancia = new WebAssembly.Instance(compilado, importaciones);
+      } catch (e) {
         throw { clave: e instanceof WebAssembly.CompileError ? 'wasm' : 'error' };
-      });
+      }
+      recibir(instancia, compilado);
     }).catch(function (e) {
       parar(e && e.clave ? e.clave : 'error');
     });
@@ -262,6 +320,18 @@ var Module = (function () {
     noInitialRun: true,
     instantiateWasm: cargarWasm,
     traerCatalogo: traerCatalogo,
+    // El juego pide el registro de la sesión y escucha lo que pasa con él
+    // (contar): el que se pidió al cargar la página, con lo que ya se sepa
+    // contado en el acto, u otro (al quitárselo a otra pestaña, o si la
+    // clave es otra).
+    pedirRegistro: function (clave, quitandoselo, contar) {
+      if (!quitandoselo && clave === registro.clave && !registro.oyente && !parado) {
+        registro.oyente = contar;
+        registro.respuestas.splice(0).forEach(contar);
+        return;
+      }
+      pedirRegistro(clave, quitandoselo, contar);
+    },
     onRuntimeInitialized: function () {
       // El juego arranca en su lengua, o en castellano si no llega su catálogo.
       catalogo.then(function (bytes) {

@@ -29,12 +29,14 @@
 
   // 2. Cuando la lista cambia de alto (se abre o se cierra el teclado, se
   // gira el móvil), lo que se veía abajo sigue abajo: las últimas líneas
-  // leídas no se esconden bajo el teclado.
+  // leídas no se esconden bajo el teclado. El primer alto lo da el propio
+  // observador, con la página ya maquetada: preguntarlo aquí obligaría a
+  // maquetarla antes de pintarla por primera vez.
   if (window.ResizeObserver) {
-    var alto = lista.clientHeight;
+    var alto = null;
     new ResizeObserver(function () {
       var nuevo = lista.clientHeight;
-      if (nuevo !== alto && lista.scrollHeight > nuevo) lista.scrollTop += alto - nuevo;
+      if (alto !== null && nuevo !== alto && lista.scrollHeight > nuevo) lista.scrollTop += alto - nuevo;
       alto = nuevo;
     }).observe(lista);
   }
