@@ -38,10 +38,12 @@ fallo=0
 fase "compilar" "$raiz/scripts/preparar.sh" "$raiz/build"
 
 # El juego en el navegador: el motor en WebAssembly y la página en Chromium.
+# De sus pruebas, como mucho tres abren un Chromium a la vez (cada una tiene
+# su cerrojo en web/pruebas); la cuarta plaza es para las cortas, con Node.
 echo "Las pruebas del navegador van a la par; lo que escriben sale al acabar."
 (
   fase "navegador: compilar" "$raiz/scripts/preparar-web.sh" "$raiz/build-web" &&
-    fase "navegador: pruebas" ctest --test-dir "$raiz/build-web" --output-on-failure -j"$(nproc)"
+    fase "navegador: pruebas" ctest --test-dir "$raiz/build-web" --output-on-failure -j4
 ) >"$tmp/navegador.log" 2>&1 &
 navegador=$!
 

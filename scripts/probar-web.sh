@@ -7,4 +7,4 @@ set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$raiz/build-web}"
 "$raiz/scripts/preparar-web.sh" "$build"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j4
