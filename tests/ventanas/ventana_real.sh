@@ -149,6 +149,10 @@ rm -f partida.dat
 abrir_zarpon
 orden "coger churro"
 orden "puerta"
+# Se mata cuando la puerta ya está apuntada en la sesión: con la máquina
+# cargada, la ventana puede ir aún por la orden anterior, y matarla antes
+# pierde, como debe, la orden que estaba a medias.
+esperar "la sesión no apunta la puerta" grep -q puerta "$XDG_STATE_HOME/zarpon/sesion"
 kill -KILL "$pid_zarpon"
 wait "$pid_zarpon" 2>/dev/null || true
 pid_zarpon=""
