@@ -11,7 +11,8 @@
 #      primero para la página y después con lo que guarda el trabajador de
 #      servicio para jugar sin red, frente a cada fichero bajado una vez (el
 #      suelo); en castellano y en inglés, y la visita en inglés frente a la
-#      castellana (tope 1.10).
+#      castellana (tope 1.10). Con --antes, también frente a la primera
+#      visita a otro sitio (el de una compilación anterior, en castellano).
 #   3. Bytes hasta poder jugar, contados por la propia página (Resource
 #      Timing), en el escritorio (1 píxel por punto) y en un móvil (3), en
 #      las dos lenguas, frente a su tope de 300 KiB (que es el de la página
@@ -158,9 +159,14 @@ def medir_primera_visita(d, servidor):
     WebDriverWait(d, 30).until(lambda d: d.execute_script(
         "return !document.getElementById('Form1').inert && document.readyState === 'complete'"))
     pagina = sum(servidor.primera.values())
-    # El trabajador toma la página cuando ya ha guardado todo.
+    # El trabajador toma la página cuando ya ha guardado todo, y después
+    # guarda los dibujos de la lengua en la que se juega: se espera a que el
+    # servidor lleve un segundo sin servir nada.
     WebDriverWait(d, 60).until(lambda d: d.execute_script("return !!navigator.serviceWorker.controller"))
-    time.sleep(0.3)
+    servido = -1
+    while servido != sum(servidor.bytes.values()):
+        servido = sum(servidor.bytes.values())
+        time.sleep(1)
     lineas = d.execute_script("return [...document.querySelectorAll('#List1 li')].map(l => l.textContent)")
     return {"pagina": pagina, "todo": sum(servidor.primera.values()), "servido": sum(servidor.bytes.values()),
             "por_fichero": sorted(((r, servidor.primera[r], servidor.bytes[r]) for r in servidor.primera),
@@ -228,7 +234,7 @@ def medir_turnos(d, servidor):
     return turnos
 
 
-def informe(visitas, hasta_jugar, tiempos, turnos, n):
+def informe(visitas, hasta_jugar, tiempos, turnos, n, antes=None):
     m = statistics.median
     print("Arranque: de la navegación a la sala 1 pintada y la caja lista (ms, mediana (mín–máx), n=%d)" % n)
     print("  juego: %s" % mediana(tiempos["juego"]))
@@ -247,6 +253,10 @@ def informe(visitas, hasta_jugar, tiempos, turnos, n):
             print("    %-36s %7d %7d%s" % (ruta, tam, servido, "  (%.0f veces)" % (servido / tam) if servido > tam else ""))
     print("La primera visita en inglés / en castellano, servido en total = %.2f (tope 1.10)"
           % razon(visitas["en"]["servido"], visitas["es"]["servido"]))
+    if antes:
+        print("La primera visita al sitio de --antes: %d (%.0f KiB) servido en total" % (antes, antes / 1024))
+        for lengua, visita in visitas.items():
+            print("  en %s / antes = %.2f (tope 1.10)" % (lengua, razon(visita["servido"], antes)))
     print("Bytes hasta poder jugar, según la página (Resource Timing):")
     for lengua, (nombre, ancho, alto, por_punto, _), b in hasta_jugar:
         print("  en %s, %s, %dx%d a %d píxel(es) por punto: %d (%.0f KiB); / 300 KiB = %.2f%s"
@@ -268,6 +278,7 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument("--sitio", required=True)
     p.add_argument("-n", type=int, default=15)
+    p.add_argument("--antes", help="el sitio de otra compilación, para comparar su primera visita")
     a = p.parse_args()
     sitio = os.path.abspath(a.sitio)
     tmp = tempfile.mkdtemp(prefix="zarpon-medir-")
@@ -284,6 +295,14 @@ def main():
             d = None
             servidor.apagar()
         visita = visitas["es"]
+        antes = None
+        if a.antes:
+            servidor = Servidor(os.path.abspath(a.antes))
+            d = chromium(os.path.join(tmp, "perfil-bytes-antes"))
+            antes = medir_primera_visita(d, servidor)["servido"]
+            d.quit()
+            d = None
+            servidor.apagar()
 
         # --- Bytes hasta poder jugar, en el escritorio y en un móvil ---------
         hasta_jugar = []
@@ -305,7 +324,7 @@ def main():
         d = chromium(os.path.join(tmp, "perfil-arranque"))
         tiempos = medir_arranque(d, servidor, a.n)
         turnos = medir_turnos(d, servidor)
-        informe(visitas, hasta_jugar, tiempos, turnos, a.n)
+        informe(visitas, hasta_jugar, tiempos, turnos, a.n, antes)
     finally:
         if d:
             d.quit()

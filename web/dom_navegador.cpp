@@ -90,6 +90,7 @@ EM_JS(void, zarpon_js_lengua, (const char* codigo, const char* otra, const char*
     var raiz = document.documentElement;
     raiz.lang = lengua;
     raiz.classList.remove('traduciendo');
+    Module.ponerDibujos(lengua);
     var manifiesto = document.querySelector('link[rel=manifest]');
     manifiesto.setAttribute('href', lengua === 'es' ? 'manifest.webmanifest' : 'manifest.' + lengua + '.webmanifest');
     // Una dirección con ?idioma= sigue pidiendo la lengua de ahora al

@@ -1,6 +1,9 @@
 # Escribe sitio/sw.js a partir de su plantilla: la lista de ficheros del sitio
 # con la huella (SHA-256) de cada uno, y una versión que cambia cuando cambia
-# cualquiera de ellos.
+# cualquiera de ellos. Los dibujos con letra van con su lengua: img/titulo.webp
+# es del castellano, img/titulo-en.webp del inglés.
+set(CON_LETRA titulo ayuda)
+list(JOIN CON_LETRA "|" con_letra)
 file(GLOB_RECURSE ficheros RELATIVE ${SITIO} ${SITIO}/*)
 list(REMOVE_ITEM ficheros sw.js)
 list(FILTER ficheros EXCLUDE REGEX "^capturas/")
@@ -10,7 +13,15 @@ set(lista "")
 foreach(f ${ficheros})
   file(SHA256 ${SITIO}/${f} h)
   string(APPEND huellas "${f} ${h}\n")
-  string(APPEND lista "  ['${f}', '${h}'],\n")
+  if(f MATCHES "^img/(${con_letra})(-([a-z][a-z]))?(@2x)?\\.webp$")
+    set(lengua es)
+    if(CMAKE_MATCH_3)
+      set(lengua ${CMAKE_MATCH_3})
+    endif()
+    string(APPEND lista "  ['${f}', '${h}', '${lengua}'],\n")
+  else()
+    string(APPEND lista "  ['${f}', '${h}'],\n")
+  endif()
 endforeach()
 string(SHA256 version "${huellas}")
 string(SUBSTRING ${version} 0 16 VERSION)

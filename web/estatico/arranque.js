@@ -77,6 +77,31 @@ var Module = (function () {
   }
   var catalogo = traerCatalogo(idioma).catch(function () { return null; });
 
+  // El cartel del título y la ayuda llevan letra: cada lengua tiene los
+  // suyos (img/titulo.webp, img/titulo-en.webp). Se ponen ya, con la página
+  // leída, para que no baje el de otra lengua; al cambiar de lengua los pone
+  // el juego. Al trabajador de servicio se le dice en qué lengua se juega,
+  // y guarda sus dibujos para jugar sin red.
+  function ponerDibujos(lengua) {
+    var sufijo = lengua === 'es' ? '' : '-' + lengua;
+    [['Image2', 'titulo'], ['Image3', 'ayuda']].forEach(function (dibujo) {
+      var img = document.getElementById(dibujo[0]);
+      var nombre = 'img/' + dibujo[1] + sufijo;
+      if (img.getAttribute('src') === nombre + '.webp') return;
+      img.srcset = nombre + '@2x.webp 2x';
+      img.src = nombre + '.webp';
+    });
+    avisarAlTrabajador(lengua);
+  }
+  var apuntado = false;
+  function avisarAlTrabajador(lengua) {
+    if (!apuntado) return;
+    navigator.serviceWorker.ready.then(function (registro) {
+      registro.active.postMessage({ lengua: lengua });
+    }).catch(function () {});
+  }
+  ponerDibujos(idioma);
+
   // El cerrojo del registro de la sesión (Web Locks), que es de una sola
   // pestaña: se pide ya, mientras llega el juego, y no cuando el juego
   // arranca, así que al arrancar la respuesta suele estar aquí y la sala 1 se
@@ -242,6 +267,8 @@ var Module = (function () {
     if (!('serviceWorker' in navigator)) return;
     function apuntar() {
       navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(function () {});
+      apuntado = true;
+      avisarAlTrabajador(document.documentElement.lang);
     }
     if (document.readyState === 'complete') apuntar();
     else window.addEventListener('load', apuntar);
@@ -320,6 +347,7 @@ var Module = (function () {
     noInitialRun: true,
     instantiateWasm: cargarWasm,
     traerCatalogo: traerCatalogo,
+    ponerDibujos: ponerDibujos,
     // El juego pide el registro de la sesión y escucha lo que pasa con él
     // (contar): el que se pidió al cargar la página, con lo que ya se sepa
     // contado en el acto, u otro (al quitárselo a otra pestaña, o si la

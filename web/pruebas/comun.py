@@ -214,6 +214,14 @@ def cerrar_compartidos():
 
 # --- Jugar en la página desde una prueba ----------------------------------------
 
+# Los dibujos con letra de cada lengua: el sitio tiene los de todas, y cada
+# navegador guarda los de las lenguas en las que se juega.
+DIBUJOS_CON_LETRA = {
+    "es": ["img/titulo.webp", "img/titulo@2x.webp", "img/ayuda.webp", "img/ayuda@2x.webp"],
+    "en": ["img/titulo-en.webp", "img/titulo-en@2x.webp", "img/ayuda-en.webp", "img/ayuda-en@2x.webp"],
+}
+
+
 class Pagina(unittest.TestCase):
     """Lo que hace falta para jugar en la página desde una prueba. Juega en el
     Chromium de la prueba (self.d = ...), o en el de su clase (navegador), o
@@ -245,6 +253,22 @@ class Pagina(unittest.TestCase):
         # Se mira cada 50 ms, no cada medio segundo como WebDriverWait por
         # omisión: la página suele estar lista mucho antes.
         WebDriverWait(self.d, segundos or self.espera, poll_frequency=0.05).until(lambda d: condicion(), que_pasa)
+
+    def dibujos_guardados(self, lengua):
+        """Espera a que la caché de esta copia (una sola) tenga los dibujos con
+        letra de la lengua: se los pide la página al trabajador de servicio
+        al jugar en ella."""
+        def guardados():
+            return self.js_async("""
+                var listo = arguments[arguments.length - 1], dibujos = arguments[0];
+                navigator.serviceWorker.getRegistration().then(async function (r) {
+                  var prefijo = 'zarpon ' + r.scope + ' ';
+                  var mias = (await caches.keys()).filter(function (n) { return n.startsWith(prefijo); });
+                  if (mias.length !== 1) return listo(false);
+                  for (var d of dibujos) if (!(await caches.match(r.scope + d, {cacheName: mias[0]}))) return listo(false);
+                  listo(true);
+                }).catch(function () { listo(false); });""", DIBUJOS_CON_LETRA[lengua])
+        self.esperar(guardados, "no se guardan los dibujos en " + lengua, segundos=30)
 
     def arrancado(self):
         return self.js("var f = document.getElementById('Form1');"

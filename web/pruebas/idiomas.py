@@ -42,6 +42,13 @@ def tearDownModule():
     comun.cerrar_compartidos()
 
 
+# El cartel del título y la ayuda de cada lengua.
+DIBUJOS = {
+    "es": ["img/titulo.webp", "img/ayuda.webp"],
+    "en": ["img/titulo-en.webp", "img/ayuda-en.webp"],
+}
+
+
 class EnLengua(Pagina):
     """Lo que se mira de la página en una lengua."""
 
@@ -55,6 +62,12 @@ class EnLengua(Pagina):
         otra, nombre = ENLACE[lengua]
         self.assertEqual((enlace.text, enlace.get_attribute("lang"), enlace.get_attribute("hreflang")),
                          (nombre, otra, otra), donde)
+        # El cartel del título y la ayuda, los de la lengua.
+        self.assertEqual(self.js("return ['Image2', 'Image3'].map(i => document.getElementById(i).getAttribute('src'))"),
+                         DIBUJOS[lengua], donde)
+
+    def titulo_a_la_vista(self):
+        return self.js("var i = document.getElementById('Image2'); return i.complete && i.naturalWidth == 300")
 
     def abrir_limpia(self, sufijo="", guardado=None):
         """La página con el almacén vacío (o con esa lengua elegida antes)."""
@@ -116,6 +129,11 @@ class ChromiumEnIngles(EnLengua):
         self.assertEqual(self.el("Command1").text, "DESCRIPTION")
         self.assertEqual(self.el("Acercade").text, "Help")
         self.assertEqual(self.el("Guardar").get_attribute("aria-description"), "Saves the game in this browser.")
+        # El título en inglés, sin haber bajado el del castellano.
+        self.esperar(self.titulo_a_la_vista, "no se ve el título")
+        self.assertTrue(self.js("return document.getElementById('Image2').currentSrc").endswith("/img/titulo-en.webp"))
+        bajados = self.js("return performance.getEntriesByType('resource').map(r => new URL(r.name).pathname)")
+        self.assertEqual([b for b in bajados if b.endswith(("/titulo.webp", "/titulo@2x.webp"))], [], bajados)
 
 
 class PorLaDireccion(ConLenguas):
@@ -281,17 +299,21 @@ class SinRed(EnLengua):
             "navigator.serviceWorker.ready.then(() => listo(true), () => listo(false));"))
         self.abrir(self.propio.url + "?idioma=es")
         self.esperar(lambda: self.js("return !!navigator.serviceWorker.controller"), "sin trabajador de servicio")
+        self.dibujos_guardados("es")
         self.propio.apagar()
         self.abrir(self.propio.url + "?idioma=es")
         self.en_lengua("es", "sin red")
         self.pulsar("Idioma")
         self.esperar(lambda: self.lengua() == "en", "sin red no pasa al inglés")
         self.en_lengua("en", "sin red, tras el enlace")
+        # Los dibujos del inglés no se guardaron: se ven los del castellano.
+        self.esperar(self.titulo_a_la_vista, "sin red no se ve el título tras el enlace")
         self.orden("look")
         self.assertEqual(self.lista()[0], SALA1["en"])
         self.abrir(self.propio.url + "?idioma=en")
         self.en_lengua("en", "sin red, al recargar")
         self.assertEqual(self.lista()[0], SALA1["en"])
+        self.esperar(self.titulo_a_la_vista, "sin red no se ve el título al recargar")
         manifiesto = self.d.execute_async_script(
             "var listo = arguments[0]; fetch('manifest.en.webmanifest').then(r => r.json()).then(listo, () => listo(null));")
         self.assertEqual(manifiesto["lang"], "en")
@@ -334,6 +356,14 @@ class Capturas(EnLengua):
                 self.capturar("ingles-%s" % nombre)
                 self.js("document.getElementById('Partidas').scrollIntoView()")
                 self.capturar("ingles-%s-barra" % nombre)
+                # La ayuda, la suya: el dibujo a su densidad de píxeles.
+                self.pulsar("Acercade")
+                self.esperar(lambda: self.js("var i = document.getElementById('Image3');"
+                                             "return i.complete && i.naturalWidth == 300"), "no se carga la ayuda")
+                self.assertTrue(self.js("return document.getElementById('Image3').currentSrc").endswith(
+                    "/img/ayuda-en.webp" if por_punto == 1 else "/img/ayuda-en@2x.webp"), nombre)
+                self.js("document.getElementById('Image3').scrollIntoView()")
+                self.capturar("ingles-%s-ayuda" % nombre)
                 # La pregunta de la partida nueva, abierta.
                 self.pulsar("NuevaPartida")
                 self.esperar(lambda: self.js("return document.getElementById('Nueva').open"), "no se abre la pregunta")

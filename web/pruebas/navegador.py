@@ -997,6 +997,7 @@ class SinRed(Pagina):
             "navigator.serviceWorker.ready.then(() => listo(true), () => listo(false));"))
         self.cargar_pagina()
         self.esperar(lambda: self.js("return !!navigator.serviceWorker.controller"), "sin trabajador de servicio")
+        self.dibujos_guardados("es")
         manifiesto = self.d.execute_async_script(
             "var listo = arguments[0]; fetch('manifest.webmanifest').then(r => r.json()).then(listo, () => listo(null));")
         self.assertEqual(manifiesto["name"], "El Zarpón")

@@ -106,6 +106,13 @@ def version_dos(carpeta):
                     "-P", os.path.join(ARGS.fuente, "trabajador.cmake")], check=True)
 
 
+def sin_otras_lenguas(ficheros, lengua):
+    """Los ficheros del sitio menos los dibujos de las demás lenguas."""
+    otros = {d for l, dibujos in comun.DIBUJOS_CON_LETRA.items() if l != lengua for d in dibujos}
+    assert otros <= set(ficheros), otros - set(ficheros)
+    return {f: v for f, v in ficheros.items() if f not in otros}
+
+
 def huellas(carpeta):
     """SHA-256 de cada fichero de la carpeta, por su camino relativo."""
     resultado = {}
@@ -119,10 +126,10 @@ def huellas(carpeta):
 
 # --- El navegador ---------------------------------------------------------------
 
-def abrir_chromium(perfil):
+def abrir_chromium(perfil, lengua="es"):
     # Lo que escribe la página en la consola, para ver las quejas de la
     # política de seguridad.
-    return comun.abrir_chromium(perfil, consola=True)
+    return comun.abrir_chromium(perfil, consola=True, lengua=lengua)
 
 
 # Un Chromium para todas las pruebas a las que les vale cualquiera: cada
@@ -175,9 +182,9 @@ class Prueba(comun.Pagina):
     def d(self):
         return self.navegadores[-1] if self.navegadores else compartido()
 
-    def navegador_nuevo(self):
+    def navegador_nuevo(self, lengua="es"):
         perfil = tempfile.mkdtemp(prefix="perfil-", dir=self.carpeta)
-        d = abrir_chromium(perfil)
+        d = abrir_chromium(perfil, lengua)
         self.navegadores.append(d)
         return d
 
@@ -277,6 +284,7 @@ class Actualizacion(Prueba):
                 # La versión 1, instalada y jugada.
                 self.abrir(s.url)
                 self.trabajador_quieto(raiz)
+                self.dibujos_guardados("es")
                 self.abrir(s.url)
                 self.assertTrue(self.js("return !!navigator.serviceWorker.controller"))
                 self.assertEqual(self.d.title, "El Zarpón")
@@ -302,12 +310,14 @@ class Actualizacion(Prueba):
                 for titulo, version in vistas:
                     self.assertEqual(titulo == "El Zarpón, versión 2", version == 2, vistas)
                 # Lo guardado para jugar sin red es la versión 2, fichero a fichero,
-                # y no queda nada de la 1.
+                # con los dibujos del castellano, en el que se jugó, y no queda
+                # nada de la 1.
                 cachés = self.cachés()
                 self.assertIsInstance(cachés, dict, cachés)
                 self.assertEqual(len(cachés), 1, list(cachés))
                 guardados = next(iter(cachés.values()))
-                self.assertIn(s.url + "zarpon.wasm", guardados)
+                self.assertEqual(sorted(u[len(s.url):] or "index.html" for u in guardados),
+                                 sorted(f for f in sin_otras_lenguas(esperadas, "es") if f != "sw.js"))
                 # La página se guarda con la dirección de la carpeta.
                 for url, h in guardados.items():
                     self.assertEqual(h, esperadas[url[len(s.url):] or "index.html"], url)
@@ -328,24 +338,57 @@ class PrimeraVisita(Prueba):
     def test_cada_fichero_una_vez(self):
         # La primera visita baja la página y lo que guarda para jugar sin red:
         # cada fichero del sitio, una vez y sólo una, con las cabeceras de
-        # caché de los alojamientos de verdad.
+        # caché de los alojamientos de verdad; de los dibujos con letra, sólo
+        # los de la lengua en la que se juega.
         casos = [
-            # nombre, Cache-Control
-            ("no-cache", "no-cache"),
-            ("max-age de diez minutos", "max-age=600"),
-            ("sin cabecera de caché", None),
+            # nombre, Cache-Control, lenguas del navegador, lengua del juego
+            ("no-cache", "no-cache", "es", "es"),
+            ("max-age de diez minutos", "max-age=600", "es", "es"),
+            ("sin cabecera de caché", None, "es", "es"),
+            ("en inglés, no-cache", "no-cache", "en-US,en", "en"),
+            ("en inglés, max-age de diez minutos", "max-age=600", "en-US,en", "en"),
         ]
-        for nombre, cache in casos:
+        for nombre, cache, del_navegador, lengua in casos:
             with self.subTest(nombre):
-                self.navegador_nuevo()
+                self.navegador_nuevo(del_navegador)
                 raiz = os.path.join(self.carpeta, "raiz-%d" % len(self.navegadores))
                 copiar_sitio(raiz)
                 s = self.servidor(raiz, cache)
                 self.abrir(s.url)
+                self.assertEqual(self.js("return document.documentElement.lang"), lengua)
                 self.trabajador_quieto(raiz)
+                self.dibujos_guardados(lengua)
                 with s.cerrojo:
                     bajados = dict(s.bajados)
-                self.assertEqual(bajados, {f: 1 for f in huellas(raiz)})
+                self.assertEqual(bajados, {f: 1 for f in sin_otras_lenguas(huellas(raiz), lengua)})
+
+    def test_al_cambiar_de_lengua_se_guardan_sus_dibujos(self):
+        # Quien juega en castellano y pasa al inglés ve los dibujos del
+        # inglés, y desde entonces se guardan también para jugar sin red; una
+        # versión nueva guarda los de las dos lenguas.
+        self.navegador_nuevo()
+        raiz = os.path.join(self.carpeta, "raiz")
+        copiar_sitio(raiz)
+        s = self.servidor(raiz)
+        self.abrir(s.url)
+        self.trabajador_quieto(raiz)
+        self.dibujos_guardados("es")
+        self.assertTrue(self.js("return document.getElementById('Image2').currentSrc").endswith("/img/titulo.webp"))
+        self.pulsar("Idioma")
+        self.esperar(lambda: self.js("return document.documentElement.lang") == "en", "no pasa al inglés")
+        self.esperar(lambda: self.js("var i = document.getElementById('Image2');"
+                                     "return i.complete && i.naturalWidth == 300 && i.currentSrc"), "no se ve el título")
+        self.assertTrue(self.js("return document.getElementById('Image2').currentSrc").endswith("/img/titulo-en.webp"))
+        self.dibujos_guardados("en")
+        nueva = os.path.join(self.carpeta, "nueva")
+        copiar_sitio(nueva)
+        version_dos(nueva)
+        copiar_sitio_de(nueva, raiz)
+        self.abrir(s.url)
+        self.trabajador_quieto(raiz)
+        guardados = next(iter(self.cachés().values()))
+        self.assertEqual(sorted(u[len(s.url):] or "index.html" for u in guardados),
+                         sorted(f for f in huellas(nueva) if f != "sw.js"))
 
 
 # --- 1c. Una pestaña matada pierde como mucho el evento en marcha -------------
