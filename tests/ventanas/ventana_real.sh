@@ -36,6 +36,11 @@ trap limpiar EXIT
 
 fallo() {
   echo "FALLO: $*" >&2
+  # Lo que había en la pantalla, para ver qué pasó.
+  if [ -n "$capturas" ] && [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+    import -window root "$capturas/ventana-real-fallo.png" 2>/dev/null &&
+      echo "  la pantalla, en $capturas/ventana-real-fallo.png" >&2
+  fi
   [ -f "$carpeta/zarpon.log" ] && sed 's/^/  zarpon: /' "$carpeta/zarpon.log" >&2
   exit 1
 }
