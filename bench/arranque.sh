@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # El arranque de las dos caras del juego junto a su suelo, en una sola tanda:
 #
-#   zarpon        hasta su primer dibujo en pantalla, junto a suelo-qt --pixmaps
+#   zarpon        hasta su primer dibujo en pantalla, en castellano (--idioma
+#                 es) y en inglés (--idioma en), junto a suelo-qt --pixmaps
 #                 (Qt solo: los mismos controles y dibujos de nuestros tamaños
 #                 hechos en memoria, sin descodificar nada)
 #   zarpon-texto  hasta que pide la primera orden en un terminal, en castellano
@@ -10,7 +11,7 @@
 #                 (con curses, como juega quien abre un terminal; como root
 #                 corre como nobody, porque como root no quiere correr)
 #
-# Las seis cosas se arrancan por rondas intercaladas (A B C D, D C B A, ...)
+# Las siete cosas se arrancan por rondas intercaladas (A B C D, D C B A, ...)
 # en un servidor X virtual propio, así que el ruido de la máquina les toca a
 # todas por igual. Las cifras sólo valen como razones dentro de la misma tanda:
 # se dan la razón de las medianas y la mediana de las razones de cada ronda.
@@ -104,7 +105,8 @@ fi
 # sujeto|sonda (con sus opciones)|orden
 sujetos=(
   "suelo-qt|ventana|$suelo --pixmaps"
-  "zarpon|ventana|$zarpon"
+  "zarpon|ventana|$zarpon --idioma es"
+  "zarpon-en|ventana|$zarpon --idioma en"
   "dfrotz|indicador|dfrotz $obra/diminuta.z5"
   "frotz|indicador $como_frotz|frotz $obra/diminuta.z5"
   "zarpon-texto-es|indicador|$texto --idioma es"
@@ -167,7 +169,7 @@ function razon(s, t, k,   n, i, a, r) {
 }
 END {
   printf "%-24s %-22s %-22s %-20s %-18s %s\n", "sujeto", "primer dibujo ms", "ventana puesta ms", "CPU ms", "esperando CPU ms", "pico MiB"
-  n = split("suelo-qt zarpon zarpon-antes", ventanas, " ")
+  n = split("suelo-qt zarpon zarpon-en zarpon-antes", ventanas, " ")
   for (i = 1; i <= n; i++) {
     s = ventanas[i]
     if (s == "zarpon-antes" && !(s in sujetos)) continue
@@ -186,6 +188,9 @@ END {
   printf "ventana   zarpon / suelo-qt:      primer dibujo %s; pico %.1f MiB\n", \
     razon("zarpon", "suelo-qt", "paint_ms"), med["zarpon", "paint_rss_kb"]
   printf "                                  CPU hasta el dibujo %s\n", razon("zarpon", "suelo-qt", "cpu_ms")
+  printf "          zarpon-en / suelo-qt:   primer dibujo %s; pico %.1f MiB\n", \
+    razon("zarpon-en", "suelo-qt", "paint_ms"), med["zarpon-en", "paint_rss_kb"]
+  printf "                                  CPU hasta el dibujo %s\n", razon("zarpon-en", "suelo-qt", "cpu_ms")
   if ("zarpon-antes" in sujetos) {
     printf "          antes / suelo-qt:       primer dibujo %s; pico %.1f MiB\n", \
       razon("zarpon-antes", "suelo-qt", "paint_ms"), med["zarpon-antes", "paint_rss_kb"]
