@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolTip>
 
 #include <optional>
@@ -103,7 +104,6 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::files
     // Los textos del formulario, en la lengua de quien juega.
     TraducirFormulario(*this);
     PonerLetras(*this);
-    setWindowIcon(IconoDelJuego());
 
     // El fondo se pinta una vez, desde la esquina y a su tamaño. Al abrirse
     // la ventana sólo se ve el cartel del título: el retrato y la ayuda se
@@ -193,6 +193,12 @@ void Form1::NuevaPartida_Triggered() {
 void Form1::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
     pintor.drawPixmap(QPointF(0, 0), fondo_);
+    // Lo primero es que se vea la ventana; el icono (que se lee entero, el
+    // grande también) llega justo después.
+    if (!conIcono_) {
+        conIcono_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(IconoDelJuego()); });
+    }
 }
 
 void Form1::closeEvent(QCloseEvent* evento) {

@@ -96,6 +96,8 @@ private:
 
     std::unique_ptr<Ui::Form1> ui_;
     QPixmap fondo_;
+    // El icono se pone tras el primer dibujo: leerlo no retrasa la ventana.
+    bool conIcono_ = false;
     Salir salir_;
     partida::Fichero partida_;
     std::unique_ptr<sesion::Cajon> cajon_;

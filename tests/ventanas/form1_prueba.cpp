@@ -139,7 +139,9 @@ TEST(Form1, VentanaFijaConTituloIconoYFondoDesdeLaEsquina) {
     EXPECT_EQ(v.form.size(), QSize(552, 514));
     EXPECT_EQ(v.form.minimumSize(), QSize(552, 514));
     EXPECT_EQ(v.form.maximumSize(), QSize(552, 514));
-    EXPECT_FALSE(v.form.windowIcon().isNull());
+    // El icono llega en cuanto la ventana se ha dibujado una vez.
+    v.Mostrar();
+    QTRY_VERIFY(!v.form.windowIcon().isNull());
     EXPECT_TRUE(v.form.windowIcon().availableSizes().contains(QSize(32, 32)));
     // El grande de la ventana es el mismo que se instala en el tema de iconos.
     ASSERT_TRUE(v.form.windowIcon().availableSizes().contains(QSize(256, 256)));
