@@ -27,7 +27,9 @@ export LANG=C.UTF-8
 lengua_zarpon=()
 pid_zarpon=""
 limpiar() {
-  [ -n "$pid_zarpon" ] && kill "$pid_zarpon" 2>/dev/null
+  # Sin cortar la limpieza si zarpon ya no está: el servidor X se queda si
+  # no, con la salida de la prueba abierta.
+  if [ -n "$pid_zarpon" ]; then kill "$pid_zarpon" 2>/dev/null || true; fi
   pantalla_parar
   wait 2>/dev/null
   rm -rf "$carpeta"
@@ -189,6 +191,25 @@ escape_hasta_la_despedida() {
   fallo "no se abre la ventana de la despedida"
 }
 
+# Un clic que la sesión apunta. Con la máquina muy cargada, un clic puede
+# perderse (como la tecla de la despedida): si en diez segundos la sesión no
+# lo tiene, se repite (sólo para botones que se pueden pulsar dos veces sin
+# que cambie nada, como Cargar Partida).
+en_la_sesion() { grep -qF -- "$1" "$XDG_STATE_HOME/zarpon/sesion" 2>/dev/null; }
+hasta_la_sesion() {
+  local apunte="$1"
+  shift
+  for _ in 1 2 3 4 5; do
+    "$@"
+    for _ in $(seq 100); do
+      en_la_sesion "$apunte" && return 0
+      sigue_vivo || fallo "$apunte: zarpon ya no está"
+      sleep 0.1
+    done
+  done
+  fallo "la sesión no apunta «$apunte»"
+}
+
 # Cada salida del juego acaba también la sesión: la próxima vez, sala 1.
 # Para los dos finales, una partida guardada en la sala 12.
 sala12="2 3 1 2 12 2 2 2 2"
@@ -199,7 +220,8 @@ salir() {
     escape) escape_hasta_la_despedida; xdotool key Return ;;
     victoria|derrota)
       printf ' %s\r\n' "$(echo "$sala12" | sed 's/ /  /g')" >partida.dat
-      clic 432 336
+      # En el registro, un botón va por su nombre entre tabuladores.
+      hasta_la_sesion $'\tcargar\t' clic 432 336
       if [ "$1" = victoria ]; then orden "saltar"; else orden "correr hacia el coche"; fi
       esperar_modal "$1"
       xdotool key Return ;;
