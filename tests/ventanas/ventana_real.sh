@@ -169,9 +169,23 @@ abrir_zarpon
 guardar
 esperar "matado, no sigue en la calle con el churro (hay: '$(partida)')" partida_es "0 0 0 0 2 1 0 0 0"
 
-# Espera a que se abra una ventana modal (la despedida o un final) encima.
-esperar_modal() {
-  esperar "no se abre la ventana de $1" test "$(xdotool search --onlyvisible --classname '^zarpon$' 2>/dev/null | wc -l)" -ge 2
+# Si hay una ventana modal (la despedida o un final) encima.
+hay_modal() { [ "$(xdotool search --onlyvisible --classname '^zarpon$' 2>/dev/null | wc -l)" -ge 2 ]; }
+
+# La orden que acaba la partida, hasta que se abre la ventana del final. Con
+# la máquina muy cargada, el clic en la caja puede perderse y lo tecleado irse
+# al botón que tenía el foco (Cargar Partida, que no cambia nada al volver a
+# pulsarse): si en veinte segundos no hay ventana, se vuelve a escribir.
+final_hasta_la_ventana() {
+  for _ in 1 2 3; do
+    orden "$1"
+    for _ in $(seq 200); do
+      hay_modal && return 0
+      sigue_vivo || fallo "$2: zarpon ya no está"
+      sleep 0.1
+    done
+  done
+  fallo "no se abre la ventana de $2"
 }
 
 # Escape en la caja abre la despedida. Con la máquina muy cargada, la tecla
@@ -183,7 +197,7 @@ escape_hasta_la_despedida() {
     caja
     xdotool key Escape
     for _ in $(seq 100); do
-      [ "$(xdotool search --onlyvisible --classname '^zarpon$' 2>/dev/null | wc -l)" -ge 2 ] && return 0
+      hay_modal && return 0
       sigue_vivo || fallo "Escape: zarpon ya no está"
       sleep 0.1
     done
@@ -222,8 +236,8 @@ salir() {
       printf ' %s\r\n' "$(echo "$sala12" | sed 's/ /  /g')" >partida.dat
       # En el registro, un botón va por su nombre entre tabuladores.
       hasta_la_sesion $'\tcargar\t' clic 432 336
-      if [ "$1" = victoria ]; then orden "saltar"; else orden "correr hacia el coche"; fi
-      esperar_modal "$1"
+      if [ "$1" = victoria ]; then final="saltar"; else final="correr hacia el coche"; fi
+      final_hasta_la_ventana "$final" "$1"
       xdotool key Return ;;
   esac
 }
