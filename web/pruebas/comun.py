@@ -59,6 +59,8 @@ class Servidor:
         # Cuántas veces se ha mandado entero cada fichero, por su camino en la
         # carpeta (la página, por index.html): un 304 no manda nada.
         self.bajados = collections.Counter()
+        # Cuántas veces se ha pedido cada camino, se sirviera o no.
+        self.pedidos = collections.Counter()
         self.cerrojo = threading.Lock()
         servidor = self
 
@@ -97,6 +99,8 @@ class Servidor:
                     super().do_HEAD()
 
             def do_GET(self):
+                with servidor.cerrojo:
+                    servidor.pedidos[urllib.parse.urlsplit(self.path).path] += 1
                 if not self.fallar():
                     super().do_GET()
 

@@ -390,6 +390,31 @@ class PrimeraVisita(Prueba):
         self.assertEqual(sorted(u[len(s.url):] or "index.html" for u in guardados),
                          sorted(f for f in huellas(nueva) if f != "sw.js"))
 
+    def test_si_un_dibujo_no_llega_se_guardan_la_proxima_vez(self):
+        # Al pasar al inglés, uno de sus dibujos no llega: no se guarda
+        # ninguno (ni a medias). Al volver a jugar en inglés, ya todos.
+        self.navegador_nuevo()
+        raiz = os.path.join(self.carpeta, "raiz")
+        copiar_sitio(raiz)
+        s = self.servidor(raiz)
+        self.abrir(s.url)
+        self.trabajador_quieto(raiz)
+        self.dibujos_guardados("es")
+        s.fallos["/img/ayuda-en@2x.webp"] = "falta"
+        self.pulsar("Idioma")
+        self.esperar(lambda: self.js("return document.documentElement.lang") == "en", "no pasa al inglés")
+
+        def pedidos_todos():
+            with s.cerrojo:
+                return all(s.pedidos["/" + d] for d in comun.DIBUJOS_CON_LETRA["en"])
+        self.esperar(pedidos_todos, "el trabajador no pide los dibujos del inglés")
+        guardados = next(iter(self.cachés().values()))
+        self.assertEqual([d for d in comun.DIBUJOS_CON_LETRA["en"] if s.url + d in guardados], [])
+        del s.fallos["/img/ayuda-en@2x.webp"]
+        self.abrir(s.url)
+        self.assertEqual(self.js("return document.documentElement.lang"), "en")
+        self.dibujos_guardados("en")
+
 
 # --- 1c. Una pestaña matada pierde como mucho el evento en marcha -------------
 
