@@ -121,8 +121,7 @@ function delMismoDibujo(fichero) {
 }
 async function enOtraLengua(url) {
   const fichero = url.href.slice(AMBITO.length);
-  const este = FICHEROS.find(([f, , lengua]) => lengua && f === fichero);
-  if (!este) return undefined;
+  if (!FICHEROS.some(([f, , lengua]) => lengua && f === fichero)) return undefined;
   for (const [otro, , lengua] of FICHEROS) {
     if (lengua && otro !== fichero && delMismoDibujo(otro) === delMismoDibujo(fichero)) {
       const guardado = await caches.match(direccion(otro), { cacheName: CACHE });

@@ -113,6 +113,13 @@ def sin_otras_lenguas(ficheros, lengua):
     return {f: v for f, v in ficheros.items() if f not in otros}
 
 
+def guardados_por_fichero(url, guardados):
+    """Los ficheros del sitio que tiene una caché, por su camino en la
+    carpeta (la página, que se guarda con la dirección de la carpeta, como
+    index.html)."""
+    return sorted(u[len(url):] or "index.html" for u in guardados)
+
+
 def huellas(carpeta):
     """SHA-256 de cada fichero de la carpeta, por su camino relativo."""
     resultado = {}
@@ -316,7 +323,7 @@ class Actualizacion(Prueba):
                 self.assertIsInstance(cachés, dict, cachés)
                 self.assertEqual(len(cachés), 1, list(cachés))
                 guardados = next(iter(cachés.values()))
-                self.assertEqual(sorted(u[len(s.url):] or "index.html" for u in guardados),
+                self.assertEqual(guardados_por_fichero(s.url, guardados),
                                  sorted(f for f in sin_otras_lenguas(esperadas, "es") if f != "sw.js"))
                 # La página se guarda con la dirección de la carpeta.
                 for url, h in guardados.items():
@@ -387,8 +394,7 @@ class PrimeraVisita(Prueba):
         self.abrir(s.url)
         self.trabajador_quieto(raiz)
         guardados = next(iter(self.cachés().values()))
-        self.assertEqual(sorted(u[len(s.url):] or "index.html" for u in guardados),
-                         sorted(f for f in huellas(nueva) if f != "sw.js"))
+        self.assertEqual(guardados_por_fichero(s.url, guardados), sorted(f for f in huellas(nueva) if f != "sw.js"))
 
     def test_si_un_dibujo_no_llega_se_guardan_la_proxima_vez(self):
         # Al pasar al inglés, uno de sus dibujos no llega: no se guarda
