@@ -4,12 +4,15 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "idioma/eleccion.h"
 #include "ventanas/form1.h"
 #include "ventanas/lengua.h"
+#include "ventanas/recursos.h"
 
 int main(int argc, char* argv[]) {
+    std::jthread letras = zarpon::ventanas::LeerLetrasDelSistema();
     // La lengua, antes que nada (y antes de buscar la pantalla): las
     // ventanas se crean ya en ella. Las demás opciones no se miran, pero un
     // --idioma que no vale se dice y se acaba, como en el terminal.
@@ -19,6 +22,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication aplicacion(argc, argv);
+    letras.join();
 
     // Se acaba en el acto: fuera las ventanas, también la modal que esté
     // abierta, y se sale de todos los bucles de eventos con 0.

@@ -6,6 +6,8 @@
 #include <QResource>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 #include <optional>
 #include <utility>
 
@@ -76,6 +78,10 @@ void PrepararTiposDeLetra() {
         return true;
     }();
     (void)hecho;
+}
+
+std::jthread LeerLetrasDelSistema() {
+    return std::jthread([] { FcInit(); });
 }
 
 QIcon IconoDelJuego() {

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <thread>
+
 namespace zarpon::ventanas {
 
 // MS Sans Serif no suele estar instalada fuera de su sistema: se pinta con
@@ -13,6 +15,13 @@ namespace zarpon::ventanas {
 // que tiene sus mismas medidas. Basta con llamarla una vez, antes de crear
 // las ventanas; llamarla más veces no hace nada.
 void PrepararTiposDeLetra();
+
+// Qt lee la configuración de las letras del sistema (fontconfig, unas decenas
+// de ficheros XML) la primera vez que necesita una, con la ventana a medio
+// hacer. Este hilo la lee antes, mientras Qt se conecta a la pantalla, y la
+// saca del camino hasta el primer dibujo. Hay que esperarlo (join) antes de
+// crear las ventanas: Qt se la encuentra ya leída.
+std::jthread LeerLetrasDelSistema();
 
 // El icono de las tres ventanas: 32 × 32, con sus versiones grandes.
 QIcon IconoDelJuego();
