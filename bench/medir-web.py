@@ -131,6 +131,12 @@ def pagina_suelo(sitio, lineas):
     texto = re.sub(r'<script[^>]*>.*?</script>\n', "", texto, flags=re.S)
     texto = re.sub(r'<link rel="preload" href="zarpon.wasm"[^>]*>\n', "", texto)
     texto = texto.replace(' inert aria-busy="true"', "")
+    # El cartel del título lo pone arranque.js en la lengua de la página: aquí
+    # va ya puesto, el castellano, como lo pinta el juego.
+    texto = texto.replace('<img class="dibujo" id="Image2"',
+                          '<img class="dibujo" id="Image2" src="img/titulo.webp" srcset="img/titulo@2x.webp 2x"')
+    if 'id="Image2" src=' not in texto:
+        raise SystemExit("medir-web.py: el suelo se ha quedado sin el cartel del título (¿ha cambiado index.html?)")
     items = "".join("<li>%s</li>" % html.escape(l) for l in lineas)
     return re.sub(r'(<ul id="List1"[^>]*>)(</ul>)', lambda m: m.group(1) + items + m.group(2), texto, flags=re.S)
 
