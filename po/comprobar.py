@@ -178,8 +178,17 @@ def esta_en_el_codigo(msgid, textos, trozos_c):
 
 # ------------------------------------------------------------------- anchos
 
-def limite(mensaje):
-    """El ancho máximo de cada línea de la traducción, o None si no tiene."""
+def rotulos_de_los_botones(raiz):
+    """Los rótulos de la tabla de botones (la segunda columna de cada fila)."""
+    with open(os.path.join(raiz, 'src/sesion/include/sesion/botones.h'), encoding='utf-8') as f:
+        return {_c(m) for m in re.findall(rf'\{{Boton::\w+,\s*({LITERAL_C})', f.read())}
+
+
+def limite(mensaje, rotulos=frozenset()):
+    """El ancho máximo de cada línea de la traducción, o None si no tiene.
+    `rotulos`: los de los botones, que tienen el suyo."""
+    if mensaje['id'] in rotulos and not mensaje.get('ctx'):
+        return ANCHO_ROTULO
     refs = mensaje['refs']
     salas = {re.search(r'src/mundo/(sala\d\d)', r).group(1) for r in refs if re.search(r'src/mundo/sala\d\d', r)}
     if salas:
@@ -207,9 +216,24 @@ def comprobar(raiz):
     if len(set(claves)) != len(claves):
         fallos.append('zarpon.pot: hay mensajes repetidos')
     textos, trozos_c = textos_del_codigo(raiz)
+    rotulos = rotulos_de_los_botones(raiz)
+    if len(rotulos) != len(BOTONES):
+        fallos.append(f'src/sesion/include/sesion/botones.h: {len(rotulos)} rótulos leídos, y hay {len(BOTONES)} botones')
     for m in plantilla:
         if m['id'] and not esta_en_el_codigo(m['id'], textos, trozos_c):
             fallos.append(f'zarpon.pot:{m["linea"]}: msgid que no está en el código: {m["id"][:70]!r}')
+
+    # Cada referencia «#:», en una línea en la que empieza su texto: es la
+    # que enseñan Poedit y Weblate (referencias.py --arreglar las pone).
+    from referencias import referencias_erradas
+    for nombre in sorted(n for n in os.listdir(po) if n.endswith(('.po', '.pot'))):
+        for linea, ref, buenas in referencias_erradas(raiz, os.path.join(po, nombre)):
+            if buenas is None:
+                fallos.append(f'{nombre}:{linea}: la referencia {ref}: ese fichero no existe')
+                continue
+            donde = f'está en las líneas {buenas}' if buenas else 'no está en ese fichero'
+            fallos.append(f'{nombre}:{linea}: la referencia {ref} no cae en su texto, que {donde} '
+                          '(po/referencias.py --arreglar)')
 
     catalogos = sorted(n for n in os.listdir(po) if n.endswith('.po'))
     if not catalogos:
@@ -234,7 +258,7 @@ def comprobar(raiz):
             if not m.get('str'):
                 fallos.append(f'{donde}: sin traducir')
                 continue
-            tope = limite(m)
+            tope = limite(m, rotulos)
             if tope is not None and not (m.get('ctx') or '').startswith('patrones'):
                 for linea in m['str'].split('\n'):
                     if anchura(linea) > tope:

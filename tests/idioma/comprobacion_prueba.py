@@ -8,6 +8,7 @@ del proyecto, que sólo se leen), mete un fallo en la copia y espera que
 comprobar.py salga con 1 y diga ese fallo. Sin fallo, la copia pasa.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -29,7 +30,7 @@ class Comprobacion(unittest.TestCase):
         for carpeta in ('src', 'web', 'datos', 'herramientas'):
             os.symlink(os.path.join(RAIZ, carpeta), os.path.join(self.copia, carpeta))
         os.mkdir(os.path.join(self.copia, 'po'))
-        for nombre in ('zarpon.pot', 'en.po', 'comprobar.py'):
+        for nombre in ('zarpon.pot', 'en.po', 'comprobar.py', 'referencias.py'):
             shutil.copy(os.path.join(RAIZ, 'po', nombre), os.path.join(self.copia, 'po', nombre))
 
     def editar(self, nombre, cambio):
@@ -39,14 +40,18 @@ class Comprobacion(unittest.TestCase):
         with open(ruta, 'w', encoding='utf-8') as f:
             f.write(cambio(texto))
 
-    def comprobar(self):
+    def leer(self, nombre):
+        with open(os.path.join(self.copia, 'po', nombre), encoding='utf-8') as f:
+            return f.read()
+
+    def comprobar(self, guion='comprobar.py', *opciones):
         # Su propia carpeta de trabajo, HOME y XDG: msgfmt no lee ni escribe
         # nada de quien pasa las pruebas.
         casa = os.path.join(self.copia, 'casa')
         os.makedirs(casa, mode=0o700, exist_ok=True)
         entorno = dict(os.environ, HOME=casa, XDG_CONFIG_HOME=casa, XDG_DATA_HOME=casa,
                        XDG_STATE_HOME=casa, XDG_CACHE_HOME=casa, XDG_RUNTIME_DIR=casa)
-        r = subprocess.run([sys.executable, '-B', os.path.join(self.copia, 'po', 'comprobar.py'), self.copia],
+        r = subprocess.run([sys.executable, '-B', os.path.join(self.copia, 'po', guion), *opciones, self.copia],
                            capture_output=True, text=True, cwd=self.copia, env=entorno)
         return r.returncode, r.stdout + r.stderr
 
@@ -116,6 +121,41 @@ class Comprobacion(unittest.TestCase):
     def test_cabecera_sin_plural(self):
         self.editar('en.po', lambda t: cambiar(t, '"Plural-Forms: nplurals=2; plural=(n != 1);\\n"\n', ''))
         self.falla_con('a la cabecera le falta', 'Plural-Forms')
+
+    def test_referencia_que_no_cae_en_su_texto(self):
+        self.editar('zarpon.pot', lambda t: cambiar(t, '#: src/mundo/sala01_churreria.cpp:29\nmsgid "Vale, he cogido un churro"',
+                                                     '#: src/mundo/sala01_churreria.cpp:31\nmsgid "Vale, he cogido un churro"'))
+        self.falla_con('zarpon.pot:', 'la referencia src/mundo/sala01_churreria.cpp:31 no cae en su texto',
+                       'está en las líneas [29]')
+
+    def test_referencia_a_un_fichero_que_ya_no_tiene_el_texto(self):
+        self.editar('en.po', lambda t: cambiar(t, '#: src/sesion/include/sesion/botones.h:32 web/estatico/index.html:49\nmsgid "OBJETOS "',
+                                               '#: src/ventanas/Form1.ui:422 web/estatico/index.html:49\nmsgid "OBJETOS "'))
+        self.falla_con('en.po:', 'la referencia src/ventanas/Form1.ui:422 no cae en su texto', 'no está en ese fichero')
+
+    def test_arreglar_las_referencias(self):
+        # Una línea corrida, un fichero que ya no tiene el texto y dos
+        # referencias que caen en la misma línea: quedan como en el catálogo.
+        bien = self.leer('zarpon.pot')
+        self.editar('zarpon.pot', lambda t: cambiar(t, '#: src/mundo/sala01_churreria.cpp:29\nmsgid "Vale, he cogido un churro"',
+                                                     '#: src/mundo/sala01_churreria.cpp:35\nmsgid "Vale, he cogido un churro"'))
+        self.editar('zarpon.pot', lambda t: cambiar(t, '#: src/sesion/include/sesion/botones.h:32 web/estatico/index.html:49\nmsgid "OBJETOS "',
+                                                     '#: src/ventanas/Form1.ui:422 web/estatico/index.html:49\nmsgid "OBJETOS "'))
+        # «Fin», el botón de las dos ventanas del final: sus dos referencias
+        # en la primera de ellas.
+        fin = re.search(r'(web/estatico/index.html:\d+)\n#: web/estatico/index.html:\d+\nmsgid "Fin"\n', bien)
+        self.editar('zarpon.pot', lambda t: cambiar(t, fin.group(0), f'{fin.group(1)}\n#: {fin.group(1)}\nmsgid "Fin"\n'))
+        self.falla_con('no cae en su texto')
+        codigo, salida = self.comprobar('referencias.py', '--arreglar')
+        self.assertEqual(codigo, 0, salida)
+        self.assertEqual(self.leer('zarpon.pot'), bien)
+        codigo, salida = self.comprobar()
+        self.assertEqual((codigo, salida), (0, 'po: todo en orden\n'))
+
+    def test_referencia_a_un_fichero_que_no_existe(self):
+        self.editar('zarpon.pot', lambda t: cambiar(t, '#: src/mundo/sala01_churreria.cpp:29\nmsgid "Vale, he cogido un churro"',
+                                                     '#: src/mundo/sala01_churro.cpp:29\nmsgid "Vale, he cogido un churro"'))
+        self.falla_con('la referencia src/mundo/sala01_churro.cpp:29', 'ese fichero no existe')
 
     def test_msgfmt_rechaza_un_formato_roto(self):
         self.editar('en.po', lambda t: cambiar(t, 'msgstr "zarpon-texto: I don\'t understand “%s”\\n"',
