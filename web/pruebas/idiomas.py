@@ -3,7 +3,8 @@
 # abrirse (la dirección, lo que eligió el jugador, las lenguas del
 # navegador), el enlace de la barra que cambia de lengua sin perder la
 # partida, que en inglés no quede ningún texto castellano de la página, los
-# avisos de arranque en inglés, el inglés sin red, y la página en inglés en el
+# avisos de arranque en inglés, el aviso sin JavaScript en cada lengua, el
+# inglés sin red, y la página en inglés en el
 # escritorio y en un móvil sin nada cortado (con capturas).
 #
 # Uso: /usr/bin/python3 idiomas.py --sitio build-web/sitio --capturas build-web/capturas [Clase...]
@@ -276,6 +277,24 @@ class Arranque(EnLengua):
         self.assertEqual(self.lengua(), "en")
         # Lo demás se queda como estaba: sin textos a medio esconder.
         self.assertTrue(self.el("Partidas").is_displayed())
+
+
+class SinJavaScript(EnLengua):
+    """Sin JavaScript la página no elige lengua: el aviso va en todas."""
+
+    def test_el_aviso_en_cada_lengua(self):
+        catalogo = leer_po(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "po", "en.po"))
+        aviso = "El Zarpón necesita JavaScript y WebAssembly para jugar."
+        ingles = next(m["str"] for m in catalogo if m["id"] == aviso)
+        self.d.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+        try:
+            self.d.get(self.servidor_del_sitio.url + "?idioma=en")
+            parrafo = self.d.find_element(By.CSS_SELECTOR, "noscript p")
+            self.assertTrue(parrafo.is_displayed())
+            self.assertEqual(parrafo.text, aviso + " " + ingles)
+            self.assertEqual(parrafo.find_element(By.CSS_SELECTOR, "span").get_attribute("lang"), "en")
+        finally:
+            self.d.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
 
 
 class SinRed(EnLengua):
