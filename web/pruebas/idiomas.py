@@ -4,8 +4,8 @@
 # navegador), el enlace de la barra que cambia de lengua sin perder la
 # partida, que en inglés no quede ningún texto castellano de la página, los
 # avisos de arranque en inglés, el aviso sin JavaScript en cada lengua, el
-# inglés sin red, y la página en inglés en el
-# escritorio y en un móvil sin nada cortado (con capturas).
+# inglés sin red, y la página en inglés en el escritorio y en un móvil sin
+# nada cortado (con capturas).
 #
 # Uso: /usr/bin/python3 idiomas.py --sitio build-web/sitio --capturas build-web/capturas [Clase...]
 import argparse
