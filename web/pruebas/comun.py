@@ -303,6 +303,16 @@ class Pagina(unittest.TestCase):
     def lista(self):
         return self.js("return [...document.querySelectorAll('#List1 > li')].map(l => l.textContent)")
 
+    def transcripcion(self):
+        """Las líneas de la transcripción, ya escritas: la página las escribe
+        justo después de pintar el turno (sin verse, en la tarea siguiente),
+        así que se leen tras el fotograma siguiente."""
+        return self.d.execute_async_script(
+            "var listo = arguments[0];"
+            "var leer = () => listo([...document.querySelectorAll('#TextoTranscripcion > li')].map(l => l.textContent));"
+            "if (document.visibilityState === 'hidden') setTimeout(leer, 0);"
+            "else requestAnimationFrame(() => setTimeout(leer, 0));")
+
     def orden(self, texto):
         caja = self.el("Text1")
         caja.send_keys(texto)

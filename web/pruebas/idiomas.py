@@ -187,8 +187,7 @@ class Enlace(EnLengua):
         self.abrir(self.servidor_del_sitio.url)
         self.en_lengua("en", "al recargar")
         self.assertEqual(self.lista()[0], SALA2_INGLES)
-        transcripcion = self.js(
-            "return [...document.querySelectorAll('#TextoTranscripcion li')].map(l => l.textContent)")
+        transcripcion = self.transcripcion()
         self.assertIn(COGIDO, transcripcion)
         self.assertIn("> door", transcripcion)
         self.assertIn(SALA2_INGLES, transcripcion)

@@ -467,10 +467,6 @@ class Sesion(Pagina):
     """La sesión: recargar sigue donde estaba, deshacer, la transcripción y
     la partida nueva."""
 
-    def transcripcion(self):
-        return self.js("return [...document.querySelectorAll('#TextoTranscripcion > li')]"
-                       ".map(l => l.textContent)")
-
     def aviso(self):
         return self.el("Aviso").text
 
@@ -574,6 +570,19 @@ class Sesion(Pagina):
         self.pulsar("Command3")
         self.assertEqual(self.lista(), ["- Llaves del coche"])
 
+    def test_partida_nueva_en_el_mismo_fotograma_que_una_orden(self):
+        # La transcripción se escribe después de pintar: lo que aún esperaba
+        # de la partida de antes no se cuela en la nueva.
+        self.nueva_partida()
+        self.js("var caja = document.getElementById('Text1');"
+                "caja.value = 'coger churro';"
+                "caja.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true}));"
+                "document.getElementById('NuevaPartida').click();"
+                "document.getElementById('NuevaSi').click();")
+        transcripcion = self.transcripcion()
+        self.assertEqual(transcripcion[:3], SALA1_PRINCIPIO)
+        self.assertEqual(len(transcripcion), SALA1_LINEAS)
+
     def test_acabar_y_recargar_empieza_de_nuevo(self):
         casos = [
             ("Fin del juego", lambda: self.pulsar("Command4")),
@@ -646,10 +655,6 @@ class DosPestanas(Pagina):
         """El texto de la barra de la otra pestaña, o None si no está a la vista."""
         return self.js("var b = document.getElementById('OtraPestana');"
                        "return b.hidden ? null : document.getElementById('OtraPestanaTexto').textContent")
-
-    def transcripcion(self):
-        return self.js("return [...document.querySelectorAll('#TextoTranscripcion > li')]"
-                       ".map(l => l.textContent)")
 
     def sin_fallos(self):
         self.assertTrue(self.js("var f = document.getElementById('Fallo'); return !f || f.hidden"))
