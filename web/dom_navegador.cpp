@@ -190,37 +190,25 @@ EM_JS(void, zarpon_js_descargar, (const char* nombre, const char* texto, int byt
 // La transcripción, debajo del juego, se escribe justo después de pintar el
 // turno: lo primero que ve quien juega es la respuesta en la lista, y la
 // transcripción, que crece con cada orden, no se maqueta en ese fotograma
-// sino en el siguiente. Sus líneas esperan en orden en `pendientes`; vaciarla
-// vacía también las que esperan. Con la página sin verse no hay fotogramas:
-// se escribe en la tarea siguiente, o al dejar de verse.
+// sino en el siguiente. Sus líneas esperan en orden en Module.transcripcion;
+// vaciarla vacía también las que esperan. Con la página sin verse no hay
+// fotogramas: se escriben en la tarea siguiente.
 EM_JS(void, zarpon_js_vaciar_transcripcion, (), {
-    if (Module.transcripcion) Module.transcripcion.pendientes.length = 0;
+    if (Module.transcripcion) Module.transcripcion.length = 0;
     document.getElementById('TextoTranscripcion').replaceChildren();
 });
 
 EM_JS(void, zarpon_js_anadir_transcripcion, (const char* texto, int bytes), {
-    var t = Module.transcripcion;
-    if (!t) {
-        t = Module.transcripcion = {pendientes: [], citada: false};
-        t.escribir = function() {
-            t.citada = false;
-            var juntas = document.createDocumentFragment();
-            t.pendientes.splice(0).forEach(function(linea) { juntas.appendChild(linea); });
-            document.getElementById('TextoTranscripcion').appendChild(juntas);
-        };
-        // Si deja de verse antes del fotograma, ya no llega: se escribe al irse.
-        document.addEventListener('visibilitychange', function() {
-            if (document.visibilityState === 'hidden' && t.pendientes.length) t.escribir();
+    var pendientes = Module.transcripcion = Module.transcripcion || [];
+    if (pendientes.push(UTF8ToString(texto, bytes)) > 1) return;
+    function escribir() {
+        var lista = document.getElementById('TextoTranscripcion');
+        pendientes.splice(0).forEach(function(texto) {
+            lista.appendChild(document.createElement('li')).textContent = texto;
         });
     }
-    var linea = document.createElement('li');
-    linea.textContent = UTF8ToString(texto, bytes);
-    t.pendientes.push(linea);
-    if (!t.citada) {
-        t.citada = true;
-        if (document.visibilityState === 'hidden') setTimeout(t.escribir, 0);
-        else requestAnimationFrame(function() { setTimeout(t.escribir, 0); });
-    }
+    if (document.visibilityState === 'hidden') setTimeout(escribir, 0);
+    else requestAnimationFrame(function() { setTimeout(escribir, 0); });
 });
 
 // El almacenamiento del navegador puede negarse a todo: sin espacio, con los
