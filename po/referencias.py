@@ -43,7 +43,6 @@ BORDES = {
     ('.html', '.ui', '.xml'): (['>', '"'], ['<', '"']),
     ('.webmanifest',): (['"'], ['"']),
     ('.desktop',): (['='], ['\n']),
-    ('.txt',): ([''], ['']),
 }
 
 
@@ -89,7 +88,7 @@ class Codigo:
             return None
         buscadas = formas(*buscado, ruta)
         # En el XML, un párrafo largo empieza también al principio de una línea.
-        sueltas = {t for t in formas(buscado[0], False, ruta.replace('.xml', '.txt'))} if ruta.endswith('.xml') else set()
+        sueltas = {buscado[0], html.escape(buscado[0], quote=False)} if ruta.endswith('.xml') else set()
         buenas = [n for n, linea in enumerate(lineas, 1)
                   if any(b in (linea + '\n' if ruta.endswith('.desktop') else linea) for b in buscadas)
                   or any(linea.strip().startswith(t) for t in sueltas)]
@@ -97,22 +96,17 @@ class Codigo:
 
     def en_todo(self, msgid):
         """Cada fichero del código en el que está el texto, con la primera línea
-        en la que empieza."""
+        en la que empieza. Las pruebas no cuentan."""
         encontrados = []
-        for carpeta in ('src', 'web/estatico', 'web', 'herramientas', 'datos'):
-            base = os.path.join(self.raiz, carpeta)
-            nombres = sorted(os.listdir(base)) if carpeta in ('web', 'web/estatico') else None
-            if nombres is not None:
-                rutas = [os.path.join(carpeta, n) for n in nombres if os.path.isfile(os.path.join(base, n))]
-            else:
-                rutas = sorted(os.path.relpath(os.path.join(b, n), self.raiz)
-                               for b, dirs, ns in os.walk(base) for n in ns)
-            for ruta in rutas:
-                if not ruta.endswith(('.cpp', '.h', '.ui', '.html', '.js', '.webmanifest', '.desktop', '.xml')):
-                    continue
-                buenas = self.donde(ruta, msgid)
-                if buenas:
-                    encontrados.append((ruta, buenas[0]))
+        for carpeta in ('src', 'web', 'herramientas', 'datos'):
+            for base, dirs, nombres in os.walk(os.path.join(self.raiz, carpeta)):
+                dirs[:] = sorted(d for d in dirs if d != 'pruebas')
+                for nombre in sorted(nombres):
+                    ruta = os.path.relpath(os.path.join(base, nombre), self.raiz)
+                    if any(ruta.endswith(e) for extensiones in BORDES for e in extensiones):
+                        buenas = self.donde(ruta, msgid)
+                        if buenas:
+                            encontrados.append((ruta, buenas[0]))
         return encontrados
 
 
