@@ -3,10 +3,11 @@
 # prueba: escribe cifras, cada una junto a su suelo medido en la misma pasada.
 #
 #   1. Arranque: de la navegación a la sala 1 pintada con la caja de órdenes
-#      lista, frente a una página estática con los mismos controles, dibujos,
-#      letra y texto pero sin WebAssembly (el suelo). Cada carga, como la
-#      primera visita: sin caché y sin trabajador de servicio; alternando
-#      juego y suelo.
+#      lista (y, aparte, hasta que atiende el juego mismo), frente a una
+#      página estática con los mismos controles, dibujos, letra y texto pero
+#      sin WebAssembly (el suelo). Cada carga, como la primera visita: sin
+#      caché, sin trabajador de servicio y sin sesión; alternando juego y
+#      suelo.
 #   2. Bytes de la primera visita: lo que sirve el servidor a un perfil nuevo,
 #      primero para la página y después con lo que guarda el trabajador de
 #      servicio para jugar sin red, frente a cada fichero bajado una vez (el
@@ -52,6 +53,18 @@ window.__listo = new Promise(function (listo) {
     document.fonts.ready.then(function () {
       requestAnimationFrame(function () { setTimeout(function () { listo(performance.now()); }, 0); });
     });
+    return true;
+  }
+  var vigia = new MutationObserver(function () { if (mira()) vigia.disconnect(); });
+  vigia.observe(document, {subtree: true, childList: true, attributes: true});
+});
+// Y cuándo atiende el juego mismo (Form1 ya no está ocupado): la primera vez,
+// la sala 1 se pinta antes y lo que se haga espera al juego.
+window.__motor = new Promise(function (listo) {
+  function mira() {
+    var f = document.getElementById('Form1');
+    if (!f || f.inert || f.getAttribute('aria-busy') !== null) return false;
+    listo(performance.now());
     return true;
   }
   var vigia = new MutationObserver(function () { if (mira()) vigia.disconnect(); });
@@ -141,10 +154,11 @@ def pagina_suelo(sitio, lineas):
     return re.sub(r'(<ul id="List1"[^>]*>)(</ul>)', lambda m: m.group(1) + items + m.group(2), texto, flags=re.S)
 
 
-# Lo que cuenta la página de lo que ha bajado hasta poder jugar.
+# Lo que cuenta la página de lo que ha bajado hasta poder jugar: hasta que
+# atiende el juego mismo, con zarpon.wasm y zarpon.js.
 BYTES_PAGINA = r"""
 var listo = arguments[0];
-window.__listo.then(function (t) {
+window.__motor.then(function (t) {
   var entradas = performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'));
   listo(entradas.filter(function (e) { return e.responseEnd <= t; })
                 .reduce(function (suma, e) { return suma + e.transferSize; }, 0));
@@ -206,14 +220,21 @@ def medir_arranque(d, servidor, n):
     d.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
     d.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
     d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SONDA_ARRANQUE})
-    tiempos = {"juego": [], "suelo": []}
+    tiempos = {"juego": [], "suelo": [], "motor": []}
     for vuelta in range(n + 1):
         for nombre, url in (("juego", servidor.url), ("suelo", servidor.url + "suelo.html")):
             d.get("about:blank")
+            # Como la primera visita, también sin sesión guardada.
+            d.execute_cdp_cmd("Storage.clearDataForOrigin",
+                              {"origin": servidor.url.rstrip("/"), "storageTypes": "all"})
             d.get(url)
             t = d.execute_async_script("var listo = arguments[0]; window.__listo.then(listo);")
+            if nombre == "juego":
+                motor = d.execute_async_script("var listo = arguments[0]; window.__motor.then(listo);")
             if vuelta > 0:  # la primera vuelta calienta
                 tiempos[nombre].append(t)
+                if nombre == "juego":
+                    tiempos["motor"].append(motor)
     return tiempos
 
 
@@ -246,6 +267,8 @@ def informe(visitas, hasta_jugar, tiempos, turnos, n, antes=None):
     print("  juego: %s" % mediana(tiempos["juego"]))
     print("  suelo: %s" % mediana(tiempos["suelo"]))
     print("  juego / suelo = %.2f (tope 1.15)" % razon(m(tiempos["juego"]), m(tiempos["suelo"])))
+    print("  hasta que atiende el juego mismo (lo hecho antes espera): %s; / suelo = %.2f"
+          % (mediana(tiempos["motor"]), razon(m(tiempos["motor"]), m(tiempos["suelo"]))))
     for lengua, visita in visitas.items():
         print("Bytes de la primera visita, en %s:" % lengua)
         print("  la página hasta poder jugar: %d (%.0f KiB)" % (visita["pagina"], visita["pagina"] / 1024))

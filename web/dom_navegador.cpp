@@ -149,6 +149,8 @@ EM_JS(void, zarpon_js_form1_usable, (), {
     var form1 = document.getElementById('Form1');
     form1.inert = false;
     form1.removeAttribute('aria-busy');
+    // Lo que se hizo con la sala 1 pintada antes de que llegara el juego.
+    if (Module.usable) Module.usable();
 });
 
 EM_JS(void, zarpon_js_abrir_dialogo, (const char* id, const char* boton), {

@@ -1,11 +1,12 @@
-// Lo único que hace la página por su cuenta: elegir la lengua y traer su
-// catálogo, pedir el cerrojo del registro de la sesión, arrancar el juego
-// (zarpon.js y zarpon.wasm) en cuanto estén él y la página, decir en claro
-// por qué no arranca si no puede, pararlo todo si el juego se rompe a
-// medias, y apuntarse para poder jugar sin red. Todo lo demás lo hace el
-// juego, también poner la página en su lengua.
-// index.html lo carga con defer, antes que zarpon.js: no para el primer
-// pintado de la página.
+// Lo único que hace la página por su cuenta, además de lo que pinta
+// index.html antes que nada: traer el catálogo de su lengua, pedir el
+// cerrojo del registro de la sesión, traer el juego (zarpon.js y
+// zarpon.wasm) y arrancarlo en cuanto estén él y la página, jugar lo que se
+// hizo con la sala 1 pintada antes de que llegara, decir en claro por qué
+// no arranca si no puede, pararlo todo si el juego se rompe a medias, y
+// apuntarse para poder jugar sin red. Todo lo demás lo hace el juego,
+// también poner la página en su lengua.
+// index.html lo carga con defer: no para el primer pintado de la página.
 'use strict';
 
 var Module = (function () {
@@ -32,25 +33,11 @@ var Module = (function () {
             'La partida guardada en este navegador no se ha tocado.'
   };
 
-  // La lengua: la de la dirección (?idioma=en), la que eligió el jugador en
-  // esta copia (el juego la guarda con la carpeta delante, como sus claves),
-  // la primera del navegador que sea del juego, o el castellano.
+  // La lengua y lo que ya se ha pintado los decide index.html, antes que
+  // nada (primeraPantalla); si su guion no ha corrido, el castellano, con
+  // Form1 esperando al juego.
   var carpeta = location.pathname.replace(/[^\/]*$/, '');
-  var CLAVE_IDIOMA = (carpeta === '/' ? '' : carpeta) + 'idioma';
-  function lenguaDe(texto) {
-    var lengua = String(texto || '').toLowerCase().split(/[-_]/)[0];
-    return lengua === 'es' || lengua === 'en' ? lengua : null;
-  }
-  function lenguaPedida() {
-    var lengua = lenguaDe(new URLSearchParams(location.search).get('idioma'));
-    try {
-      lengua = lengua || lenguaDe(localStorage.getItem(CLAVE_IDIOMA));
-    } catch (e) {
-    }
-    var delNavegador = navigator.languages || [navigator.language];
-    for (var i = 0; !lengua && i < delNavegador.length; i++) lengua = lenguaDe(delNavegador[i]);
-    return lengua || 'es';
-  }
+  var primera = window.primeraPantalla || {lengua: 'es', pintada: false, enEspera: null, tecleado: '', dejada: ''};
 
   // El catálogo de otra lengua (en.mo, comprimido) se trae sólo si se juega
   // en ella: el juego lo lee antes de arrancar, o al cambiar de lengua. Si no
@@ -68,13 +55,7 @@ var Module = (function () {
     return catalogos[lengua];
   }
 
-  // En otra lengua, los textos castellanos no se ven hasta que el juego pone
-  // los suyos (estilo.css).
-  var idioma = lenguaPedida();
-  if (idioma !== 'es') {
-    document.documentElement.lang = idioma;
-    document.documentElement.classList.add('traduciendo');
-  }
+  var idioma = primera.lengua;
   var catalogo = traerCatalogo(idioma).catch(function () { return null; });
 
   // El cartel del título y la ayuda llevan letra: cada lengua tiene los
@@ -274,10 +255,9 @@ var Module = (function () {
     else window.addEventListener('load', apuntar);
   }
 
-  // zarpon.wasm lo trae la página (lo mismo que pide el preload de
-  // index.html), para saber por qué no llega si no llega. Se compila según
-  // va llegando, mientras llega y corre zarpon.js; si el servidor no lo da
-  // como application/wasm, entero cuando ha llegado.
+  // zarpon.wasm lo trae la página, para saber por qué no llega si no llega.
+  // Se compila según va llegando, mientras llega y corre zarpon.js; si el
+  // servidor no lo da como application/wasm, entero cuando ha llegado.
   function compilarWasm() {
     return fetch('zarpon.wasm', { credentials: 'same-origin' }).then(function (respuesta) {
       if (!respuesta.ok) throw { clave: porCodigo(respuesta, 'faltaWasm') };
@@ -301,28 +281,69 @@ var Module = (function () {
   }
   // Un CompileError es que el navegador no deja compilar (una política de
   // seguridad sin 'wasm-unsafe-eval', por ejemplo). La compilación empieza
-  // ya; su resultado lo recoge cargarWasm cuando zarpon.js lo pide.
+  // a la vez que baja zarpon.js; su resultado lo recoge cargarWasm cuando
+  // zarpon.js lo pide.
   var modulo = null;
-  if (!parado) {
+  function traerJuego() {
+    if (parado) return;
     modulo = compilarWasm();
     modulo.catch(function () {});
+    var guion = document.createElement('script');
+    guion.src = 'zarpon.js';
+    document.head.appendChild(guion);
+  }
+  // Con la sala 1 ya a la vista, el juego se trae cuando la página se ha
+  // pintado de verdad (el primer pintado con contenido, que llega después
+  // de cargarse la página), para no quitarle red ni tiempo. Si el
+  // navegador no lo cuenta, o la pestaña está detrás y no se pinta, en el
+  // acto; sin la sala 1, también.
+  function trasPintar(hacer) {
+    var hecho = false;
+    function una() {
+      if (!hecho) setTimeout(hacer, 0);
+      hecho = true;
+    }
+    var tipos = window.PerformanceObserver && PerformanceObserver.supportedEntryTypes;
+    if (!tipos || tipos.indexOf('paint') < 0 || document.visibilityState === 'hidden') {
+      una();
+      return;
+    }
+    new PerformanceObserver(function (lista, vigia) {
+      if (!lista.getEntriesByName('first-contentful-paint').length) return;
+      vigia.disconnect();
+      una();
+    }).observe({ type: 'paint', buffered: true });
+    document.addEventListener('visibilitychange', una);
+  }
+  if (!parado) {
     pedirRegistro(registro.clave, false, function (que) {
       if (registro.oyente) registro.oyente(que);
       else registro.respuestas.push(que);
     });
-    // Lo primero que hace el juego es leer su sesión, y la primera vez que
-    // una página toca su almacenamiento el navegador lo abre y lo lee
-    // entero, parándola hasta entonces. Se le pide ya pintada la página,
-    // mientras zarpon.wasm aún llega y se compila, y no cuando el juego
-    // arranca.
-    requestAnimationFrame(function () {
-      setTimeout(function () {
-        try {
-          window.localStorage.length;
-        } catch (e) {
-        }
-      }, 0);
+    if (primera.pintada) trasPintar(traerJuego);
+    else traerJuego();
+  }
+
+  // Lo que el jugador hizo con la sala 1 pintada antes de que llegara el
+  // juego, en orden, como si lo hiciera ahora: cada botón se pulsa, y cada
+  // tecla va a la caja con lo que tenía la caja entonces. El juego, al
+  // arrancar, vacía la caja y pone el foco en OBJETOS: lo que haya tecleado
+  // después se le vuelve a poner, y el foco vuelve adonde lo tenía.
+  function jugarLoEnEspera(espera, enfocado) {
+    var caja = document.getElementById('Text1');
+    if (enfocado && enfocado !== document.body && document.getElementById('Form1').contains(enfocado)) {
+      enfocado.focus();
+    }
+    espera.forEach(function (hecho) {
+      if (parado) return;
+      if (hecho.boton) {
+        document.getElementById(hecho.boton).click();
+        return;
+      }
+      caja.value = hecho.orden;
+      caja.dispatchEvent(new KeyboardEvent('keydown', Object.assign({ bubbles: true, cancelable: true }, hecho.tecla)));
     });
+    if (primera.tecleado !== primera.dejada) caja.value = primera.tecleado;
   }
 
   // Ya compilado, se instancia en el acto, sin esperar otra vuelta: el juego
@@ -359,6 +380,15 @@ var Module = (function () {
         return;
       }
       pedirRegistro(clave, quitandoselo, contar);
+    },
+    // Form1 es ya del juego (dom::Form1Usable). Lo que esperaba se juega
+    // cuando el juego acabe de arrancar, no en mitad.
+    usable: function () {
+      var espera = primera.enEspera;
+      primera.enEspera = null;
+      if (!espera) return;
+      var enfocado = document.activeElement;
+      queueMicrotask(function () { jugarLoEnEspera(espera, enfocado); });
     },
     onRuntimeInitialized: function () {
       // El juego arranca en su lengua, o en castellano si no llega su catálogo.

@@ -146,6 +146,9 @@ class Ventana(Pagina):
         lista = self.lista()
         self.assertEqual(lista[:3], SALA1_PRINCIPIO)
         self.assertEqual(len(lista), SALA1_LINEAS)
+        # La que pinta la página antes de que llegue el juego es la misma.
+        self.assertEqual(self.js("return [...document.getElementById('Sala1').content.children]"
+                                 ".map(l => l.textContent)"), lista)
         self.assertEqual(self.visible(), ["Image2"])
         self.assertEqual(self.el("Text1").get_attribute("value"), "")
         self.assertEqual(self.foco(), "Command3")

@@ -619,21 +619,62 @@ class Fallos(Prueba):
                     self.assertTrue(self.el(enlace).is_enabled(), enlace)
 
     def test_carga_que_no_acaba(self):
-        # zarpon.wasm llega a medias y se queda ahí: al rato la página lo dice,
-        # sin dar el juego por perdido; si al final llega, se juega.
+        # zarpon.wasm llega a medias y se queda ahí. Es la primera vez que se
+        # juega en esta copia: la sala 1 ya está a la vista y Form1 atiende,
+        # ocupado, y lo que se manda o se pulsa espera al juego. Al rato la
+        # página dice que tarda; cuando llega el resto, se juega en orden, y
+        # lo tecleado después sigue en la caja, con el foco.
         raiz = os.path.join(self.carpeta, "raiz")
         copiar_sitio(raiz)
         s = self.servidor(raiz)
         s.fallos["/zarpon.wasm"] = "colgada"
         self.d.get(s.url)
+        self.esperar(lambda: self.lista(), "no se pinta la sala 1: %s" % self.estado_de_la_pagina())
+        self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
+        self.assertEqual(len(self.lista()), SALA1_LINEAS)
+        self.assertFalse(self.js("return document.getElementById('Form1').inert"))
+        self.assertEqual(self.js("return document.getElementById('Form1').getAttribute('aria-busy')"), "true")
+        self.orden("coger churro")
+        self.assertEqual(self.el("Text1").get_attribute("value"), "")
+        self.pulsar("Command3")
+        self.el("Text1").send_keys("mirar")
         self.esperar(self.fallo_a_la_vista, "no se dice nada: %s" % self.estado_de_la_pagina(), segundos=90)
         self.assertEqual(self.el("FalloTexto").text, FALLO_LENTO)
         self.assertEqual(self.el("Reintentar").text, REINTENTAR)
-        self.assertTrue(self.js("return document.getElementById('Form1').inert"))
+        self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
         s.soltar.set()
         self.esperar(self.arrancado, "el juego no arranca cuando llega zarpon.wasm")
         self.assertFalse(self.fallo_a_la_vista())
-        self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
+        self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro"])
+        self.assertEqual(self.transcripcion()[SALA1_LINEAS:],
+                         ["> coger churro", "Vale, he cogido un churro", "> [OBJETOS ]", "- Llaves del coche", "- Churro"])
+        self.assertEqual(self.el("Text1").get_attribute("value"), "mirar")
+        self.assertEqual(self.foco(), "Text1")
+
+    def test_sin_sala_1_antes_del_juego(self):
+        # Con una sesión que retomar, o en otra lengua, lo que hay que pintar
+        # lo sabe el juego: hasta que llega, Form1 espera, vacío.
+        casos = [
+            # nombre, claves guardadas, dirección
+            ("con una sesión guardada", {"zarpon.sesion": "x"}, ""),
+            ("en inglés", {}, "?idioma=en"),
+        ]
+        for i, (nombre, claves, direccion) in enumerate(casos):
+            with self.subTest(nombre):
+                raiz = os.path.join(self.carpeta, "raiz-%d" % i)
+                copiar_sitio(raiz)
+                s = self.servidor(raiz)
+                self.d.get(s.url + "manifest.webmanifest")
+                for clave, valor in claves.items():
+                    self.js("localStorage.setItem(arguments[0], arguments[1])", clave, valor)
+                s.fallos["/zarpon.wasm"] = "colgada"
+                self.d.get(s.url + direccion)
+                self.esperar(lambda: self.js("return document.readyState === 'complete'"), "la página no carga")
+                self.assertTrue(self.js("return document.getElementById('Form1').inert"))
+                self.assertEqual(self.lista(), [])
+                s.soltar.set()
+                self.esperar(self.arrancado, "el juego no arranca cuando llega zarpon.wasm")
+                self.assertTrue(self.lista())
 
     def test_desde_el_disco(self):
         copia = os.path.join(self.carpeta, "sitio")
