@@ -63,8 +63,10 @@ VISTA = "var v = window.visualViewport; return [v.offsetTop, v.offsetTop + v.hei
 # pesar poco.
 RAIZ = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 TEXTOS = ["src/mundo/*.cpp", "src/juego/*.cpp", "tests/transcripciones/*.txt", "web/estatico/index.html"]
-# Estilo y ancho de la «A» en la letra entera, en unidades de 2048 por eme.
-LETRAS_DEL_SITIO = [("Regular", 1366), ("Bold", 1479), ("Italic", 1366)]
+# Estilo, sus ficheros (la cursiva, en dos: lo ASCII y lo demás) y ancho de
+# la «A» en la letra entera, en unidades de 2048 por eme.
+LETRAS_DEL_SITIO = [("Regular", ["Regular"], 1366), ("Bold", ["Bold"], 1479),
+                    ("Italic", ["Italic", "Italic-resto"], 1366)]
 BYTES_POR_LETRA = 40 * 1024
 
 
@@ -88,18 +90,21 @@ class Letra(unittest.TestCase):
                     caracteres |= {c for c in texto.read() if c >= " "}
         # Lo que se teclea en español también.
         caracteres |= set("ÁÉÍÓÚÜÑáéíóúüñ¿¡ºª€")
-        for estilo, ancho_a in LETRAS_DEL_SITIO:
+        for estilo, ficheros, ancho_a in LETRAS_DEL_SITIO:
             with self.subTest(letra=estilo):
-                ruta = os.path.join(ARGS.sitio, "letra", "LiberationSans-%s.woff2" % estilo)
-                self.assertLessEqual(os.path.getsize(ruta), BYTES_POR_LETRA)
-                letra = TTFont(ruta)
-                self.assertEqual(letra.flavor, "woff2")
-                mapa = letra.getBestCmap()
+                mapa = set()
+                for fichero in ficheros:
+                    ruta = os.path.join(ARGS.sitio, "letra", "LiberationSans-%s.woff2" % fichero)
+                    self.assertLessEqual(os.path.getsize(ruta), BYTES_POR_LETRA)
+                    letra = TTFont(ruta)
+                    self.assertEqual(letra.flavor, "woff2")
+                    mapa |= set(letra.getBestCmap())
+                    # Las mismas medidas que la letra entera, que mide como Arial.
+                    self.assertEqual((letra["head"].unitsPerEm, letra["hhea"].ascent, letra["hhea"].descent),
+                                     (2048, 1854, -434))
+                    if ord("A") in letra.getBestCmap():
+                        self.assertEqual(letra["hmtx"]["A"][0], ancho_a)
                 self.assertEqual(sorted(c for c in caracteres if ord(c) not in mapa), [])
-                # Las mismas medidas que la letra entera, que mide como Arial.
-                self.assertEqual((letra["head"].unitsPerEm, letra["hhea"].ascent, letra["hhea"].descent),
-                                 (2048, 1854, -434))
-                self.assertEqual(letra["hmtx"]["A"][0], ancho_a)
 
 
 class Movil(comun.Pagina):

@@ -1013,12 +1013,21 @@ class SinRed(Pagina):
         self.propio.apagar()
         self.cargar_pagina()
         self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
-        # Las tres letras de la página, cargadas de lo guardado.
-        letras = "return [...document.fonts].map(f => [f.family.replaceAll('\"', ''), f.style, f.weight, f.status])"
-        self.esperar(lambda: all(l[3] in ("loaded", "error") for l in self.js(letras)), "las letras no acaban de cargar")
-        self.assertEqual(sorted(self.js(letras)), [["Liberation Sans", "italic", "400", "loaded"],
-                                                   ["Liberation Sans", "normal", "400", "loaded"],
-                                                   ["Liberation Sans", "normal", "700", "loaded"]])
+        # Las tres letras de la página, cargadas de lo guardado. De la cursiva,
+        # sólo lo ASCII, que es lo que llevan sus botones; lo demás, también
+        # guardado, se carga si se pide.
+        letras = ("return [...document.fonts].map(f => [f.family.replaceAll('\"', ''), f.style, f.weight, "
+                  "f.unicodeRange, f.status])")
+        self.esperar(lambda: all(l[4] in ("loaded", "error") for l in self.js(letras) if l[3] != "U+0-10FFFF" or
+                                 l[1] != "italic"), "las letras no acaban de cargar")
+        self.assertEqual(sorted(self.js(letras)), [["Liberation Sans", "italic", "400", "U+0-10FFFF", "unloaded"],
+                                                   ["Liberation Sans", "italic", "400", "U+20-7E", "loaded"],
+                                                   ["Liberation Sans", "normal", "400", "U+0-10FFFF", "loaded"],
+                                                   ["Liberation Sans", "normal", "700", "U+0-10FFFF", "loaded"]])
+        self.assertTrue(self.d.execute_async_script(
+            "var listo = arguments[0];"
+            "document.fonts.load('italic 13px \"Liberation Sans\"', 'ñ€').then("
+            "  c => listo(c.some(f => f.unicodeRange === 'U+0-10FFFF' && f.status === 'loaded')), () => listo(false));"))
         self.assertTrue(self.js("var i = document.getElementById('Image2'); return i.complete && i.naturalWidth == 300"))
         self.orden("coger churro")
         self.pulsar("Acercade")
