@@ -23,6 +23,15 @@ def cambiar(texto, viejo, nuevo):
     return texto.replace(viejo, nuevo)
 
 
+def objetos_en_la_ventana(texto):
+    """La referencia de OBJETOS a la tabla de botones, llevada a Form1.ui, que
+    ya no tiene el texto; la de index.html se queda como esté."""
+    nuevo, cambios = re.subn(r'#: src/sesion/include/sesion/botones\.h:\d+ (web/estatico/index\.html:\d+)\nmsgid "OBJETOS "',
+                             r'#: src/ventanas/Form1.ui:422 \1\nmsgid "OBJETOS "', texto)
+    assert cambios == 1, f'la referencia de OBJETOS está {cambios} veces'
+    return nuevo
+
+
 class Comprobacion(unittest.TestCase):
     def setUp(self):
         self.copia = tempfile.mkdtemp(prefix='zarpon-po-')
@@ -129,8 +138,7 @@ class Comprobacion(unittest.TestCase):
                        'está en las líneas [29]')
 
     def test_referencia_a_un_fichero_que_ya_no_tiene_el_texto(self):
-        self.editar('en.po', lambda t: cambiar(t, '#: src/sesion/include/sesion/botones.h:32 web/estatico/index.html:49\nmsgid "OBJETOS "',
-                                               '#: src/ventanas/Form1.ui:422 web/estatico/index.html:49\nmsgid "OBJETOS "'))
+        self.editar('en.po', objetos_en_la_ventana)
         self.falla_con('en.po:', 'la referencia src/ventanas/Form1.ui:422 no cae en su texto', 'no está en ese fichero')
 
     def test_arreglar_las_referencias(self):
@@ -139,8 +147,7 @@ class Comprobacion(unittest.TestCase):
         bien = self.leer('zarpon.pot')
         self.editar('zarpon.pot', lambda t: cambiar(t, '#: src/mundo/sala01_churreria.cpp:29\nmsgid "Vale, he cogido un churro"',
                                                      '#: src/mundo/sala01_churreria.cpp:35\nmsgid "Vale, he cogido un churro"'))
-        self.editar('zarpon.pot', lambda t: cambiar(t, '#: src/sesion/include/sesion/botones.h:32 web/estatico/index.html:49\nmsgid "OBJETOS "',
-                                                     '#: src/ventanas/Form1.ui:422 web/estatico/index.html:49\nmsgid "OBJETOS "'))
+        self.editar('zarpon.pot', objetos_en_la_ventana)
         # «Fin», el botón de las dos ventanas del final: sus dos referencias
         # en la primera de ellas.
         fin = re.search(r'(web/estatico/index.html:\d+)\n#: web/estatico/index.html:\d+\nmsgid "Fin"\n', bien)
