@@ -142,9 +142,8 @@ def pagina_suelo(sitio, lineas):
     with open(os.path.join(sitio, "index.html"), encoding="utf-8") as f:
         texto = f.read()
     texto = re.sub(r'<script[^>]*>.*?</script>\n', "", texto, flags=re.S)
-    texto = re.sub(r'<link rel="preload" href="zarpon.wasm"[^>]*>\n', "", texto)
     texto = texto.replace(' inert aria-busy="true"', "")
-    # El cartel del título lo pone arranque.js en la lengua de la página: aquí
+    # El cartel del título lo pone el guion de la página en su lengua: aquí
     # va ya puesto, el castellano, como lo pinta el juego.
     texto = texto.replace('<img class="dibujo" id="Image2"',
                           '<img class="dibujo" id="Image2" src="img/titulo.webp" srcset="img/titulo@2x.webp 2x"')
