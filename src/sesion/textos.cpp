@@ -1,10 +1,28 @@
+// Los textos que la sesión da a los frontales. Salen del mundo, en la lengua
+// elegida: los frontales no lo miran, y así el terminal, la ventana y la
+// página dicen lo mismo.
 #include "sesion/textos.h"
 
 #include "mundo/mundo.h"
+#include "sesion/sesion.h"
 
 namespace zarpon::sesion {
 
-std::string TextoDeLaAyuda() {
+TextoFinal Sesion::TextoDelFinal(Final final) const {
+    const mundo::TextoFinal& texto = mundo::TextoDelFinal(final);
+    return {.titular = std::string(texto.titular), .parrafo = std::string(texto.parrafo)};
+}
+
+std::vector<std::string> Sesion::LineasDeLaAyuda() const {
+    const mundo::TextoAyuda& ayuda = mundo::Ayuda();
+    std::vector<std::string> lineas(ayuda.introduccion.begin(), ayuda.introduccion.end());
+    lineas.emplace_back();
+    lineas.emplace_back(ayuda.encabezado);
+    lineas.insert(lineas.end(), ayuda.puntos.begin(), ayuda.puntos.end());
+    return lineas;
+}
+
+std::string Sesion::TextoDeLaAyuda() const {
     const mundo::TextoAyuda& ayuda = mundo::Ayuda();
     // Los párrafos del dibujo van partidos en renglones: se leen de corrido.
     std::string texto;

@@ -70,6 +70,19 @@ public:
     // La transcripción entera de la sesión, línea a línea.
     std::vector<std::string> Transcripcion() const;
 
+    // Lo que los frontales enseñan y no escribe el juego en la lista, en la
+    // lengua en que se juega: la ventana de cada final y el panel de ayuda.
+    TextoFinal TextoDelFinal(Final final) const;
+    // La ayuda renglón a renglón, como la escribe el terminal: los párrafos,
+    // una línea vacía, el encabezado y los puntos.
+    std::vector<std::string> LineasDeLaAyuda() const;
+    // La ayuda de corrido: párrafo a párrafo y sin los guiones de los
+    // puntos, para leerla en voz alta a quien no ve el dibujo.
+    std::string TextoDeLaAyuda() const;
+
+    // Si deshacer puede algo: si no, Deshacer sólo avisa.
+    bool HayQueDeshacer() const { return !registro_.pasos().empty(); }
+
     bool terminada() const { return acabada_ || juego_->terminado(); }
     const Estado& estado() const { return juego_->estado(); }
     const Historial& historial() const { return historial_; }

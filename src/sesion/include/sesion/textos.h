@@ -1,6 +1,6 @@
-// Los textos que ponen los frontales y no el juego: la ayuda de corrido para
-// quien no ve el dibujo y los avisos de la sesión. Los de los botones están
-// en su tabla (botones.h).
+// Los textos que ponen los frontales y no el juego: los de las ventanas del
+// final y los avisos de la sesión. Los de los botones están en su tabla
+// (botones.h).
 #pragma once
 
 #include <string>
@@ -8,9 +8,13 @@
 
 namespace zarpon::sesion {
 
-// Lo que dice el panel de ayuda, de corrido: párrafo a párrafo y sin los
-// guiones de los puntos, para leerlo en voz alta.
-std::string TextoDeLaAyuda();
+// Lo que dice una ventana del final: el titular y el párrafo que cierra la
+// historia. La ayuda y los finales los da la sesión (sesion.h), en la lengua
+// en que se juega.
+struct TextoFinal {
+    std::string titular;
+    std::string parrafo;
+};
 
 // Avisos de la sesión, fuera de la lista.
 inline constexpr std::string_view kNadaQueDeshacer = "No hay nada que deshacer.";
