@@ -12,7 +12,6 @@
 
 #include "idioma/elegido.h"
 #include "juego/el_zarpon.h"
-#include "mundo/mundo.h"
 #include "partida/partida.h"
 #include "sesion/botones.h"
 #include "sesion/cajon.h"
@@ -67,14 +66,6 @@ private:
     std::FILE* salida_;
     bool roto_ = false;
 };
-
-void EscribirAyuda(Escritor& out) {
-    const auto& ayuda = mundo::Ayuda();
-    for (const auto linea : ayuda.introduccion) out.Linea(linea);
-    out.Linea("");
-    out.Linea(ayuda.encabezado);
-    for (const auto linea : ayuda.puntos) out.Linea(linea);
-}
 
 // Lee una línea entera, sea cual sea su largo. Falso al final de la entrada.
 bool LeerLinea(std::FILE* entrada, std::string& linea) {
@@ -132,8 +123,8 @@ std::string ConValor(std::string_view mensaje, std::string_view valor) {
     return texto;
 }
 
-void EscribirAvisos(FrontalTerminal& frontal, std::FILE* errores) {
-    for (const std::string& aviso : frontal.SacarAvisos()) {
+void EscribirAvisos(VistaTerminal& vista, std::FILE* errores) {
+    for (const std::string& aviso : vista.SacarAvisos()) {
         std::fwrite(aviso.data(), 1, aviso.size(), errores);
         std::fputc('\n', errores);
     }
@@ -142,7 +133,7 @@ void EscribirAvisos(FrontalTerminal& frontal, std::FILE* errores) {
 
 }  // namespace
 
-void FrontalTerminal::Transcribir(const std::vector<std::string>& lineas) {
+void VistaTerminal::Transcribir(const std::vector<std::string>& lineas) {
     if (transcripcion_ == nullptr) return;
     for (const std::string& l : lineas) {
         std::fwrite(l.data(), 1, l.size(), transcripcion_);
@@ -190,7 +181,7 @@ std::optional<Opciones> LeerOpciones(int argc, char** argv, std::string& mensaje
 }
 
 int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::FILE* errores) {
-    FrontalTerminal frontal;
+    VistaTerminal vista;
     partida::Fichero partida(kFicheroPartida);
     // Sin --continuar no se lee ni se escribe ninguna sesión.
     std::unique_ptr<sesion::Cajon> cajon;
@@ -207,15 +198,15 @@ int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::
             std::fwrite(error.data(), 1, error.size(), errores);
             return 1;
         }
-        frontal.TranscribirEn(transcripcion.get());
+        vista.TranscribirEn(transcripcion.get());
     }
-    sesion::Sesion sesion(frontal, partida, *cajon);
+    sesion::Sesion sesion(vista, partida, *cajon);
     Escritor out(salida);
     Teclado teclado(entrada, salida, out);
 
     sesion.Empezar();
-    EscribirAvisos(frontal, errores);
-    for (const auto& linea : frontal.lista()) out.Linea(linea);
+    EscribirAvisos(vista, errores);
+    for (const auto& linea : vista.lista()) out.Linea(linea);
 
     std::string linea;
     while (!out.roto()) {
@@ -226,34 +217,34 @@ int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::
         if (boton) {
             sesion.Pulsar(*boton);
         } else if (linea == kDeshacer) {
-            const bool hayPasos = !sesion.registro().pasos().empty();
+            const bool hayPasos = sesion.HayQueDeshacer();
             sesion.Deshacer();
             // Sin nada que deshacer no cambia nada: sólo el aviso.
             if (!hayPasos) {
-                EscribirAvisos(frontal, errores);
+                EscribirAvisos(vista, errores);
                 continue;
             }
         } else if (linea == kNueva) {
             sesion.NuevaPartida();
         } else {
             // La línea es lo que se ha escrito en la caja.
-            frontal.PonerOrden(linea);
+            vista.PonerOrden(linea);
             sesion.Intro(linea);
         }
-        EscribirAvisos(frontal, errores);
+        EscribirAvisos(vista, errores);
 
-        if (frontal.final()) {
-            const auto& texto = mundo::TextoDelFinal(*frontal.final());
+        if (vista.final()) {
+            const sesion::TextoFinal texto = sesion.TextoDelFinal(*vista.final());
             out.Linea(texto.titular);
             out.Linea(texto.parrafo);
             break;
         }
-        if (frontal.terminado()) break;
+        if (vista.terminado()) break;
 
         if (boton == Boton::Ayuda) {
-            EscribirAyuda(out);
+            for (const std::string& l : sesion.LineasDeLaAyuda()) out.Linea(l);
         } else {
-            for (const auto& l : frontal.lista()) out.Linea(l);
+            for (const auto& l : vista.lista()) out.Linea(l);
         }
     }
     out.Vaciar();

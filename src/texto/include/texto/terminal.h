@@ -12,7 +12,9 @@
 
 namespace zarpon::texto {
 
-class FrontalTerminal : public sesion::Vista {
+// La vista del terminal: guarda lo que la sesión enseña (la lista, la caja de
+// órdenes, el final, los avisos) para escribirlo tras cada evento.
+class VistaTerminal : public sesion::Vista {
 public:
     void PonerOrden(std::string orden) { orden_ = std::move(orden); }
 
