@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "mundo/mundo.h"
+#include "sesion/sesion.h"
 #include "ui_Form2.h"
 #include "ui_Form3.h"
 #include "ventanas/lengua.h"
@@ -26,9 +26,10 @@ VentanaFinal::VentanaFinal(Acabar acabar) : acabar_(std::move(acabar)) {
     PrepararTiposDeLetra();
 }
 
-void VentanaFinal::Rellenar(Final final, QPushButton* fin, QLabel* titular, QLabel* parrafo) {
+void VentanaFinal::Rellenar(const sesion::Sesion& sesion, Final final, QPushButton* fin, QLabel* titular,
+                            QLabel* parrafo) {
     setWindowIcon(IconoDelJuego());
-    const mundo::TextoFinal& texto = mundo::TextoDelFinal(final);
+    const sesion::TextoFinal texto = sesion.TextoDelFinal(final);
     titular->setText(Cadena(texto.titular));
     parrafo->setText(Cadena(texto.parrafo));
     // Para el lector de pantalla, cada etiqueta se llama lo que dice.
@@ -47,18 +48,20 @@ void VentanaFinal::closeEvent(QCloseEvent* evento) {
 
 void VentanaFinal::Form_Unload() { acabar_(); }
 
-Form2::Form2(Acabar acabar) : VentanaFinal(std::move(acabar)), ui_(std::make_unique<Ui::Form2>()) {
+Form2::Form2(const sesion::Sesion& sesion, Acabar acabar)
+    : VentanaFinal(std::move(acabar)), ui_(std::make_unique<Ui::Form2>()) {
     ui_->setupUi(this);
     TraducirFormulario(*this);
-    Rellenar(Final::Victoria, ui_->Command1, ui_->Label1, ui_->Label2);
+    Rellenar(sesion, Final::Victoria, ui_->Command1, ui_->Label1, ui_->Label2);
 }
 
 Form2::~Form2() = default;
 
-Form3::Form3(Acabar acabar) : VentanaFinal(std::move(acabar)), ui_(std::make_unique<Ui::Form3>()) {
+Form3::Form3(const sesion::Sesion& sesion, Acabar acabar)
+    : VentanaFinal(std::move(acabar)), ui_(std::make_unique<Ui::Form3>()) {
     ui_->setupUi(this);
     TraducirFormulario(*this);
-    Rellenar(Final::Derrota, ui_->Command1, ui_->Label1, ui_->Label2);
+    Rellenar(sesion, Final::Derrota, ui_->Command1, ui_->Label1, ui_->Label2);
 }
 
 Form3::~Form3() = default;

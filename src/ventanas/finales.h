@@ -1,6 +1,6 @@
 // Form2 y Form3, las dos ventanas con que acaba el juego: un titular, el
-// párrafo que cierra la historia y el botón "Fin". Salir de ellas, con el
-// botón o cerrándolas, acaba el programa.
+// párrafo que cierra la historia y el botón "Fin". Los textos se los da la
+// sesión. Salir de ellas, con el botón o cerrándolas, acaba el programa.
 #pragma once
 
 #include <QDialog>
@@ -18,6 +18,10 @@ class Form2;
 class Form3;
 }  // namespace Ui
 
+namespace zarpon::sesion {
+class Sesion;
+}  // namespace zarpon::sesion
+
 namespace zarpon::ventanas {
 
 class VentanaFinal : public QDialog {
@@ -33,7 +37,7 @@ protected:
     explicit VentanaFinal(Acabar acabar);
 
     // Pone los textos del final en las etiquetas y el foco en "Fin".
-    void Rellenar(Final final, QPushButton* fin, QLabel* titular, QLabel* parrafo);
+    void Rellenar(const sesion::Sesion& sesion, Final final, QPushButton* fin, QLabel* titular, QLabel* parrafo);
 
     void closeEvent(QCloseEvent* evento) override;
     // Escape no cierra estas ventanas: sólo "Fin" y el cierre de la ventana.
@@ -50,7 +54,7 @@ class Form2 : public VentanaFinal {
     Q_OBJECT
 
 public:
-    explicit Form2(Acabar acabar);
+    Form2(const sesion::Sesion& sesion, Acabar acabar);
     ~Form2() override;
 
 private:
@@ -62,7 +66,7 @@ class Form3 : public VentanaFinal {
     Q_OBJECT
 
 public:
-    explicit Form3(Acabar acabar);
+    Form3(const sesion::Sesion& sesion, Acabar acabar);
     ~Form3() override;
 
 private:

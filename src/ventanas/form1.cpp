@@ -21,7 +21,6 @@
 #include "ventanas/recursos.h"
 #include "sesion/botones.h"
 #include "sesion/teclas.h"
-#include "sesion/textos.h"
 #include "ventanas/transcripcion.h"
 
 namespace zarpon::ventanas {
@@ -111,7 +110,7 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::files
     fondo_ = Dibujo(QStringLiteral("fondo.bmp"));
     PonerDibujo(Imagen::Titulo);
     // Quien no ve el dibujo de la ayuda la oye entera.
-    ui_->Image3->setAccessibleDescription(Cadena(sesion::TextoDeLaAyuda()));
+    ui_->Image3->setAccessibleDescription(Cadena(sesion_.TextoDeLaAyuda()));
     anuncio_ = new Anuncio(this);
 
     // Cada botón, con su rótulo y su descripción de la tabla (en la lengua
@@ -330,10 +329,10 @@ void Form1::AbrirFinal(Final final) {
     auto acabar = [this] { sesion_.Acabar(); };
     QDialog* ventana = nullptr;
     if (final == Final::Victoria) {
-        if (!form2_) form2_ = std::make_unique<Form2>(acabar);
+        if (!form2_) form2_ = std::make_unique<Form2>(sesion_, acabar);
         ventana = form2_.get();
     } else {
-        if (!form3_) form3_ = std::make_unique<Form3>(acabar);
+        if (!form3_) form3_ = std::make_unique<Form3>(sesion_, acabar);
         ventana = form3_.get();
     }
     ventana->exec();

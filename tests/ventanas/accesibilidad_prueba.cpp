@@ -33,8 +33,8 @@ std::string Texto(QAccessibleInterface* i, QAccessible::Text cual) { return i->t
 // Las tres ventanas a la vez; las del final, sin abrir.
 struct Ventanas {
     Ventana juego;
-    ventanas::Form2 form2{[] {}};
-    ventanas::Form3 form3{[] {}};
+    ventanas::Form2 form2{juego.form.sesion(), [] {}};
+    ventanas::Form3 form3{juego.form.sesion(), [] {}};
 
     QWidget& Por(std::string_view nombre) {
         if (nombre == "Form2") return form2;

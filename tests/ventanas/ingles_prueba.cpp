@@ -133,7 +133,7 @@ TEST_F(EnIngles, LaAyudaEnseñaElDibujoInglesYSeOyeEnIngles) {
     EXPECT_EQ(ayuda, Fichero(":/imagenes/ayuda-en.png"));
     EXPECT_NE(ayuda, Fichero(":/imagenes/ayuda.png"));
     const std::string oida = v.Control("Image3")->accessibleDescription().toStdString();
-    EXPECT_EQ(oida, sesion::TextoDeLaAyuda());
+    EXPECT_EQ(oida, v.form.sesion().TextoDeLaAyuda());
     for (const char* trozo : {"This is a text adventure: you type the orders El Zarpón has to carry out, and he",
                               "\nHELP\n", "\nThe EXITS button shows you where you can go."})
         EXPECT_NE(oida.find(trozo), std::string::npos) << trozo;

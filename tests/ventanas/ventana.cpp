@@ -98,8 +98,8 @@ QPoint CentroEnVentana(const QWidget& control) {
 
 int CadaTextoDeLasVentanas(Ventana& v, const MirarTexto& mirar) {
     v.form.Transcripcion_Triggered();
-    ventanas::Form2 form2{[] {}};
-    ventanas::Form3 form3{[] {}};
+    ventanas::Form2 form2{v.form.sesion(), [] {}};
+    ventanas::Form3 form3{v.form.sesion(), [] {}};
     auto* transcripcion = v.form.findChild<QDialog*>(QStringLiteral("Transcripcion"));
     EXPECT_NE(transcripcion, nullptr);
     int vistos = 0;
