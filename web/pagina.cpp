@@ -6,7 +6,6 @@
 #include "idioma/elegido.h"
 #include "juego/el_zarpon.h"
 #include "mundo/comun.h"
-#include "mundo/mundo.h"
 
 namespace zarpon::web {
 
@@ -160,12 +159,12 @@ void Pagina::PonerTextos(bool elegida) {
         else
             dom::PonerAtributo(t.id, t.atributo, idioma::Tr(t.texto));
     }
-    dom::PonerAlternativo("Image3", sesion::TextoDeLaAyuda());
+    dom::PonerAlternativo("Image3", sesion_->TextoDeLaAyuda());
     // Las ventanas, por si se abren (o están abiertas) en la lengua nueva.
     dom::PonerTexto("SalirTitulo", idioma::Tr(comun::kTituloDespedida));
     dom::PonerTexto("SalirTexto", idioma::Tr(comun::kDespedida));
     for (const Final final : {Final::Victoria, Final::Derrota}) {
-        const mundo::TextoFinal& texto = mundo::TextoDelFinal(final);
+        const sesion::TextoFinal texto = sesion_->TextoDelFinal(final);
         const bool victoria = final == Final::Victoria;
         dom::PonerTexto(victoria ? "Form2Label1" : "Form3Label1", texto.titular);
         dom::PonerTexto(victoria ? "Form2Label2" : "Form3Label2", texto.parrafo);
@@ -176,7 +175,7 @@ void Pagina::PonerTextos(bool elegida) {
 }
 
 void Pagina::Arrancar(bool registroPropio) {
-    dom::PonerAlternativo("Image3", sesion::TextoDeLaAyuda());
+    dom::PonerAlternativo("Image3", sesion_->TextoDeLaAyuda());
     cajon_.Propio(registroPropio);
     Empezar();
     if (!registroPropio) BarraDeOtraPestana(kRegistroDeOtra);
@@ -333,7 +332,7 @@ void Pagina::Transcribir(const std::vector<std::string>& lineas) {
 
 void Pagina::AbrirFinal(Final final) {
     // La ventana modal deja Form1 detrás tal como está y sin atender a nada.
-    const mundo::TextoFinal& texto = mundo::TextoDelFinal(final);
+    const sesion::TextoFinal texto = sesion_->TextoDelFinal(final);
     const bool victoria = final == Final::Victoria;
     dom::PonerTexto(victoria ? "Form2Label1" : "Form3Label1", texto.titular);
     dom::PonerTexto(victoria ? "Form2Label2" : "Form3Label2", texto.parrafo);
