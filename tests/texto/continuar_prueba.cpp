@@ -16,6 +16,7 @@
 
 #include "carpeta.h"
 #include "textos_esperados.h"
+#include "transcripciones/guion.h"
 
 namespace zarpon::pruebas {
 namespace {
@@ -253,14 +254,41 @@ std::vector<std::string> SinMarcas(const std::string& salida) {
     return sin;
 }
 
+// Lo que se juega además del camino ganador para que salgan los textos que
+// el camino no escribe: los botones, deshacer, lo que no se entiende y mirar
+// lo que se lleva en la mano, mientras se lleva. Cada fila va tras esa orden
+// del camino; la primera, antes de empezarlo.
+struct DeMas {
+    const char* tras;
+    const char* lineas;
+};
+constexpr DeMas kDeMas[] = {
+    {"", ":objetos\n:salidas\n:descripcion\n:ayuda\n:deshacer\nbailar\nmirar\n"},
+    {"COGER CHURRO", "mirar churro\n:guardar\n:cargar\n:deshacer\n"},
+    {"COGER DINERO", "mirar dinero\n"},
+    {"COGER REVISTA", "leer revista\n"},
+};
+
+// Las órdenes de la transcripción 01, hasta la ventana de la victoria, con
+// lo de más entre medias.
+std::string CaminoConTodo() {
+    std::string partida = kDeMas[0].lineas;
+    std::size_t puestas = 1;
+    for (const std::string& orden : CaminoGanador()) {
+        partida += orden + "\n";
+        for (const DeMas& d : kDeMas)
+            if (orden == d.tras) {
+                partida += d.lineas;
+                ++puestas;
+            }
+    }
+    EXPECT_EQ(puestas, std::size(kDeMas)) << "alguna orden de kDeMas ya no está en el camino ganador";
+    return partida;
+}
+
 TEST_F(Continuar, EnLaSeudolenguaTodoLoQueSeLeeVieneDelCatalogo) {
     const std::string seudo = "LANGUAGE=es ZARPON_CATALOGO=" ZARPON_SEUDOLENGUA;
-    const std::string partida =
-        ":objetos\n:salidas\n:descripcion\n:ayuda\n:deshacer\nbailar\nmirar\ncoger churro\nmirar churro\n"
-        ":guardar\n:cargar\n:deshacer\npuerta\ndar churro policia\ncoger dinero\nmirar dinero\npuerta\nnorte\n"
-        "mirar basura\ndinero ranura\nentrar alcantarilla\ndonuts rata\ngolpear alcantarilla\nsur\n"
-        "sobornar tio penas\nretro\nalicates garaje\ncoger revista\nleer revista\npuerta\n"
-        "dar revista vigilante\ndar revista vigilante\ndar revista vigilante\nmirar cama\nlanzar biblia\nsaltar\n";
+    const std::string partida = CaminoConTodo();
     const Salida jugada = Ejecutar("--continuar --transcripcion t.txt", partida, seudo);
     EXPECT_EQ(jugada.estado, 0);
     EXPECT_NE(jugada.texto.find("⟦¡Enhorabuena, te has pasado el juego!⟧"), std::string::npos) << jugada.texto;
