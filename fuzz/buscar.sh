@@ -6,7 +6,8 @@
 #   p. ej. fuzz/buscar.sh /tmp/build-fuzz 600 coincide partida juego terminal sesion idioma
 #
 # Necesita clang y libclang-rt-14-dev (o la versión de clang que haya). El
-# corpus del repositorio (fuzz/corpus/<objetivo>) sólo se lee: lo que se
+# corpus del repositorio (fuzz/corpus/<objetivo>) y las semillas sacadas del
+# camino ganador (<carpeta>/fuzz/semillas/<objetivo>) sólo se leen: lo que se
 # encuentra va a <carpeta>/corpus/<objetivo>, los fallos a
 # <carpeta>/fallos/<objetivo>/ y el informe de cada uno a <carpeta>/<objetivo>.log.
 # Un fallo se reproduce con la compilación de siempre:
@@ -41,12 +42,15 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
 buscar() {
   local objetivo="$1"
   mkdir -p "$build/corpus/$objetivo" "$build/fallos/$objetivo"
+  # Las semillas sacadas del camino ganador al compilar, si el objetivo las tiene.
+  local semillas=()
+  [ -d "$build/fuzz/semillas/$objetivo" ] && semillas=("$build/fuzz/semillas/$objetivo")
   "$build/fuzz/fuzz_$objetivo" \
     -dict="$build/juego.dict" \
     -max_total_time="$segundos" \
     -print_final_stats=1 \
     -artifact_prefix="$build/fallos/$objetivo/" \
-    "$build/corpus/$objetivo" "$raiz/fuzz/corpus/$objetivo" \
+    "$build/corpus/$objetivo" "$raiz/fuzz/corpus/$objetivo" "${semillas[@]}" \
     >"$build/$objetivo.log" 2>&1 || echo "fuzz_$objetivo ha encontrado algo: $build/$objetivo.log" >&2
 }
 
