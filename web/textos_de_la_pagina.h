@@ -13,9 +13,11 @@ inline constexpr std::string_view kSinPartida = "No hay ninguna partida guardada
 inline constexpr std::string_view kFicheroTranscripcion = "zarpon-transcripcion.txt";
 inline constexpr std::string_view kSinCatalogo = "No se ha podido cargar el juego en inglés: sigue en castellano.";
 
-// Los textos de index.html que no pone el juego al jugar, tal como están
-// allí (en castellano): el atributo de ese elemento, o su texto si no se
-// dice atributo. Los de los botones de Form1 salen de la tabla de botones.
+// Los textos de index.html que no pone el juego al jugar, en castellano: el
+// atributo de ese elemento, o su texto si no se dice atributo. Los de los
+// botones de Form1 salen de la tabla de botones. index.html no los lleva
+// escritos: los pone la compilación (textos_node.cpp y textos.py), y la
+// página, al cambiar de lengua.
 struct TextoDeLaPagina {
     const char* id;
     const char* atributo;
@@ -32,6 +34,9 @@ inline constexpr TextoDeLaPagina kTextosDeLaPagina[] = {
      "El título del juego, EL ZARPÓN, bajo un rombo amarillo con una Z roja; debajo, «Aventura conversacional» y "
      "los créditos: guion y programación, el equipo de El Zarpón; dibujos, el taller de El Zarpón; pruebas, los "
      "parroquianos de la churrería."},
+    // Lo que se ve del panel de ayuda antes de que llegue el juego; luego,
+    // el texto de la ayuda.
+    {"Image3", "alt", "Instrucciones del juego"},
     {"List1", "aria-label", "Respuestas del héroe"},
     {"List1", "aria-description",
      "Lo que contesta El Zarpón a cada orden y a cada botón. Se borra y se vuelve a escribir en cada turno."},
