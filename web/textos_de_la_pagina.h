@@ -13,6 +13,12 @@ inline constexpr std::string_view kSinPartida = "No hay ninguna partida guardada
 inline constexpr std::string_view kFicheroTranscripcion = "zarpon-transcripcion.txt";
 inline constexpr std::string_view kSinCatalogo = "No se ha podido cargar el juego en inglés: sigue en castellano.";
 
+// El nombre del juego (y su nombre corto) en el manifiesto, y su
+// descripción: la del manifiesto y la del <meta> de index.html.
+inline constexpr std::string_view kNombreDelJuego = "El Zarpón";
+inline constexpr std::string_view kDescripcionDelJuego =
+    "Aventura conversacional: eres El Zarpón, un superhéroe de pega que investiga el atraco a un banco.";
+
 // Los textos de index.html que no pone el juego al jugar, en castellano: el
 // atributo de ese elemento, o su texto si no se dice atributo. Los de los
 // botones de Form1 salen de la tabla de botones. index.html no los lleva
@@ -24,8 +30,7 @@ struct TextoDeLaPagina {
     std::string_view texto;
 };
 inline constexpr TextoDeLaPagina kTextosDeLaPagina[] = {
-    {"Resumen", "content",
-     "Aventura conversacional: eres El Zarpón, un superhéroe de pega que investiga el atraco a un banco."},
+    {"Resumen", "content", kDescripcionDelJuego},
     {"Image1", "alt",
      "Dibujo de El Zarpón, un héroe larguirucho con antifaz, capa roja y una Z amarilla en el pecho, que levanta "
      "un churro de noche, con la luna y los tejados de la ciudad detrás; arriba a la izquierda, el título del "
@@ -116,9 +121,5 @@ inline constexpr AvisoDeArranque kAvisosDeArranque[] = {
      "El juego se ha parado por un error y no puede seguir. La partida guardada en este navegador no se ha tocado."},
 };
 
-// El manifiesto: su nombre (y nombre corto) y su descripción, la misma que
-// la del <meta> de index.html.
-inline constexpr std::string_view kNombreDelJuego = "El Zarpón";
-inline constexpr std::string_view kDescripcionDelJuego = kTextosDeLaPagina[0].texto;
 
 }  // namespace zarpon::web
