@@ -150,7 +150,7 @@ def manifiesto(textos, origen, destino, lengua=None, traducidas=None):
     escribir(destino, json.dumps({c: datos[c] for c in orden}, ensure_ascii=False, indent=2) + '\n')
 
 
-def lengua_(textos, catalogo, mo, origen_manifiesto, salida):
+def otra_lengua(textos, catalogo, mo, origen_manifiesto, salida):
     lengua = os.path.splitext(os.path.basename(catalogo))[0]
     with open(mo, 'rb') as f:
         comprimido = gzip.compress(f.read(), 9, mtime=0)
@@ -179,7 +179,7 @@ def main():
     elif que == 'manifiesto' and len(resto) == 2:
         manifiesto(textos, *resto)
     elif que == 'lengua' and len(resto) == 4:
-        lengua_(textos, *resto)
+        otra_lengua(textos, *resto)
     else:
         fallo('no entiendo: ' + ' '.join(sys.argv[1:]))
 

@@ -44,9 +44,18 @@ namespace fs = std::filesystem;
 
 // Lo que se le dice al traductor de cada sala: su nombre.
 constexpr std::string_view kNombreDeSala[] = {
-    "la churrería",        "la calle ante el banco", "dentro del banco",         "el callejón",
-    "dentro de la alcantarilla", "el camino por la alcantarilla", "de nuevo en la calle", "el Tío Penas",
-    "dentro del garaje",   "encarcelado",            "el cuartel",               "el acto final",
+    "la churrería",
+    "la calle ante el banco",
+    "dentro del banco",
+    "el callejón",
+    "dentro de la alcantarilla",
+    "el camino por la alcantarilla",
+    "de nuevo en la calle",
+    "el Tío Penas",
+    "dentro del garaje",
+    "encarcelado",
+    "el cuartel",
+    "el acto final",
 };
 static_assert(std::size(kNombreDeSala) == kUltimaSala - kPrimeraSala + 1);
 
@@ -213,7 +222,6 @@ private:
 // Un texto como cadena de un .po: partida tras cada «\n», como la escribe
 // gettext.
 std::string CadenaPo(std::string_view texto) {
-    std::string escapado;
     std::vector<std::string> lineas(1);
     for (const char c : texto) {
         switch (c) {
@@ -293,7 +301,7 @@ std::string ContextoDePatrones(Valor sala, std::string_view patrones) {
     return "patrones";
 }
 
-void Regla_(Plantilla& p, const Regla& regla, Valor sala, const std::string& donde, const std::string& fichero,
+void UnaRegla(Plantilla& p, const Regla& regla, Valor sala, const std::string& donde, const std::string& fichero,
             std::optional<std::size_t> ancho) {
     const std::string quien = donde + ", regla «" + std::string(regla.nombre) + "»";
     if (!regla.efecto.lineas.empty()) {
@@ -330,12 +338,12 @@ void ElMundo(Plantilla& p) {
         const std::size_t ancho = mundo::AnchoDeSala(n);
         Variantes(p, sala.descripcion, donde + ": la descripción.", fichero, ancho);
         Variantes(p, sala.salidas, donde + ": lo que dice el botón SALIDAS.", fichero, ancho);
-        for (const Regla& regla : sala.reglas) Regla_(p, regla, n, donde, fichero, ancho);
+        for (const Regla& regla : sala.reglas) UnaRegla(p, regla, n, donde, fichero, ancho);
     }
 
     const std::string comun = "Lo común a todas las salas";
-    Regla_(p, mundo.reglaPrevia, 0, comun, comunCpp, mundo::kAnchoComun);
-    for (const Regla& regla : mundo.colaComun) Regla_(p, regla, 0, comun, comunCpp, mundo::kAnchoComun);
+    UnaRegla(p, mundo.reglaPrevia, 0, comun, comunCpp, mundo::kAnchoComun);
+    for (const Regla& regla : mundo.colaComun) UnaRegla(p, regla, 0, comun, comunCpp, mundo::kAnchoComun);
     p.Anadir("patrones", mundo.patronMirar, comun + ": el patrón de mirar.", p.EnCodigo(comunH, mundo.patronMirar));
     for (const Texto& mirada : mundo.mirarGenerico) {
         const std::string texto = Unir(mirada, '\n');
