@@ -32,7 +32,7 @@ cmake -S "$raiz" -B "$build" -G "$(command -v ninja >/dev/null && echo Ninja || 
   -DCMAKE_CXX_FLAGS="$banderas" \
   -DZARPON_LIBFUZZER=ON -DZARPON_TEXTO_CXX_DENTRO=OFF \
   -DZARPON_VENTANAS=OFF -DZARPON_BANCO=OFF -DZARPON_PRUEBAS=ON >/dev/null
-cmake --build "$build" --target fuzz_diccionario semillas_fuzz "${objetivos[@]/#/fuzz_}"
+cmake --build "$build" --target fuzz_diccionario "${objetivos[@]/#/fuzz_}"
 
 "$build/fuzz/fuzz_diccionario" >"$build/juego.dict"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:${ASAN_OPTIONS:-}"
@@ -47,7 +47,6 @@ buscar() {
     -print_final_stats=1 \
     -artifact_prefix="$build/fallos/$objetivo/" \
     "$build/corpus/$objetivo" "$raiz/fuzz/corpus/$objetivo" \
-    $(test -d "$build/fuzz/semillas/$objetivo" && echo "$build/fuzz/semillas/$objetivo") \
     >"$build/$objetivo.log" 2>&1 || echo "fuzz_$objetivo ha encontrado algo: $build/$objetivo.log" >&2
 }
 

@@ -7,17 +7,14 @@
 #include <unistd.h>
 
 #include <array>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "carpeta.h"
-#include "transcripciones/guion.h"
 #include "textos_esperados.h"
 
 namespace zarpon::pruebas {
@@ -256,29 +253,14 @@ std::vector<std::string> SinMarcas(const std::string& salida) {
     return sin;
 }
 
-// Una partida que lo enseña todo: los botones, lo que no se entiende, un
-// deshacer sin nada que deshacer, y el camino ganador de la transcripción 01
-// (en minúsculas, como se teclea) con lo que se mira, se guarda y se carga
-// por el camino.
-std::string PartidaConTodo() {
-    std::string partida = ":objetos\n:salidas\n:descripcion\n:ayuda\n:deshacer\nbailar\nmirar\n";
-    const std::map<std::string, std::string> ademas = {
-        {"COGER CHURRO", "mirar churro\n:guardar\n:cargar\n:deshacer\n"},
-        {"COGER DINERO", "mirar dinero\n"},
-        {"COGER REVISTA", "leer revista\n"},
-    };
-    for (std::string orden : CaminoGanador()) {
-        const auto e = ademas.find(orden);
-        for (char& c : orden) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        partida += orden + "\n";
-        if (e != ademas.end()) partida += e->second;
-    }
-    return partida;
-}
-
 TEST_F(Continuar, EnLaSeudolenguaTodoLoQueSeLeeVieneDelCatalogo) {
     const std::string seudo = "LANGUAGE=es ZARPON_CATALOGO=" ZARPON_SEUDOLENGUA;
-    const std::string partida = PartidaConTodo();
+    const std::string partida =
+        ":objetos\n:salidas\n:descripcion\n:ayuda\n:deshacer\nbailar\nmirar\ncoger churro\nmirar churro\n"
+        ":guardar\n:cargar\n:deshacer\npuerta\ndar churro policia\ncoger dinero\nmirar dinero\npuerta\nnorte\n"
+        "mirar basura\ndinero ranura\nentrar alcantarilla\ndonuts rata\ngolpear alcantarilla\nsur\n"
+        "sobornar tio penas\nretro\nalicates garaje\ncoger revista\nleer revista\npuerta\n"
+        "dar revista vigilante\ndar revista vigilante\ndar revista vigilante\nmirar cama\nlanzar biblia\nsaltar\n";
     const Salida jugada = Ejecutar("--continuar --transcripcion t.txt", partida, seudo);
     EXPECT_EQ(jugada.estado, 0);
     EXPECT_NE(jugada.texto.find("⟦¡Enhorabuena, te has pasado el juego!⟧"), std::string::npos) << jugada.texto;
