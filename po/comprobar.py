@@ -1,45 +1,34 @@
 #!/usr/bin/env python3
-"""Comprueba los catálogos de po/ contra el código del juego.
+"""Comprueba los catálogos de po/ contra la plantilla, que sale del juego.
 
 Uso: python3 po/comprobar.py [RAIZ]   (RAIZ: la del proyecto; por omisión,
 la carpeta de encima de po/). Sale con 0 si todo está bien y con 1 si no,
 con una línea por fallo.
 
-Lo que mira:
-- la plantilla y cada catálogo se leen, y los catálogos tienen Language,
-  charset UTF-8 y Plural-Forms en la cabecera;
-- cada catálogo tiene los mismos mensajes que la plantilla, ninguno sin
-  traducir ni marcado fuzzy; y, si está msgfmt, msgfmt --check lo acepta;
-- cada msgid está en el código tal cual: un bloque de líneas de una sala
-  con sus líneas unidas por \\n, los patrones de una regla unidos por «|»,
-  los literales seguidos unidos (en C++ y en JavaScript), los textos de los
-  .ui, de index.html y de datos/; en un msgid con %s, cada trozo;
-- ninguna línea traducida pasa del ancho de su sala, ni de los demás
-  límites de abajo;
-- los patrones traducidos son palabras en mayúsculas separadas por «|».
+La plantilla (po/zarpon.pot) no se mira contra el código: la escribe el
+juego mismo (herramientas/plantilla), y la prueba Catalogos.PlantillaAlDia
+falla si la del repositorio no es la que sale. Lo que se mira aquí es cada
+catálogo contra ella:
+- la cabecera tiene Language, charset UTF-8 y Plural-Forms;
+- tiene los mismos mensajes que la plantilla, ninguno sin traducir ni
+  marcado fuzzy, y msgfmt --check lo acepta;
+- cada traducción lleva los mismos %s que su texto castellano;
+- ninguna línea traducida pasa del ancho que dice el comentario de su
+  mensaje en la plantilla («Ancho: ninguna línea de más de N caracteres»);
+- los patrones traducidos son palabras en mayúsculas separadas por «|», y
+  ninguno usa una palabra que el vocabulario del catálogo cambia;
+- cada entrada del vocabulario está bien escrita y nombra botones que
+  existen.
 """
-import html
 import os
 import re
 import subprocess
 import sys
-import xml.etree.ElementTree as ET
 
-# El ancho máximo de las líneas de cada sala, en caracteres (el mismo que
-# piden las pruebas de las salas al castellano).
-ANCHO_DE_SALA = {
-    'sala01': 90, 'sala02': 90, 'sala03': 90, 'sala04': 90, 'sala05': 87, 'sala06': 88,
-    'sala07': 93, 'sala08': 89, 'sala09': 90, 'sala10': 90, 'sala11': 90, 'sala12': 90,
-}
-# Las respuestas comunes se escriben en la misma lista que las de las salas.
-ANCHO_COMUN = 90
-# El panel de ayuda se pinta en un dibujo: ninguna línea más larga que la más
-# larga del castellano.
-ANCHO_AYUDA = 77
 # Los nombres de los botones en el vocabulario de una lengua («orden I [objetos]»).
 BOTONES = {'objetos', 'descripcion', 'salidas', 'guardar', 'cargar', 'ayuda', 'fin'}
-# Los rótulos de los botones no caben si crecen más que el más largo.
-ANCHO_ROTULO = 15
+# El comentario de la plantilla que da el ancho de un mensaje.
+ANCHO = re.compile(r'^Ancho: ninguna línea de más de (\d+) caracteres\.$')
 
 
 # ---------------------------------------------------------------- lectura de PO
@@ -61,7 +50,8 @@ def _cadena(trozos):
 
 
 def leer_po(ruta):
-    """Lista de mensajes: dicts con ctx, id, str, flags, refs, linea."""
+    """Lista de mensajes: dicts con ctx, id, str, flags, refs, notas (los
+    comentarios «#.»), linea."""
     mensajes = []
     actual = None
     campo = None
@@ -83,11 +73,13 @@ def leer_po(ruta):
                 campo = None
                 continue
             if actual is None:
-                actual = {'flags': [], 'refs': [], 'linea': n}
+                actual = {'flags': [], 'refs': [], 'notas': [], 'linea': n}
             if linea.startswith('#,'):
                 actual['flags'] += [x.strip() for x in linea[2:].split(',')]
             elif linea.startswith('#:'):
                 actual['refs'] += linea[2:].split()
+            elif linea.startswith('#.'):
+                actual['notas'].append(linea[2:].strip())
             elif linea.startswith('#'):
                 continue
             else:
@@ -103,110 +95,17 @@ def leer_po(ruta):
     return mensajes
 
 
-# ------------------------------------------------------- los textos del código
+# ------------------------------------------------------------------ pruebas
 
-LITERAL_C = r'"(?:[^"\\]|\\.)*"'
-
-
-def _c(literal):
-    return _cadena([literal[1:-1]])
-
-
-def textos_del_codigo(raiz):
-    """Todo lo que el código puede escribir, en las formas en que lo guarda."""
-    textos = set()
-    trozos_c = []  # cada literal de C++ suelto, para los msgid con %s
-
-    def fuente(ruta):
-        with open(os.path.join(raiz, ruta), encoding='utf-8') as f:
-            return f.read()
-
-    rutas_c = []
-    # herramientas/: el pintor pinta con el catálogo la portada de cada lengua.
-    for carpeta in ('src', 'web', 'herramientas'):
-        for base, dirs, ficheros in os.walk(os.path.join(raiz, carpeta)):
-            dirs[:] = [d for d in dirs if d != 'pruebas']
-            for nombre in ficheros:
-                if nombre.endswith(('.cpp', '.h')):
-                    rutas_c.append(os.path.relpath(os.path.join(base, nombre), raiz))
-    for ruta in rutas_c:
-        t = fuente(ruta)
-        for m in re.finditer(r'std::string_view \w+\[\] = \{(.*?)\};', t, re.S):
-            textos.add('\n'.join(_c(x) for x in re.findall(LITERAL_C, m.group(1))))
-        for m in re.finditer(r'\.patrones = \{(.*?)\}', t, re.S):
-            textos.add('|'.join(_c(x) for x in re.findall(LITERAL_C, m.group(1))))
-        for m in re.finditer(rf'(?:{LITERAL_C}\s*)+', t):
-            partes = [_c(x) for x in re.findall(LITERAL_C, m.group(0))]
-            textos.add(''.join(partes))
-            textos.update(partes)
-            trozos_c += partes
-
-    rutas_ui = [os.path.join('src/ventanas', n) for n in os.listdir(os.path.join(raiz, 'src/ventanas'))
-                if n.endswith('.ui')]
-    for ruta in rutas_ui:
-        for s in ET.parse(os.path.join(raiz, ruta)).getroot().iter('string'):
-            if s.text:
-                textos.add(s.text)
-
-    t = fuente('web/estatico/index.html')
-    t = re.sub(r'<!--.*?-->', '', t, flags=re.S)
-    for m in re.finditer(r'\b[\w-]+="([^"]*)"', t):
-        textos.add(html.unescape(' '.join(m.group(1).split())))
-    for m in re.finditer(r'>([^<]+)<', t):
-        textos.add(html.unescape(' '.join(m.group(1).split()).strip('· ').strip()))
-
-    for ruta in ('web/estatico/arranque.js', 'web/estatico/movil.js'):
-        t = fuente(ruta)
-        for m in re.finditer(r"'[^'\n]*'(?:\s*\+\s*'[^'\n]*')*", t):
-            textos.add(''.join(re.findall(r"'([^'\n]*)'", m.group(0))))
-
-    for m in re.finditer(r'"(?:name|short_name|description)": "([^"]*)"', fuente('web/estatico/manifest.webmanifest')):
-        textos.add(m.group(1))
-    for m in re.finditer(r'^[A-Za-z]+=(.*)$', fuente('datos/es.elzarpon.zarpon.desktop'), re.M):
-        textos.add(m.group(1))
-    for m in re.finditer(r'<(\w+)>([^<]*)</\1>', fuente('datos/es.elzarpon.zarpon.metainfo.xml')):
-        textos.add(' '.join(m.group(2).split()))
-    return textos, trozos_c
-
-
-def esta_en_el_codigo(msgid, textos, trozos_c):
-    if '%s' not in msgid:
-        return msgid in textos
-    # «no entiendo «%s»\n»: cada trozo está en algún literal de C++.
-    return all(any(trozo in lit for lit in trozos_c) for trozo in msgid.split('%s') if trozo)
-
-
-# ------------------------------------------------------------------- anchos
-
-def rotulos_de_los_botones(raiz):
-    """Los rótulos de la tabla de botones (la segunda columna de cada fila)."""
-    with open(os.path.join(raiz, 'src/sesion/include/sesion/botones.h'), encoding='utf-8') as f:
-        return {_c(m) for m in re.findall(rf'\{{Boton::\w+,\s*({LITERAL_C})', f.read())}
-
-
-def limite(mensaje, rotulos=frozenset()):
-    """El ancho máximo de cada línea de la traducción, o None si no tiene.
-    `rotulos`: los de los botones, que tienen el suyo."""
-    if mensaje['id'] in rotulos and not mensaje.get('ctx'):
-        return ANCHO_ROTULO
-    refs = mensaje['refs']
-    salas = {re.search(r'src/mundo/(sala\d\d)', r).group(1) for r in refs if re.search(r'src/mundo/sala\d\d', r)}
-    if salas:
-        return min(ANCHO_DE_SALA[s] for s in salas)
-    if any('src/mundo/ayuda.cpp' in r for r in refs) and mensaje['id'] != 'AYUDA':
-        return ANCHO_AYUDA
-    if any('src/mundo/comun' in r or 'mundo/comun.h' in r for r in refs):
-        return ANCHO_COMUN
-    if any('src/sesion/textos.cpp' in r for r in refs):
-        return ANCHO_ROTULO
+def ancho(mensaje):
+    """El ancho máximo de cada línea de la traducción, del comentario de la
+    plantilla, o None si no tiene."""
+    for nota in mensaje['notas']:
+        m = ANCHO.match(nota)
+        if m:
+            return int(m.group(1))
     return None
 
-
-def anchura(linea):
-    return len(linea)  # en caracteres, como las pruebas de las salas
-
-
-# ------------------------------------------------------------------ pruebas
 
 def comprobar(raiz):
     fallos = []
@@ -215,25 +114,7 @@ def comprobar(raiz):
     claves = [(m.get('ctx'), m['id']) for m in plantilla if m['id']]
     if len(set(claves)) != len(claves):
         fallos.append('zarpon.pot: hay mensajes repetidos')
-    textos, trozos_c = textos_del_codigo(raiz)
-    rotulos = rotulos_de_los_botones(raiz)
-    if len(rotulos) != len(BOTONES):
-        fallos.append(f'src/sesion/include/sesion/botones.h: {len(rotulos)} rótulos leídos, y hay {len(BOTONES)} botones')
-    for m in plantilla:
-        if m['id'] and not esta_en_el_codigo(m['id'], textos, trozos_c):
-            fallos.append(f'zarpon.pot:{m["linea"]}: msgid que no está en el código: {m["id"][:70]!r}')
-
-    # Cada referencia «#:», en una línea en la que empieza su texto: es la
-    # que enseñan Poedit y Weblate (referencias.py --arreglar las pone).
-    from referencias import referencias_erradas
-    for nombre in sorted(n for n in os.listdir(po) if n.endswith(('.po', '.pot'))):
-        for linea, ref, buenas in referencias_erradas(raiz, os.path.join(po, nombre)):
-            if buenas is None:
-                fallos.append(f'{nombre}:{linea}: la referencia {ref}: ese fichero no existe')
-                continue
-            donde = f'está en las líneas {buenas}' if buenas else 'no está en ese fichero'
-            fallos.append(f'{nombre}:{linea}: la referencia {ref} no cae en su texto, que {donde} '
-                          '(po/referencias.py --arreglar)')
+    anchos = {(m.get('ctx'), m['id']): ancho(m) for m in plantilla if m['id']}
 
     catalogos = sorted(n for n in os.listdir(po) if n.endswith('.po'))
     if not catalogos:
@@ -258,11 +139,13 @@ def comprobar(raiz):
             if not m.get('str'):
                 fallos.append(f'{donde}: sin traducir')
                 continue
-            tope = limite(m, rotulos)
-            if tope is not None and not (m.get('ctx') or '').startswith('patrones'):
+            if m['id'].count('%s') != m['str'].count('%s'):
+                fallos.append(f'{donde}: la traducción no lleva los mismos %s que el castellano')
+            tope = anchos.get((m.get('ctx'), m['id']))
+            if tope is not None:
                 for linea in m['str'].split('\n'):
-                    if anchura(linea) > tope:
-                        fallos.append(f'{donde}: línea de {anchura(linea)} caracteres (máximo {tope}): {linea!r}')
+                    if len(linea) > tope:
+                        fallos.append(f'{donde}: línea de {len(linea)} caracteres (máximo {tope}): {linea!r}')
             if (m.get('ctx') or '').startswith('patrones'):
                 for alternativa in m['str'].split('|'):
                     if not re.fullmatch(r'[A-Z0-9ÁÉÍÓÚÜÑ]+(?: [A-Z0-9ÁÉÍÓÚÜÑ]+)*', alternativa):
@@ -272,7 +155,7 @@ def comprobar(raiz):
         # la tabla la cambia en la orden antes de comparar, y ese patrón no
         # casaría nunca.
         cambiadas = set()
-        vocabulario = next((m for m in propios if m.get('ctx') == 'vocabulario' and m['id'] == 'tabla'), None)
+        vocabulario = next((m for m in propios if m.get('ctx') == 'vocabulario'), None)
         for n, entrada in enumerate((vocabulario or {}).get('str', '').split('\n'), 1):
             if not entrada or entrada.startswith('#'):
                 continue

@@ -20,69 +20,6 @@ int NumeroDeImagen(Imagen imagen) {
     return 3;
 }
 
-// Lo que se dice fuera de Form1, junto a los enlaces de la partida.
-constexpr std::string_view kSinPartida = "No hay ninguna partida guardada en este navegador.";
-constexpr std::string_view kFicheroTranscripcion = "zarpon-transcripcion.txt";
-constexpr std::string_view kSinCatalogo = "No se ha podido cargar el juego en inglés: sigue en castellano.";
-
-// Los textos de index.html que no pone el juego al jugar, tal como están
-// allí (en castellano): el atributo de ese elemento, o su texto si no se
-// dice atributo. Los de los botones de Form1 salen de la tabla de botones.
-struct TextoDeLaPagina {
-    const char* id;
-    const char* atributo;
-    std::string_view texto;
-};
-constexpr TextoDeLaPagina kTextosDeLaPagina[] = {
-    {"Resumen", "content",
-     "Aventura conversacional: eres El Zarpón, un superhéroe de pega que investiga el atraco a un banco."},
-    {"Image1", "alt",
-     "Dibujo de El Zarpón, un héroe larguirucho con antifaz, capa roja y una Z amarilla en el pecho, que levanta "
-     "un churro de noche, con la luna y los tejados de la ciudad detrás; arriba a la izquierda, el título del "
-     "juego."},
-    {"Image2", "alt",
-     "El título del juego, EL ZARPÓN, bajo un rombo amarillo con una Z roja; debajo, «Aventura conversacional» y "
-     "los créditos: guion y programación, el equipo de El Zarpón; dibujos, el taller de El Zarpón; pruebas, los "
-     "parroquianos de la churrería."},
-    {"List1", "aria-label", "Respuestas del héroe"},
-    {"List1", "aria-description",
-     "Lo que contesta El Zarpón a cada orden y a cada botón. Se borra y se vuelve a escribir en cada turno."},
-    {"Guardar", "aria-description", "Guarda la partida en este navegador."},
-    {"Cargar", "aria-description",
-     "Vuelve a la partida guardada en este navegador y describe la pantalla en la que se quedó."},
-    {"Text1", "aria-label", "Orden"},
-    {"Text1", "aria-description",
-     "Escribe lo que tiene que hacer El Zarpón, con el verbo en infinitivo, y pulsa Intro. Flecha arriba y "
-     "flecha abajo recuperan las órdenes anteriores. Escape sale del juego."},
-    {"Reintentar", nullptr, "Volver a intentarlo"},
-    {"Deshacer", nullptr, "deshacer"},
-    {"Deshacer", "aria-description", "Vuelve a como estaba todo antes de la última orden o de la última carga."},
-    {"NuevaPartida", nullptr, "nueva partida"},
-    {"NuevaPartida", "aria-description", "Empieza otra vez en la churrería, con una transcripción nueva."},
-    {"PartidasTexto", nullptr, "Partida guardada en este navegador:"},
-    {"Descargar", nullptr, "descargar partida.dat"},
-    {"AbrirPartida", nullptr, "abrir partida.dat…"},
-    {"SeguirAqui", nullptr, "seguir aquí esa partida"},
-    {"SeguirAqui", "aria-description",
-     "Sigue en esta pestaña la partida de la otra, donde la dejó; la otra deja de recordarla."},
-    {"OtraTexto", nullptr, "El juego ha terminado."},
-    {"VolverAJugar", nullptr, "Volver a jugar"},
-    {"TranscripcionTitulo", nullptr, "Transcripción"},
-    {"TextoTranscripcion", "aria-label", "Transcripción de la partida"},
-    {"DescargarTranscripcion", nullptr, "descargar la transcripción"},
-    {"Form2Cerrar", "aria-label", "Cerrar"},
-    {"Form2Command1", nullptr, "Fin"},
-    {"Form3Cerrar", "aria-label", "Cerrar"},
-    {"Form3Command1", nullptr, "Fin"},
-    {"SalirCerrar", "aria-label", "Cerrar"},
-    {"SalirOK", nullptr, "OK"},
-    {"NuevaTitulo", nullptr, "Nueva partida"},
-    {"NuevaCerrar", "aria-label", "Cerrar"},
-    {"NuevaTexto", nullptr, "¿Empezar una partida nueva? Lo que no esté guardado se perderá."},
-    {"NuevaSi", nullptr, "Sí"},
-    {"NuevaNo", nullptr, "No"},
-};
-
 // El enlace de la barra lleva a la otra lengua, con su nombre en ella.
 struct OtraLengua {
     idioma::Idioma lengua;

@@ -29,6 +29,7 @@
 #include "sesion/teclas.h"
 #include "sesion/textos.h"
 #include "sesion/vista.h"
+#include "textos_de_la_pagina.h"
 
 namespace zarpon::web {
 
@@ -39,12 +40,6 @@ std::string NombreDelRegistro();
 // La clave del almacén con la lengua que eligió el jugador en esta copia del
 // juego (arranque.js la lee antes de que corra el juego).
 std::string ClaveDelIdioma();
-
-// Lo que se dice en la barra cuando el registro es de otra pestaña.
-inline constexpr std::string_view kRegistroDeOtra =
-    "El juego ya está abierto en otra pestaña: en esta se juega aparte, y al recargar no se sigue donde estaba.";
-inline constexpr std::string_view kRegistroPerdido =
-    "El juego ha pasado a otra pestaña: lo que se juegue en esta ya no se sigue al recargar.";
 
 // La sesión de esta pestaña: en el almacén del navegador mientras el
 // registro sea suyo; en memoria, y sólo para ella, si es de otra.

@@ -60,6 +60,7 @@
 #include "idioma/elegido.h"
 #include "idioma/incluidos.h"
 #include "mundo/mundo.h"
+#include "portada.h"
 
 namespace {
 
@@ -945,7 +946,7 @@ void PintarPortada(QPainter& p, bool conVersion = true) {
         const QFont letra = Letra("Liberation Serif", 17, false, true);
         // En la portada, el subtítulo; con otras palabras, es también la
         // categoría del juego en el escritorio.
-        const QString texto = Tr("portada", "Aventura conversacional");
+        const QString texto = Tr(zarpon::pintor::kContextoPortada, zarpon::pintor::kSubtitulo);
         const double ancho = AnchoTexto(texto, letra);
         const QPainterPath camino = TextoComoCamino(texto, letra, {150 - ancho / 2, 248});
         p.fillPath(camino.translated(1, 1), QColor(0, 0, 0, 160));
@@ -966,19 +967,11 @@ void PintarPortada(QPainter& p, bool conVersion = true) {
         banda.setColorAt(1, QColor(10, 0, 4, 210));
         p.fillRect(QRectF(0, 250, 300, 129), banda);
 
-        const struct {
-            const char* oficio;
-            const char* quien;
-        } creditos[] = {
-            {"GUION Y PROGRAMACIÓN", "el equipo de El Zarpón"},
-            {"DIBUJOS", "el taller de El Zarpón"},
-            {"PRUEBAS", "los parroquianos de la churrería"},
-        };
         QFont oficio = Letra("Liberation Sans", 9, true);
         oficio.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
         const QFont quien = Letra("Liberation Serif", 13, false, true);
         double y = 290;
-        for (const auto& c : creditos) {
+        for (const auto& c : zarpon::pintor::kCreditos) {
             const QString o = Tr(c.oficio), q = Tr(c.quien);
             const QFontMetricsF mo(oficio), mq(quien);
             p.setPen(QColor("#e8b040"));
@@ -995,7 +988,7 @@ void PintarPortada(QPainter& p, bool conVersion = true) {
             const QFont pie = Letra("Liberation Sans", 9, true);
             p.setFont(pie);
             p.setPen(QColor(kTintaDeLaVersion));
-            const QString version = Tr("Versión 1.0");
+            const QString version = Tr(zarpon::pintor::kVersion);
             p.drawText(QPointF(300 - 8 - QFontMetricsF(pie).horizontalAdvance(version), 373), version);
         }
     }

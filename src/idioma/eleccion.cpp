@@ -71,7 +71,7 @@ Idioma IdiomaDelPrograma(int argc, char** argv, const Entorno& entorno) {
 std::optional<Idioma> IdiomaDeLaOpcion(std::string_view valor, std::string& error) {
     if (valor == "es") return Idioma::Castellano;
     if (valor == "en") return Idioma::Ingles;
-    error = Tr("--idioma: no hay idioma «%s»; los del juego son es (castellano) y en (inglés)");
+    error = Tr(kNoHayEseIdioma);
     error.replace(error.find("%s"), 2, valor);
     return std::nullopt;
 }

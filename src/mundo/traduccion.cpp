@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "idioma/elegido.h"
+#include "mundo/comun.h"
 
 namespace zarpon::mundo {
 
@@ -131,16 +132,25 @@ Regla Edicion::Traducir(const Regla& original, Valor sala) {
 }
 
 void Edicion::LeerVocabulario() {
-    const std::optional<std::string_view> tabla = catalogo_.Buscar(kContextoVocabulario, kMensajeVocabulario);
+    const std::optional<std::string_view> tabla = catalogo_.Buscar(kContextoVocabulario, VocabularioCastellano());
     if (!tabla) return;
     tieneVocabulario_ = true;
+    Vocabulario vocabulario = VocabularioDe(*tabla);
+    sustituciones_ = std::move(vocabulario.sustituciones);
+    ordenes_ = std::move(vocabulario.ordenes);
+    palabras_ = std::move(vocabulario.palabras);
+    fallos_ = std::move(vocabulario.fallos);
+}
+
+Vocabulario VocabularioDe(std::string_view tabla) {
+    Vocabulario vocabulario;
     int numero = 0;
-    for (const std::string_view linea : Partir(*tabla, '\n')) {
+    for (const std::string_view linea : Partir(tabla, '\n')) {
         ++numero;
         if (linea.empty() || linea.front() == '#') continue;
         const std::vector<std::string_view> campos = Partir(linea, '\t');
         const auto fallo = [&](std::string_view porque) {
-            fallos_.push_back("vocabulario, línea " + std::to_string(numero) + ": " + std::string(porque));
+            vocabulario.fallos.push_back("vocabulario, línea " + std::to_string(numero) + ": " + std::string(porque));
         };
         if (campos.size() != 3 || campos[1].empty()) {
             fallo("no son tres campos separados por tabuladores");
@@ -148,9 +158,9 @@ void Edicion::LeerVocabulario() {
         }
         const std::string_view clase = campos[0], busca = campos[1], pon = campos[2];
         if (clase == "cambiar") {
-            sustituciones_.push_back({busca, pon});
+            vocabulario.sustituciones.push_back({busca, pon});
         } else if (clase == "palabra") {
-            palabras_.push_back({busca, pon});
+            vocabulario.palabras.push_back({busca, pon});
         } else if (clase == "orden") {
             if (pon.size() > 2 && pon.front() == '[' && pon.back() == ']') {
                 const std::optional<Boton> boton = BotonLlamado(pon.substr(1, pon.size() - 2));
@@ -158,14 +168,29 @@ void Edicion::LeerVocabulario() {
                     fallo("no hay ningún botón que se llame así");
                     continue;
                 }
-                ordenes_.push_back({.orden = busca, .boton = boton});
+                vocabulario.ordenes.push_back({.orden = busca, .boton = boton});
             } else {
-                ordenes_.push_back({.orden = busca, .cambia = pon});
+                vocabulario.ordenes.push_back({.orden = busca, .cambia = pon});
             }
         } else {
             fallo("la clase de entrada no es cambiar, orden ni palabra");
         }
     }
+    return vocabulario;
+}
+
+std::string TablaDeVocabulario(Sustituciones sustituciones) {
+    std::string tabla;
+    for (const Sustitucion& s : sustituciones) {
+        if (!tabla.empty()) tabla.push_back('\n');
+        tabla.append("cambiar\t").append(s.busca).append("\t").append(s.pon);
+    }
+    return tabla;
+}
+
+std::string_view VocabularioCastellano() {
+    static const std::string tabla = TablaDeVocabulario(comun::kSustituciones);
+    return tabla;
 }
 
 const Edicion* EdicionElegida() {

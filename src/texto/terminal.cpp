@@ -16,6 +16,7 @@
 #include "sesion/botones.h"
 #include "sesion/cajon.h"
 #include "sesion/sesion.h"
+#include "texto/textos.h"
 
 namespace zarpon::texto {
 
@@ -26,23 +27,6 @@ constexpr std::string_view kPrompt = "> ";
 // Además de los botones de la tabla, dos líneas de la sesión.
 constexpr std::string_view kDeshacer = ":deshacer";
 constexpr std::string_view kNueva = ":nueva";
-
-constexpr std::string_view kUso =
-    "Uso: zarpon-texto [--continuar] [--transcripcion FICHERO] [--idioma es|en]\n"
-    "El Zarpón en el terminal: escribe órdenes en infinitivo («coger churro») y pulsa Intro.\n"
-    "Además de las órdenes, estas líneas exactas:\n"
-    "  :objetos :descripcion :salidas   los botones de la ventana\n"
-    "  :guardar :cargar                 la partida guardada (partida.dat, en esta carpeta)\n"
-    "  :ayuda :fin                      la ayuda, y acabar\n"
-    "  :deshacer                        vuelve a antes de la última orden o carga\n"
-    "  :nueva                           empieza una partida nueva, sin preguntar\n"
-    "Opciones:\n"
-    "  --continuar               sigue la partida de la ventana donde se quedó, y la deja\n"
-    "                            guardada al salir sin FIN (la sesión, no partida.dat)\n"
-    "  --transcripcion FICHERO   añade a FICHERO todo lo que se juega, según se juega\n"
-    "  --idioma es|en            juega en castellano o en inglés (si no, la lengua del\n"
-    "                            entorno: LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
-    "  --help                    esta ayuda\n";
 
 // Escribe y comprueba: si la salida se ha cerrado, el programa acaba callado.
 class Escritor {
@@ -172,7 +156,7 @@ std::optional<Opciones> LeerOpciones(int argc, char** argv, std::string& mensaje
                 return std::nullopt;
             }
         } else {
-            mensaje = ConValor("zarpon-texto: no entiendo «%s»\n", arg) + std::string(idioma::Tr(kUso));
+            mensaje = ConValor(kNoEntiendoLaOpcion, arg) + std::string(idioma::Tr(kUso));
             codigo = 2;
             return std::nullopt;
         }
@@ -194,7 +178,7 @@ int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::
     if (opciones.transcripcion) {
         transcripcion.reset(std::fopen(opciones.transcripcion->c_str(), "a"));
         if (!transcripcion) {
-            const std::string error = ConValor("zarpon-texto: no se puede escribir en %s\n", *opciones.transcripcion);
+            const std::string error = ConValor(kNoSePuedeEscribir, *opciones.transcripcion);
             std::fwrite(error.data(), 1, error.size(), errores);
             return 1;
         }

@@ -19,6 +19,7 @@
 #include "ventanas/finales.h"
 #include "ventanas/lengua.h"
 #include "ventanas/recursos.h"
+#include "ventanas/textos.h"
 #include "sesion/botones.h"
 #include "sesion/teclas.h"
 #include "ventanas/transcripcion.h"
@@ -129,14 +130,14 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::files
     // tabulación siguen como siempre.
     struct Atajo {
         const char* nombre;
-        const char* texto;
+        std::string_view texto;
         Qt::Key tecla;
         void (Form1::*slot)();
     };
     const Atajo atajos[] = {
-        {"Deshacer", "Deshacer", Qt::Key_Z, &Form1::Deshacer_Triggered},
-        {"VerTranscripcion", "Transcripción", Qt::Key_T, &Form1::Transcripcion_Triggered},
-        {"NuevaPartida", "Nueva partida", Qt::Key_N, &Form1::NuevaPartida_Triggered},
+        {"Deshacer", kAtajoDeshacer, Qt::Key_Z, &Form1::Deshacer_Triggered},
+        {"VerTranscripcion", kAtajoTranscripcion, Qt::Key_T, &Form1::Transcripcion_Triggered},
+        {"NuevaPartida", kAtajoNuevaPartida, Qt::Key_N, &Form1::NuevaPartida_Triggered},
     };
     for (const Atajo& a : atajos) {
         auto* accion = new QAction(Tr(a.texto), this);
@@ -176,11 +177,10 @@ void Form1::Transcripcion_Triggered() {
 
 void Form1::NuevaPartida_Triggered() {
     if (sesion_.terminada()) return;
-    QMessageBox pregunta(QMessageBox::Question, Tr("Nueva partida"),
-                         Tr("¿Empezar una partida nueva? Lo que no esté guardado se perderá."),
+    QMessageBox pregunta(QMessageBox::Question, Tr(kAtajoNuevaPartida), Tr(kPreguntaNuevaPartida),
                          QMessageBox::NoButton, this);
-    QPushButton* si = pregunta.addButton(Tr("Sí"), QMessageBox::YesRole);
-    pregunta.addButton(Tr("No"), QMessageBox::NoRole);
+    QPushButton* si = pregunta.addButton(Tr(kSi), QMessageBox::YesRole);
+    pregunta.addButton(Tr(kNo), QMessageBox::NoRole);
     pregunta.setDefaultButton(si);
     pregunta.exec();
     if (pregunta.clickedButton() != si) return;

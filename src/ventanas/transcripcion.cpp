@@ -6,6 +6,7 @@
 
 #include "ui_Transcripcion.h"
 #include "ventanas/lengua.h"
+#include "ventanas/textos.h"
 
 namespace zarpon::ventanas {
 
@@ -39,11 +40,11 @@ bool Transcripcion::GuardarEn(const QString& fichero) const {
 }
 
 void Transcripcion::GuardarTranscripcion_Click() {
-    const QString fichero = QFileDialog::getSaveFileName(this, Tr("Guardar la transcripción"),
-                                                         Tr("zarpon-transcripcion.txt"), Tr("Texto (*.txt)"));
+    const QString fichero = QFileDialog::getSaveFileName(this, Tr(kGuardarLaTranscripcion),
+                                                         Tr(kFicheroTranscripcion), Tr(kFiltroTexto));
     if (fichero.isEmpty()) return;
     if (!GuardarEn(fichero))
-        QMessageBox::warning(this, Tr("Transcripción"), Tr("No se ha podido guardar la transcripción."));
+        QMessageBox::warning(this, Tr(kAtajoTranscripcion), Tr(kNoSeGuardoLaTranscripcion));
 }
 
 }  // namespace zarpon::ventanas

@@ -84,8 +84,15 @@ TEST(Ingles, TraeCadaMensajeDeLaPlantilla) {
     const Catalogo ingles = Cargar("en.mo");
     EXPECT_NE(ingles.Cabecera().find("Language: en\n"), std::string_view::npos) << ingles.Cabecera();
     EXPECT_EQ(ingles.Tamano(), seudo.Tamano() + 1);
-    EXPECT_TRUE(ingles.Buscar("vocabulario", "tabla"));
-    EXPECT_FALSE(seudo.Buscar("vocabulario", "tabla"));
+    // El vocabulario, el único mensaje de su contexto (su msgid es la tabla
+    // castellana en la forma de los catálogos).
+    const auto traeVocabulario = [](const Catalogo& catalogo) {
+        for (const auto& m : catalogo.Mensajes())
+            if (m.contexto == "vocabulario") return true;
+        return false;
+    };
+    EXPECT_TRUE(traeVocabulario(ingles));
+    EXPECT_FALSE(traeVocabulario(seudo));
     for (const auto& m : seudo.Mensajes()) {
         EXPECT_TRUE(ingles.Buscar(m.contexto, m.id)) << "contexto «" << m.contexto << "», id «" << m.id << "»";
     }

@@ -3,9 +3,10 @@
 
 Uso: python3 comprobacion_prueba.py RAIZ
 
-Cada caso copia po/ a una carpeta temporal (con src/, web/, datos/ y herramientas/ enlazados
-del proyecto, que sólo se leen), mete un fallo en la copia y espera que
-comprobar.py salga con 1 y diga ese fallo. Sin fallo, la copia pasa.
+Cada caso copia po/ a una carpeta temporal, mete un fallo en la copia y
+espera que comprobar.py salga con 1 y diga ese fallo. Sin fallo, la copia
+pasa. (Que la plantilla es la que sale del juego lo mira otra prueba,
+Catalogos.PlantillaAlDia.)
 """
 import os
 import re
@@ -23,23 +24,12 @@ def cambiar(texto, viejo, nuevo):
     return texto.replace(viejo, nuevo)
 
 
-def objetos_en_la_ventana(texto):
-    """La referencia de OBJETOS a la tabla de botones, llevada a Form1.ui, que
-    ya no tiene el texto; la de index.html se queda como esté."""
-    nuevo, cambios = re.subn(r'#: src/sesion/include/sesion/botones\.h:\d+ (web/estatico/index\.html:\d+)\nmsgid "OBJETOS "',
-                             r'#: src/ventanas/Form1.ui:422 \1\nmsgid "OBJETOS "', texto)
-    assert cambios == 1, f'la referencia de OBJETOS está {cambios} veces'
-    return nuevo
-
-
 class Comprobacion(unittest.TestCase):
     def setUp(self):
         self.copia = tempfile.mkdtemp(prefix='zarpon-po-')
         self.addCleanup(shutil.rmtree, self.copia)
-        for carpeta in ('src', 'web', 'datos', 'herramientas'):
-            os.symlink(os.path.join(RAIZ, carpeta), os.path.join(self.copia, carpeta))
         os.mkdir(os.path.join(self.copia, 'po'))
-        for nombre in ('zarpon.pot', 'en.po', 'comprobar.py', 'referencias.py'):
+        for nombre in ('zarpon.pot', 'en.po', 'comprobar.py'):
             shutil.copy(os.path.join(RAIZ, 'po', nombre), os.path.join(self.copia, 'po', nombre))
 
     def editar(self, nombre, cambio):
@@ -53,14 +43,14 @@ class Comprobacion(unittest.TestCase):
         with open(os.path.join(self.copia, 'po', nombre), encoding='utf-8') as f:
             return f.read()
 
-    def comprobar(self, guion='comprobar.py', *opciones):
+    def comprobar(self):
         # Su propia carpeta de trabajo, HOME y XDG: msgfmt no lee ni escribe
         # nada de quien pasa las pruebas.
         casa = os.path.join(self.copia, 'casa')
         os.makedirs(casa, mode=0o700, exist_ok=True)
         entorno = dict(os.environ, HOME=casa, XDG_CONFIG_HOME=casa, XDG_DATA_HOME=casa,
                        XDG_STATE_HOME=casa, XDG_CACHE_HOME=casa, XDG_RUNTIME_DIR=casa)
-        r = subprocess.run([sys.executable, '-B', os.path.join(self.copia, 'po', guion), *opciones, self.copia],
+        r = subprocess.run([sys.executable, '-B', os.path.join(self.copia, 'po', 'comprobar.py'), self.copia],
                            capture_output=True, text=True, cwd=self.copia, env=entorno)
         return r.returncode, r.stdout + r.stderr
 
@@ -82,12 +72,6 @@ class Comprobacion(unittest.TestCase):
         self.editar('en.po', lambda t: cambiar(t, 'msgid "Vale, he cogido un churro"',
                                                '#, fuzzy\nmsgid "Vale, he cogido un churro"'))
         self.falla_con('en.po:', 'marcado fuzzy')
-
-    def test_msgid_que_no_esta_en_el_codigo(self):
-        for nombre in ('zarpon.pot', 'en.po'):
-            self.editar(nombre, lambda t: cambiar(t, 'msgid "Vale, he cogido un churro"',
-                                                  'msgid "Vale, he cogido un churrito"'))
-        self.falla_con('zarpon.pot:', 'msgid que no está en el código', 'Vale, he cogido un churrito')
 
     def test_falta_un_mensaje(self):
         self.editar('en.po', lambda t: cambiar(t, 'msgid "Vale, he cogido un churro"\n'
@@ -131,38 +115,16 @@ class Comprobacion(unittest.TestCase):
         self.editar('en.po', lambda t: cambiar(t, '"Plural-Forms: nplurals=2; plural=(n != 1);\\n"\n', ''))
         self.falla_con('a la cabecera le falta', 'Plural-Forms')
 
-    def test_referencia_que_no_cae_en_su_texto(self):
-        self.editar('zarpon.pot', lambda t: cambiar(t, '#: src/mundo/sala01_churreria.cpp:29\nmsgid "Vale, he cogido un churro"',
-                                                     '#: src/mundo/sala01_churreria.cpp:31\nmsgid "Vale, he cogido un churro"'))
-        self.falla_con('zarpon.pot:', 'la referencia src/mundo/sala01_churreria.cpp:31 no cae en su texto',
-                       'está en las líneas [29]')
+    def test_traduccion_sin_su_placeholder(self):
+        self.editar('en.po', lambda t: cambiar(t, 'msgstr "zarpon-texto: I don\'t understand “%s”\\n"',
+                                               'msgstr "zarpon-texto: I don\'t understand that\\n"'))
+        self.falla_con('en.po:', 'no lleva los mismos %s')
 
-    def test_referencia_a_un_fichero_que_ya_no_tiene_el_texto(self):
-        self.editar('en.po', objetos_en_la_ventana)
-        self.falla_con('en.po:', 'la referencia src/ventanas/Form1.ui:422 no cae en su texto', 'no está en ese fichero')
-
-    def test_arreglar_las_referencias(self):
-        # Una línea corrida, un fichero que ya no tiene el texto y dos
-        # referencias que caen en la misma línea: quedan como en el catálogo.
-        bien = self.leer('zarpon.pot')
-        self.editar('zarpon.pot', lambda t: cambiar(t, '#: src/mundo/sala01_churreria.cpp:29\nmsgid "Vale, he cogido un churro"',
-                                                     '#: src/mundo/sala01_churreria.cpp:35\nmsgid "Vale, he cogido un churro"'))
-        self.editar('zarpon.pot', objetos_en_la_ventana)
-        # «Fin», el botón de las dos ventanas del final: sus dos referencias
-        # en la primera de ellas.
-        fin = re.search(r'(web/estatico/index.html:\d+)\n#: web/estatico/index.html:\d+\nmsgid "Fin"\n', bien)
-        self.editar('zarpon.pot', lambda t: cambiar(t, fin.group(0), f'{fin.group(1)}\n#: {fin.group(1)}\nmsgid "Fin"\n'))
-        self.falla_con('no cae en su texto')
-        codigo, salida = self.comprobar('referencias.py', '--arreglar')
-        self.assertEqual(codigo, 0, salida)
-        self.assertEqual(self.leer('zarpon.pot'), bien)
-        codigo, salida = self.comprobar()
-        self.assertEqual((codigo, salida), (0, 'po: todo en orden\n'))
-
-    def test_referencia_a_un_fichero_que_no_existe(self):
-        self.editar('zarpon.pot', lambda t: cambiar(t, '#: src/mundo/sala01_churreria.cpp:29\nmsgid "Vale, he cogido un churro"',
-                                                     '#: src/mundo/sala01_churro.cpp:29\nmsgid "Vale, he cogido un churro"'))
-        self.falla_con('la referencia src/mundo/sala01_churro.cpp:29', 'ese fichero no existe')
+    def test_linea_mas_ancha_que_la_ayuda(self):
+        # El ancho sale del comentario de la plantilla: 77 en la ayuda.
+        self.editar('en.po', lambda t: cambiar(t, '"- The INVENTORY button shows you what you\'re carrying.\\n"',
+                                               '"' + 'x' * 78 + '\\n"'))
+        self.falla_con('línea de 78 caracteres (máximo 77)')
 
     def test_msgfmt_rechaza_un_formato_roto(self):
         self.editar('en.po', lambda t: cambiar(t, 'msgstr "zarpon-texto: I don\'t understand “%s”\\n"',

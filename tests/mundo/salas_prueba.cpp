@@ -14,38 +14,39 @@
 namespace zarpon::pruebas {
 namespace {
 
-// Cada sala con el ancho máximo de sus líneas, en caracteres: casi todas
-// llegan a 90, y unas pocas se quedan algo más cortas o van algo más largas.
+// Cada sala con el ancho máximo de sus líneas, en caracteres: el de la tabla
+// del mundo (mundo::kAnchoDeSala), el mismo que la plantilla de los catálogos
+// pide a cada traducción.
 struct CasoAncho {
     const char* nombre;
     const DatosSala& (*sala)();
-    std::size_t anchoMaximo;
 };
 
 void PrintTo(const CasoAncho& c, std::ostream* os) { *os << c.nombre; }
 
 const CasoAncho kAnchos[] = {
-    {"Churreria", mundo::Churreria, 90},
-    {"Calle", mundo::Calle, 90},
-    {"Banco", mundo::Banco, 90},
-    {"Callejon", mundo::Callejon, 90},
-    {"Alcantarilla", mundo::Alcantarilla, 87},
-    {"CaminoAlcantarilla", mundo::CaminoAlcantarilla, 88},
-    {"DeNuevoEnLaCalle", mundo::DeNuevoEnLaCalle, 93},
-    {"TioPenas", mundo::TioPenas, 89},
-    {"Garaje", mundo::Garaje, 90},
-    {"Encarcelado", mundo::Encarcelado, 90},
-    {"Cuartel", mundo::Cuartel, 90},
-    {"ActoFinal", mundo::ActoFinal, 90},
+    {"Churreria", mundo::Churreria},
+    {"Calle", mundo::Calle},
+    {"Banco", mundo::Banco},
+    {"Callejon", mundo::Callejon},
+    {"Alcantarilla", mundo::Alcantarilla},
+    {"CaminoAlcantarilla", mundo::CaminoAlcantarilla},
+    {"DeNuevoEnLaCalle", mundo::DeNuevoEnLaCalle},
+    {"TioPenas", mundo::TioPenas},
+    {"Garaje", mundo::Garaje},
+    {"Encarcelado", mundo::Encarcelado},
+    {"Cuartel", mundo::Cuartel},
+    {"ActoFinal", mundo::ActoFinal},
 };
 
 class Anchos : public ::testing::TestWithParam<CasoAncho> {};
 
 TEST_P(Anchos, NingunaLineaPasaDelAnchoDeSuSala) {
     const CasoAncho& c = GetParam();
+    const std::size_t anchoMaximo = mundo::AnchoDeSala(c.sala().numero);
     const auto lineas = TodasLasLineas(c.sala());
     ASSERT_FALSE(lineas.empty());
-    for (const std::string_view linea : lineas) EXPECT_LE(Caracteres(linea), c.anchoMaximo) << linea;
+    for (const std::string_view linea : lineas) EXPECT_LE(Caracteres(linea), anchoMaximo) << linea;
 }
 
 INSTANTIATE_TEST_SUITE_P(Salas, Anchos, ::testing::ValuesIn(kAnchos),

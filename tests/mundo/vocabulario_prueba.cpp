@@ -14,6 +14,7 @@
 #include "motor/coincide.h"
 #include "mundo/comun.h"
 #include "mundo/mundo.h"
+#include "mundo/traduccion.h"
 
 namespace zarpon {
 namespace {
@@ -65,6 +66,32 @@ TEST(Vocabulario, NiSobraNiFaltaNingunaEntrada) {
     EXPECT_EQ(mundo::ElMundo().sustituciones.size(), std::size(kTabla));
     // El mundo juega con la tabla de lo común, no con una copia.
     EXPECT_EQ(mundo::ElMundo().sustituciones.data(), comun::kSustituciones.data());
+}
+
+// La tabla castellana en la forma del vocabulario de un catálogo (la del
+// mensaje del vocabulario, una línea «cambiar» por entrada): así la lleva la
+// plantilla, como msgid del vocabulario de cada lengua. Leída en esa forma,
+// es la tabla del juego, entrada a entrada y en su orden.
+TEST(Vocabulario, LaTablaCastellanaEnLaFormaDeLosCatalogos) {
+    const std::string_view tabla = mundo::VocabularioCastellano();
+    EXPECT_TRUE(tabla.starts_with("cambiar\t,\t\ncambiar\t.\t\ncambiar\tÁ\tA\n")) << tabla;
+    EXPECT_TRUE(tabla.ends_with("\ncambiar\tCHARLAR\tHABLAR\ncambiar\tCHARRAR\tHABLAR")) << tabla;
+
+    const mundo::Vocabulario leido = mundo::VocabularioDe(tabla);
+    EXPECT_TRUE(leido.fallos.empty());
+    EXPECT_TRUE(leido.ordenes.empty());
+    EXPECT_TRUE(leido.palabras.empty());
+    ASSERT_EQ(leido.sustituciones.size(), std::size(kTabla));
+    for (const Entrada& e : kTabla) {
+        EXPECT_EQ(leido.sustituciones[e.posicion].busca, e.busca) << e.nombre;
+        EXPECT_EQ(leido.sustituciones[e.posicion].pon, e.pon) << e.nombre;
+    }
+    // Y es exactamente la tabla con que juega el castellano.
+    ASSERT_EQ(leido.sustituciones.size(), comun::kSustituciones.size());
+    for (std::size_t i = 0; i < leido.sustituciones.size(); ++i) {
+        EXPECT_EQ(leido.sustituciones[i].busca, comun::kSustituciones[i].busca);
+        EXPECT_EQ(leido.sustituciones[i].pon, comun::kSustituciones[i].pon);
+    }
 }
 
 // --- Los patrones -----------------------------------------------------------

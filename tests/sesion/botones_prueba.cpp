@@ -96,9 +96,10 @@ TEST(TablaDeBotones, ElRegistroLosGuardaPorSuNombreYLosTranscribePorSuRotulo) {
 }
 
 // La página: cada botón de Form1 en index.html lleva el id y el rótulo de su
-// fila (main.cpp engancha cada id con su fila).
+// fila (main.cpp engancha cada id con su fila). El rótulo lo escribe la
+// compilación, de la tabla: se mira la página tal como queda.
 TEST(TablaDeBotones, LaPaginaTieneUnElementoPorFilaConSuIdYSuRotulo) {
-    std::ifstream f(std::filesystem::path(ZARPON_DATOS_PRUEBAS) / ".." / "web" / "estatico" / "index.html");
+    std::ifstream f(ZARPON_PAGINA);
     ASSERT_TRUE(f) << "no se encuentra index.html";
     std::stringstream s;
     s << f.rdbuf();

@@ -13,25 +13,9 @@ var Module = (function () {
   // Si en este tiempo no ha arrancado, se avisa; si arranca después, el
   // aviso se va.
   var ESPERA_MS = 30000;
-  var MENSAJES = {
-    red: 'No se ha podido cargar el juego: se ha cortado la conexión. ' +
-         'Comprueba que tienes red y vuelve a intentarlo.',
-    faltaJs: 'No se ha podido cargar el juego: falta el fichero zarpon.js en el servidor. ' +
-             'Si el juego se está publicando ahora mismo, vuelve a intentarlo dentro de un rato.',
-    faltaWasm: 'No se ha podido cargar el juego: falta el fichero zarpon.wasm en el servidor. ' +
-               'Si el juego se está publicando ahora mismo, vuelve a intentarlo dentro de un rato.',
-    fichero: 'El juego no puede arrancar abierto como un fichero del disco: ' +
-             'hay que abrirlo desde un servidor de páginas (por ejemplo, con ./jugar.sh web).',
-    wasm: 'El juego no puede arrancar porque este navegador no deja usar WebAssembly. ' +
-          'Prueba con otro navegador o revisa su configuración.',
-    lento: 'El juego está tardando mucho en cargar. Si la conexión va muy lenta o se ha cortado, ' +
-           'vuelve a intentarlo.',
-    servidor: 'No se ha podido cargar el juego: el servidor no ha entregado sus ficheros. ' +
-              'Vuelve a intentarlo dentro de un rato.',
-    error: 'El juego no ha podido arrancar por un error.',
-    parado: 'El juego se ha parado por un error y no puede seguir. ' +
-            'La partida guardada en este navegador no se ha tocado.'
-  };
+  // Los avisos, por su clave, en castellano: los pone aquí la compilación,
+  // de la tabla de textos de la página (textos_de_la_pagina.h).
+  var MENSAJES = {};
 
   // La lengua y lo que ya se ha pintado los decide index.html, antes que
   // nada (primeraPantalla); si su guion no ha corrido, el castellano, con

@@ -51,5 +51,8 @@ Idioma IdiomaDelPrograma(int argc, char** argv, const Entorno& entorno);
 // El valor de --idioma: «es» o «en». Cualquier otro da nullopt y, en error,
 // el porqué en castellano (sin el nombre del programa delante).
 std::optional<Idioma> IdiomaDeLaOpcion(std::string_view valor, std::string& error);
+// Lo que dice ese error; %s es el valor que no es ninguna lengua.
+inline constexpr std::string_view kNoHayEseIdioma =
+    "--idioma: no hay idioma «%s»; los del juego son es (castellano) y en (inglés)";
 
 }  // namespace zarpon::idioma

@@ -2,6 +2,8 @@
 // su cadena de reglas, más los textos de la ayuda y de los dos finales.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "motor/aventura.h"
@@ -39,6 +41,19 @@ inline constexpr bool EsSala(Valor pantalla) {
 }  // namespace zarpon
 
 namespace zarpon::mundo {
+
+// El ancho máximo de las líneas de cada sala, en caracteres: casi todas
+// llegan a 90, y unas pocas se quedan algo más cortas o van algo más largas.
+// Lo miran las pruebas de las salas en castellano, y la plantilla de los
+// catálogos lo pide a cada traducción.
+inline constexpr std::size_t kAnchoDeSala[] = {90, 90, 90, 90, 87, 88, 93, 89, 90, 90, 90, 90};
+static_assert(std::size(kAnchoDeSala) == kUltimaSala - kPrimeraSala + 1);
+inline constexpr std::size_t AnchoDeSala(Valor sala) { return kAnchoDeSala[sala - kPrimeraSala]; }
+// Las respuestas comunes salen en la misma lista que las de las salas; las
+// líneas de la ayuda, en el dibujo del panel, no pasan de la más larga del
+// castellano.
+inline constexpr std::size_t kAnchoComun = 90;
+inline constexpr std::size_t kAnchoDeLaAyuda = 77;
 
 // El Zarpón entero, tal como lo juega el motor, en la lengua elegida
 // (idioma::Elegir; sin elegir, castellano).

@@ -17,6 +17,11 @@
 //
 // Las líneas vacías y las que empiezan por «#» no cuentan. Un catálogo sin
 // ese mensaje se juega con el vocabulario del original.
+//
+// El msgid de ese mensaje es la tabla castellana escrita de la misma forma,
+// una línea «cambiar» por entrada: el traductor ve el original en la forma
+// en que escribe el suyo, y si la tabla castellana cambia, el mensaje queda
+// por revisar.
 #pragma once
 
 #include <deque>
@@ -31,9 +36,25 @@
 
 namespace zarpon::mundo {
 
-// El contexto y el mensaje del vocabulario de una lengua.
+// El contexto del vocabulario de una lengua.
 inline constexpr std::string_view kContextoVocabulario = "vocabulario";
-inline constexpr std::string_view kMensajeVocabulario = "tabla";
+
+// Un vocabulario leído de su tabla; las vistas apuntan dentro de la tabla.
+struct Vocabulario {
+    std::vector<Sustitucion> sustituciones;
+    std::vector<OrdenEntera> ordenes;
+    std::vector<Sustitucion> palabras;
+    // Lo que no se supo leer, una línea por fallo.
+    std::vector<std::string> fallos;
+};
+Vocabulario VocabularioDe(std::string_view tabla);
+
+// Una tabla de sustituciones escrita en esa forma: una línea «cambiar» por
+// entrada, en su orden.
+std::string TablaDeVocabulario(Sustituciones sustituciones);
+// La tabla castellana (comun::kSustituciones) en esa forma: el msgid del
+// mensaje del vocabulario.
+std::string_view VocabularioCastellano();
 
 // Una lengua entera, montada una vez a partir de su catálogo.
 class Edicion {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -43,6 +44,10 @@ inline constexpr std::array<DatosBoton, 7> kBotones = {{
      ":ayuda", "Acercade"},
     {Boton::Fin, "Fin del juego", "Acaba el juego en el acto, sin guardar la partida.", ":fin", "Command4"},
 }};
+
+// Ningún rótulo, en ninguna lengua, de más caracteres que éste: no caben en
+// sus botones.
+inline constexpr std::size_t kAnchoDelRotulo = 15;
 
 // La fila de un botón.
 const DatosBoton& DatosDe(Boton boton);
