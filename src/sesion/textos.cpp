@@ -4,8 +4,7 @@
 
 namespace zarpon::sesion {
 
-std::string TextoDeLaAyuda() {
-    const mundo::TextoAyuda& ayuda = mundo::Ayuda();
+std::string TextoDeLaAyuda(const mundo::TextoAyuda& ayuda) {
     // Los párrafos del dibujo van partidos en renglones: se leen de corrido.
     std::string texto;
     for (const auto linea : ayuda.introduccion) {

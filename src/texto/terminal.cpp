@@ -10,9 +10,9 @@
 #include <string_view>
 #include <utility>
 
-#include "idioma/elegido.h"
+#include "idioma/eleccion.h"
 #include "juego/el_zarpon.h"
-#include "mundo/mundo.h"
+#include "mundo/traduccion.h"
 #include "partida/partida.h"
 #include "sesion/botones.h"
 #include "sesion/cajon.h"
@@ -68,8 +68,7 @@ private:
     bool roto_ = false;
 };
 
-void EscribirAyuda(Escritor& out) {
-    const auto& ayuda = mundo::Ayuda();
+void EscribirAyuda(Escritor& out, const mundo::TextoAyuda& ayuda) {
     for (const auto linea : ayuda.introduccion) out.Linea(linea);
     out.Linea("");
     out.Linea(ayuda.encabezado);
@@ -125,9 +124,9 @@ private:
     bool interactivo_;
 };
 
-// El texto de la lengua elegida con su %s cambiado por valor.
-std::string ConValor(std::string_view mensaje, std::string_view valor) {
-    std::string texto(idioma::Tr(mensaje));
+// El texto en la lengua del catálogo con su %s cambiado por valor.
+std::string ConValor(const idioma::Catalogo& catalogo, std::string_view mensaje, std::string_view valor) {
+    std::string texto(catalogo.Traducir(mensaje));
     if (const std::size_t donde = texto.find("%s"); donde != std::string::npos) texto.replace(donde, 2, valor);
     return texto;
 }
@@ -151,12 +150,13 @@ void FrontalTerminal::Transcribir(const std::vector<std::string>& lineas) {
     std::fflush(transcripcion_);
 }
 
-std::optional<Opciones> LeerOpciones(int argc, char** argv, std::string& mensaje, int& codigo) {
+std::optional<Opciones> LeerOpciones(int argc, char** argv, idioma::Lenguas lenguas, const idioma::Catalogo& catalogo,
+                                     std::string& mensaje, int& codigo) {
     Opciones opciones;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            mensaje = idioma::Tr(kUso);
+            mensaje = catalogo.Traducir(kUso);
             codigo = 0;
             return std::nullopt;
         }
@@ -166,22 +166,16 @@ std::optional<Opciones> LeerOpciones(int argc, char** argv, std::string& mensaje
             opciones.transcripcion = argv[++i];
         } else if (arg.starts_with("--transcripcion=")) {
             opciones.transcripcion = std::string(arg.substr(std::strlen("--transcripcion=")));
-        } else if (arg == "--idioma" || arg.starts_with("--idioma=")) {
-            std::string_view valor;
-            if (arg == "--idioma") {
-                if (i + 1 < argc) valor = argv[++i];
-            } else {
-                valor = arg.substr(std::strlen("--idioma="));
-            }
+        } else if (const std::optional<std::string_view> valor = idioma::OpcionIdioma(argc, argv, i)) {
             std::string error;
-            opciones.idioma = idioma::IdiomaDeLaOpcion(valor, error);
-            if (!opciones.idioma) {
-                mensaje = "zarpon-texto: " + error + "\n" + std::string(idioma::Tr(kUso));
+            opciones.idioma = idioma::LenguaDeLaOpcion(*valor, lenguas, error, catalogo);
+            if (opciones.idioma == nullptr) {
+                mensaje = "zarpon-texto: " + error + "\n" + std::string(catalogo.Traducir(kUso));
                 codigo = 2;
                 return std::nullopt;
             }
         } else {
-            mensaje = ConValor("zarpon-texto: no entiendo «%s»\n", arg) + std::string(idioma::Tr(kUso));
+            mensaje = ConValor(catalogo, "zarpon-texto: no entiendo «%s»\n", arg) + std::string(catalogo.Traducir(kUso));
             codigo = 2;
             return std::nullopt;
         }
@@ -189,7 +183,8 @@ std::optional<Opciones> LeerOpciones(int argc, char** argv, std::string& mensaje
     return opciones;
 }
 
-int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::FILE* errores) {
+int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::FILE* errores,
+          const mundo::Edicion& edicion) {
     FrontalTerminal frontal;
     partida::Fichero partida(kFicheroPartida);
     // Sin --continuar no se lee ni se escribe ninguna sesión.
@@ -203,13 +198,13 @@ int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::
     if (opciones.transcripcion) {
         transcripcion.reset(std::fopen(opciones.transcripcion->c_str(), "a"));
         if (!transcripcion) {
-            const std::string error = ConValor("zarpon-texto: no se puede escribir en %s\n", *opciones.transcripcion);
+            const std::string error = ConValor(edicion.catalogo(), "zarpon-texto: no se puede escribir en %s\n", *opciones.transcripcion);
             std::fwrite(error.data(), 1, error.size(), errores);
             return 1;
         }
         frontal.TranscribirEn(transcripcion.get());
     }
-    sesion::Sesion sesion(frontal, partida, *cajon);
+    sesion::Sesion sesion(frontal, partida, *cajon, SegundosDesdeMedianoche, edicion);
     Escritor out(salida);
     Teclado teclado(entrada, salida, out);
 
@@ -243,7 +238,7 @@ int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::
         EscribirAvisos(frontal, errores);
 
         if (frontal.final()) {
-            const auto& texto = mundo::TextoDelFinal(*frontal.final());
+            const auto& texto = edicion.Final(*frontal.final());
             out.Linea(texto.titular);
             out.Linea(texto.parrafo);
             break;
@@ -251,7 +246,7 @@ int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::
         if (frontal.terminado()) break;
 
         if (boton == Boton::Ayuda) {
-            EscribirAyuda(out);
+            EscribirAyuda(out, edicion.Ayuda());
         } else {
             for (const auto& l : frontal.lista()) out.Linea(l);
         }

@@ -22,13 +22,14 @@ QString Cadena(std::string_view texto) {
 
 }  // namespace
 
-VentanaFinal::VentanaFinal(Acabar acabar) : acabar_(std::move(acabar)) {
+VentanaFinal::VentanaFinal(Acabar acabar, const mundo::Edicion& edicion)
+    : edicion_(edicion), acabar_(std::move(acabar)) {
     PrepararTiposDeLetra();
 }
 
 void VentanaFinal::Rellenar(Final final, QPushButton* fin, QLabel* titular, QLabel* parrafo) {
     setWindowIcon(IconoDelJuego());
-    const mundo::TextoFinal& texto = mundo::TextoDelFinal(final);
+    const mundo::TextoFinal& texto = edicion_.Final(final);
     titular->setText(Cadena(texto.titular));
     parrafo->setText(Cadena(texto.parrafo));
     // Para el lector de pantalla, cada etiqueta se llama lo que dice.
@@ -47,17 +48,19 @@ void VentanaFinal::closeEvent(QCloseEvent* evento) {
 
 void VentanaFinal::Form_Unload() { acabar_(); }
 
-Form2::Form2(Acabar acabar) : VentanaFinal(std::move(acabar)), ui_(std::make_unique<Ui::Form2>()) {
+Form2::Form2(Acabar acabar, const mundo::Edicion& edicion)
+    : VentanaFinal(std::move(acabar), edicion), ui_(std::make_unique<Ui::Form2>()) {
     ui_->setupUi(this);
-    TraducirFormulario(*this);
+    TraducirFormulario(*this, edicion.catalogo());
     Rellenar(Final::Victoria, ui_->Command1, ui_->Label1, ui_->Label2);
 }
 
 Form2::~Form2() = default;
 
-Form3::Form3(Acabar acabar) : VentanaFinal(std::move(acabar)), ui_(std::make_unique<Ui::Form3>()) {
+Form3::Form3(Acabar acabar, const mundo::Edicion& edicion)
+    : VentanaFinal(std::move(acabar), edicion), ui_(std::make_unique<Ui::Form3>()) {
     ui_->setupUi(this);
-    TraducirFormulario(*this);
+    TraducirFormulario(*this, edicion.catalogo());
     Rellenar(Final::Derrota, ui_->Command1, ui_->Label1, ui_->Label2);
 }
 

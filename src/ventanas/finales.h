@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "motor/frontal.h"
+#include "mundo/traduccion.h"
 
 class QLabel;
 class QPushButton;
@@ -30,14 +31,17 @@ public slots:
     void Command1_Click();  // Fin
 
 protected:
-    explicit VentanaFinal(Acabar acabar);
+    VentanaFinal(Acabar acabar, const mundo::Edicion& edicion);
 
-    // Pone los textos del final en las etiquetas y el foco en "Fin".
+    // Pone los textos del final, en la lengua de la edición, en las
+    // etiquetas y el foco en "Fin".
     void Rellenar(Final final, QPushButton* fin, QLabel* titular, QLabel* parrafo);
 
     void closeEvent(QCloseEvent* evento) override;
     // Escape no cierra estas ventanas: sólo "Fin" y el cierre de la ventana.
     void reject() override {}
+
+    const mundo::Edicion& edicion_;
 
 private:
     void Form_Unload();
@@ -50,7 +54,7 @@ class Form2 : public VentanaFinal {
     Q_OBJECT
 
 public:
-    explicit Form2(Acabar acabar);
+    Form2(Acabar acabar, const mundo::Edicion& edicion);
     ~Form2() override;
 
 private:
@@ -62,7 +66,7 @@ class Form3 : public VentanaFinal {
     Q_OBJECT
 
 public:
-    explicit Form3(Acabar acabar);
+    Form3(Acabar acabar, const mundo::Edicion& edicion);
     ~Form3() override;
 
 private:

@@ -33,8 +33,8 @@ std::string Texto(QAccessibleInterface* i, QAccessible::Text cual) { return i->t
 // Las tres ventanas a la vez; las del final, sin abrir.
 struct Ventanas {
     Ventana juego;
-    ventanas::Form2 form2{[] {}};
-    ventanas::Form3 form3{[] {}};
+    ventanas::Form2 form2{[] {}, mundo::EdicionOriginal()};
+    ventanas::Form3 form3{[] {}, mundo::EdicionOriginal()};
 
     QWidget& Por(std::string_view nombre) {
         if (nombre == "Form2") return form2;
@@ -139,7 +139,7 @@ TEST(Accesibilidad, ElDibujoDeLaAyudaSeOyeEntero) {
     QAccessibleInterface* i = Interfaz(v.Control("Image3"));
     ASSERT_NE(i, nullptr);
     const std::string dice = Texto(i, QAccessible::Description);
-    const mundo::TextoAyuda& ayuda = mundo::Ayuda();
+    const mundo::TextoAyuda& ayuda = mundo::AyudaOriginal();
     std::vector<std::string> trozos;
     for (const auto linea : ayuda.introduccion) trozos.emplace_back(linea);
     trozos.emplace_back(ayuda.encabezado);

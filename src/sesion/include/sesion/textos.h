@@ -6,11 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "mundo/mundo.h"
+
 namespace zarpon::sesion {
 
-// Lo que dice el panel de ayuda, de corrido: párrafo a párrafo y sin los
-// guiones de los puntos, para leerlo en voz alta.
-std::string TextoDeLaAyuda();
+// Lo que dice el panel de ayuda (el de una edición, o el original), de
+// corrido: párrafo a párrafo y sin los guiones de los puntos, para leerlo en
+// voz alta.
+std::string TextoDeLaAyuda(const mundo::TextoAyuda& ayuda = mundo::AyudaOriginal());
 
 // Avisos de la sesión, fuera de la lista.
 inline constexpr std::string_view kNadaQueDeshacer = "No hay nada que deshacer.";
