@@ -94,7 +94,7 @@ EM_JS(void, zarpon_js_lengua, (const char* codigo, const char* otras, int bytes,
     raiz.classList.remove('traduciendo');
     Module.ponerDibujos(lengua);
     var manifiesto = document.querySelector('link[rel=manifest]');
-    manifiesto.setAttribute('href', lengua === 'es' ? 'manifest.webmanifest' : 'manifest.' + lengua + '.webmanifest');
+    manifiesto.setAttribute('href', lengua === Module.lenguaOriginal ? 'manifest.webmanifest' : 'manifest.' + lengua + '.webmanifest');
     // Una dirección con ?idioma= sigue pidiendo la lengua de ahora al
     // recargarla; sin él, la elegida se recuerda en el almacén.
     var direccion = new URL(location.href);
@@ -129,7 +129,7 @@ EM_JS(void, zarpon_js_lengua, (const char* codigo, const char* otras, int bytes,
 });
 
 EM_JS(char*, zarpon_js_lengua_pedida, (int* bytes), {
-    var lengua = Module.idioma || 'es';
+    var lengua = Module.idioma || Module.lenguaOriginal;
     var largo = lengthBytesUTF8(lengua);
     var memoria = _malloc(largo + 1);
     stringToUTF8(lengua, memoria, largo + 1);

@@ -375,6 +375,9 @@ var Module = (function () {
     instantiateWasm: cargarWasm,
     traerCatalogo: traerCatalogo,
     ponerDibujos: ponerDibujos,
+    // La primera de la tabla, el castellano: la que no lleva catálogo ni
+    // manifiesto propio.
+    lenguaOriginal: original,
     // El juego pide el registro de la sesión y escucha lo que pasa con él
     // (contar): el que se pidió al cargar la página, con lo que ya se sepa
     // contado en el acto, u otro (al quitárselo a otra pestaña, o si la
