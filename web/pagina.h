@@ -152,7 +152,8 @@ private:
     void Empezar();
     // La barra de la otra pestaña: a la vista con ese texto, o escondida.
     void BarraDeOtraPestana(std::string_view texto);
-    // Los textos de index.html y de sus ventanas, en la lengua elegida.
+    // Los textos de index.html y de sus ventanas, en la lengua de la edición
+    // que se juega.
     void PonerTextos(bool elegida);
     // La edición de la lengua de ese código, montada con ese catálogo si no
     // lo estaba; nada si no está en la tabla o el catálogo no se lee.

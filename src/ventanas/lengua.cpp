@@ -32,7 +32,7 @@ QString Tr(const idioma::Catalogo& catalogo, std::string_view texto) {
 
 namespace {
 
-// El texto en la lengua elegida; uno vacío se queda vacío (en un catálogo,
+// El texto en la lengua del catálogo; uno vacío se queda vacío (en un catálogo,
 // el texto vacío es la cabecera).
 QString Traducido(const idioma::Catalogo& catalogo, const QString& texto) {
     if (texto.isEmpty()) return texto;
