@@ -67,7 +67,7 @@ BENCHMARK(BM_TurnoTipico);
 
 void BM_Coincide(benchmark::State& state) {
     const std::string orden = "Dar el churro al policía, por favor.";
-    for (auto _ : state) benchmark::DoNotOptimize(Coincide("DAR CHURRO POLICIA", orden, mundo::ElMundo().sustituciones));
+    for (auto _ : state) benchmark::DoNotOptimize(Coincide("DAR CHURRO POLICIA", orden, mundo::ElMundoOriginal().sustituciones));
 }
 BENCHMARK(BM_Coincide);
 

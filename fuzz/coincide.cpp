@@ -67,7 +67,7 @@ std::vector<std::string> PatronesDeLaOrden(std::string_view normalizada) {
 void Comparar(const Patron& p, std::string_view orden, std::string_view normalizada) {
     const std::string_view patron = p.texto;
     const bool esperado = ref::CoincidenPalabras(p.palabras, normalizada);
-    const bool coincide = zarpon::Coincide(patron, orden, zarpon::mundo::ElMundo().sustituciones);
+    const bool coincide = zarpon::Coincide(patron, orden, zarpon::mundo::ElMundoOriginal().sustituciones);
     ZARPON_EXIGE(coincide == esperado,
                  "patrón \"" + std::string(patron) + "\", orden \"" + Escapar(orden) +
                      "\": el juego dice " + (coincide ? "sí" : "no") + ", la referencia " +
@@ -82,7 +82,7 @@ void Comparar(const Patron& p, std::string_view orden, std::string_view normaliz
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
     const std::string orden(reinterpret_cast<const char*>(datos), tamano);
 
-    const std::string normalizada = zarpon::NormalizarOrden(orden, zarpon::mundo::ElMundo().sustituciones);
+    const std::string normalizada = zarpon::NormalizarOrden(orden, zarpon::mundo::ElMundoOriginal().sustituciones);
     const std::string esperada = ref::Normalizar(orden);
     ZARPON_EXIGE(normalizada == esperada, "orden \"" + Escapar(orden) + "\": el juego la deja en \"" +
                                               Escapar(normalizada) + "\", la referencia en \"" +

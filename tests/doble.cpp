@@ -12,13 +12,16 @@ double HoraQueSaca(int k, int n) {
     throw std::invalid_argument("no hay hora apuntada para ese sorteo");
 }
 
-Partida::Partida(std::string ruta)
-    : fichero(std::move(ruta)), juego_(std::in_place, frontal, fichero, [this] { return hora; }), juego(*juego_) {
+Partida::Partida(std::string ruta, const mundo::Edicion& edicion)
+    : fichero(std::move(ruta)),
+      edicion_(edicion),
+      juego_(std::in_place, frontal, fichero, [this] { return hora; }, Estado{}, edicion_.aventura()),
+      juego(*juego_) {
     juego.Arrancar();
 }
 
 void Partida::Poner(const Estado& estado) {
-    juego_.emplace(frontal, fichero, [this] { return hora; }, estado);
+    juego_.emplace(frontal, fichero, [this] { return hora; }, estado, edicion_.aventura());
 }
 
 const std::vector<std::string>& Partida::Orden(std::string_view orden) {

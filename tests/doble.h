@@ -9,6 +9,7 @@
 #include "mentira/vista_de_mentira.h"
 #include "motor/frontal.h"
 #include "mundo/mundo.h"
+#include "mundo/traduccion.h"
 #include "partida/partida.h"
 
 namespace zarpon::pruebas {
@@ -24,9 +25,10 @@ struct RelojFijo {
 // la de sacar 0 es la misma entre dos y entre cuatro.
 double HoraQueSaca(int k, int n);
 
-// El juego con su frontal y su reloj de pruebas, ya arrancado en la sala 1.
+// El juego con su frontal y su reloj de pruebas, ya arrancado en la sala 1,
+// con el mundo de esa edición (que vive más que la partida).
 struct Partida {
-    explicit Partida(std::string fichero = "partida.dat");
+    explicit Partida(std::string fichero = "partida.dat", const mundo::Edicion& edicion = mundo::EdicionOriginal());
 
     // Escribe la orden y pulsa Intro.
     const std::vector<std::string>& Orden(std::string_view orden);
@@ -40,6 +42,7 @@ struct Partida {
     partida::Fichero fichero;
 
 private:
+    const mundo::Edicion& edicion_;
     std::optional<ElZarpon> juego_;
 
 public:

@@ -30,10 +30,15 @@ void PonerAlternativo(const char* id, std::string_view texto);
 void PonerAtributo(const char* id, const char* atributo, std::string_view texto);
 
 // La lengua en que está la página («es», «en»): <html lang>, su manifiesto,
-// volver a jugar en ella, y el enlace a la otra lengua, con el nombre de esa
-// lengua en ella misma. Los textos, ya cambiados, se dejan ver. Si la ha
-// elegido el jugador y la dirección lleva ?idioma=, pasa a ser el de ahora.
-void PonerLengua(std::string_view codigo, std::string_view otra, std::string_view nombreDeLaOtra, bool elegida);
+// volver a jugar en ella, y los enlaces a las otras, cada uno con el nombre
+// de esa lengua en ella misma. Los textos, ya cambiados, se dejan ver. Si la
+// ha elegido el jugador y la dirección lleva ?idioma=, pasa a ser el de
+// ahora.
+struct Enlace {
+    std::string_view codigo;
+    std::string_view nombre;
+};
+void PonerLengua(std::string_view codigo, const std::vector<Enlace>& otras, bool elegida);
 // La lengua que eligió la página al cargarse, y el catálogo (.mo) que trajo
 // para ella, si lo trajo.
 std::string LenguaPedida();

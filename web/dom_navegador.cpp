@@ -85,14 +85,16 @@ EM_JS(void, zarpon_js_atributo, (const char* id, const char* atributo, const cha
     if (elemento.getAttribute(nombre) !== nuevo) elemento.setAttribute(nombre, nuevo);
 });
 
-EM_JS(void, zarpon_js_lengua, (const char* codigo, const char* otra, const char* nombre, int bytes, int elegida), {
+// Las otras lenguas llegan en una línea cada una: su código, un tabulador y
+// su nombre.
+EM_JS(void, zarpon_js_lengua, (const char* codigo, const char* otras, int bytes, int elegida), {
     var lengua = UTF8ToString(codigo);
     var raiz = document.documentElement;
     raiz.lang = lengua;
     raiz.classList.remove('traduciendo');
     Module.ponerDibujos(lengua);
     var manifiesto = document.querySelector('link[rel=manifest]');
-    manifiesto.setAttribute('href', lengua === 'es' ? 'manifest.webmanifest' : 'manifest.' + lengua + '.webmanifest');
+    manifiesto.setAttribute('href', lengua === Module.lenguaOriginal ? 'manifest.webmanifest' : 'manifest.' + lengua + '.webmanifest');
     // Una dirección con ?idioma= sigue pidiendo la lengua de ahora al
     // recargarla; sin él, la elegida se recuerda en el almacén.
     var direccion = new URL(location.href);
@@ -102,14 +104,32 @@ EM_JS(void, zarpon_js_lengua, (const char* codigo, const char* otra, const char*
         history.replaceState(history.state, "", direccion.href);
     }
     document.querySelector('#Otra a').setAttribute('href', pedida ? './?idioma=' + lengua : './');
-    var enlace = document.getElementById('Idioma');
-    enlace.textContent = UTF8ToString(nombre, bytes);
-    enlace.lang = enlace.hreflang = UTF8ToString(otra);
-    enlace.setAttribute('href', '?idioma=' + enlace.hreflang);
+    // Un enlace por lengua, en #Idiomas, separados por « · »; el primero es
+    // #Idioma, los demás #Idioma-<código>. Los que ya están se reutilizan.
+    var caja = document.getElementById('Idiomas');
+    var enlaces = caja.getElementsByTagName('a');
+    var filas = UTF8ToString(otras, bytes).split('\n');
+    filas.forEach(function(fila, i) {
+        var campos = fila.split('\t');
+        var enlace = enlaces[i];
+        if (!enlace) {
+            caja.append(' · ');
+            enlace = caja.appendChild(document.createElement('a'));
+        }
+        enlace.id = i === 0 ? 'Idioma' : 'Idioma-' + campos[0];
+        enlace.textContent = campos[1];
+        enlace.lang = enlace.hreflang = campos[0];
+        enlace.setAttribute('href', '?idioma=' + campos[0]);
+    });
+    while (enlaces.length > filas.length) {
+        var sobra = enlaces[enlaces.length - 1];
+        if (sobra.previousSibling && sobra.previousSibling.nodeType === 3) sobra.previousSibling.remove();
+        sobra.remove();
+    }
 });
 
 EM_JS(char*, zarpon_js_lengua_pedida, (int* bytes), {
-    var lengua = Module.idioma || 'es';
+    var lengua = Module.idioma || Module.lenguaOriginal;
     var largo = lengthBytesUTF8(lengua);
     var memoria = _malloc(largo + 1);
     stringToUTF8(lengua, memoria, largo + 1);
@@ -407,9 +427,13 @@ void PonerAlternativo(const char* id, std::string_view texto) {
 void PonerAtributo(const char* id, const char* atributo, std::string_view texto) {
     zarpon_js_atributo(id, atributo, texto.data(), Largo(texto));
 }
-void PonerLengua(std::string_view codigo, std::string_view otra, std::string_view nombreDeLaOtra, bool elegida) {
-    zarpon_js_lengua(std::string(codigo).c_str(), std::string(otra).c_str(), nombreDeLaOtra.data(),
-                     Largo(nombreDeLaOtra), elegida ? 1 : 0);
+void PonerLengua(std::string_view codigo, const std::vector<Enlace>& otras, bool elegida) {
+    std::string lista;
+    for (const Enlace& otra : otras) {
+        if (!lista.empty()) lista += '\n';
+        lista.append(otra.codigo).append("\t").append(otra.nombre);
+    }
+    zarpon_js_lengua(std::string(codigo).c_str(), lista.data(), Largo(lista), elegida ? 1 : 0);
 }
 std::string LenguaPedida() {
     int bytes = 0;

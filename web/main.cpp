@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "dom.h"
-#include "idioma/eleccion.h"
+#include "idioma/lenguas.h"
 #include "pagina.h"
 #include "sesion/botones.h"
 
@@ -96,21 +96,26 @@ EM_JS(void, zarpon_js_escuchar, (), {
         });
     });
 
-    // El enlace a la otra lengua la pone sin dejar la página: arranque.js
-    // trae su catálogo (si no lo tiene ya) y el juego se lo queda. Si no
-    // llega, el juego lo dice y sigue en la suya.
-    var enlace = document.getElementById('Idioma');
-    enlace.addEventListener('click', function(evento) {
+    // Cada enlace de #Idiomas pone su lengua sin dejar la página:
+    // arranque.js trae su catálogo (si no lo tiene ya) y el juego se lo
+    // queda. Si no llega, el juego lo dice y sigue en la suya.
+    document.getElementById('Idiomas').addEventListener('click', function(evento) {
+        var enlace = evento.target.closest('a[hreflang]');
+        if (!enlace) return;
         evento.preventDefault();
         var lengua = enlace.hreflang;
-        var codigo = lengua === 'en' ? 1 : 0;
-        Module.traerCatalogo(lengua).then(function(datos) {
+        var idioma = function(datos) {
+            var largo = lengthBytesUTF8(lengua) + 1;
+            var codigo = _malloc(largo);
+            stringToUTF8(lengua, codigo, largo);
             var bytes = new Uint8Array(datos || new ArrayBuffer(0));
             var memoria = _malloc(bytes.length + 1);
             HEAPU8.set(bytes, memoria);
             _zarpon_idioma(codigo, memoria, datos ? bytes.length : -1);
             _free(memoria);
-        }, function() { _zarpon_idioma(codigo, 0, -1); });
+            _free(codigo);
+        };
+        Module.traerCatalogo(lengua).then(idioma, function() { idioma(null); });
     });
 
     var fichero = document.getElementById('Fichero');
@@ -190,12 +195,12 @@ EMSCRIPTEN_KEEPALIVE void zarpon_registro(int que) {
         pagina->RegistroPerdido();
 }
 
-// El enlace de la otra lengua: 0 castellano, 1 inglés, con los bytes de su
-// catálogo (bytes < 0: no hay).
-EMSCRIPTEN_KEEPALIVE void zarpon_idioma(int lengua, const std::uint8_t* datos, int bytes) {
+// Un enlace de lengua: su código, con los bytes de su catálogo (bytes < 0:
+// no hay).
+EMSCRIPTEN_KEEPALIVE void zarpon_idioma(const char* lengua, const std::uint8_t* datos, int bytes) {
     std::optional<std::string> mo;
     if (bytes >= 0) mo.emplace(reinterpret_cast<const char*>(datos), static_cast<std::size_t>(bytes));
-    pagina->CambiarIdioma(lengua == 1 ? zarpon::idioma::Idioma::Ingles : zarpon::idioma::Idioma::Castellano, mo);
+    pagina->CambiarIdioma(lengua, mo);
 }
 
 EMSCRIPTEN_KEEPALIVE void zarpon_abrir(const std::uint8_t* datos, int bytes) {
@@ -205,13 +210,12 @@ EMSCRIPTEN_KEEPALIVE void zarpon_abrir(const std::uint8_t* datos, int bytes) {
 }  // extern "C"
 
 int main() {
-    static Pagina unica(SegundosDesdeMedianoche);
+    // La página, con las lenguas de su tabla: las ediciones de cada una viven
+    // en ella, lo que dura la pestaña.
+    static Pagina unica(SegundosDesdeMedianoche, zarpon::idioma::LenguasDelPrograma());
     pagina = &unica;
     // La lengua que eligió arranque.js, con el catálogo que trajo.
-    std::string error;
-    const std::optional<zarpon::idioma::Idioma> lengua =
-        zarpon::idioma::IdiomaDeLaOpcion(zarpon::web::dom::LenguaPedida(), error);
-    pagina->ElegirIdioma(lengua.value_or(zarpon::idioma::Idioma::Castellano), zarpon::web::dom::CatalogoTraido());
+    pagina->ElegirIdioma(zarpon::web::dom::LenguaPedida(), zarpon::web::dom::CatalogoTraido());
     for (std::size_t cual = 0; cual < kBotones.size(); ++cual)
         zarpon_js_escuchar_boton(kBotones[cual].control, static_cast<int>(cual));
     zarpon_js_escuchar();

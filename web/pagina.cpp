@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "dom.h"
-#include "idioma/elegido.h"
 #include "juego/el_zarpon.h"
 #include "mundo/comun.h"
+#include "mundo/traduccion.h"
 
 namespace zarpon::web {
 
@@ -20,95 +20,99 @@ int NumeroDeImagen(Imagen imagen) {
     return 3;
 }
 
-// El enlace de la barra lleva a la otra lengua, con su nombre en ella.
-struct OtraLengua {
-    idioma::Idioma lengua;
-    std::string_view nombre;
-};
-OtraLengua LaOtra(idioma::Idioma lengua) {
-    if (lengua == idioma::Idioma::Ingles) return {idioma::Idioma::Castellano, "Español"};
-    return {idioma::Idioma::Ingles, "English"};
-}
-
 }  // namespace
 
 std::string NombreDelRegistro() { return PrefijoDeClaves() + "zarpon.sesion"; }
 
 std::string ClaveDelIdioma() { return PrefijoDeClaves() + "idioma"; }
 
-Pagina::Pagina(Reloj reloj) : reloj_(std::move(reloj)) {
-    sesion_.emplace(static_cast<sesion::Vista&>(*this), almacen_, cajon_, reloj_);
+Pagina::Pagina(Reloj reloj, idioma::Lenguas lenguas)
+    : reloj_(std::move(reloj)), lenguas_(lenguas), ediciones_(lenguas.size()) {
+    sesion_.emplace(static_cast<sesion::Vista&>(*this), almacen_, cajon_, reloj_, *edicion_);
 }
 
-namespace {
-
-// El catálogo de una lengua con los bytes de su .mo: vacío para el
-// castellano, y nada si falta o no se puede leer.
-std::optional<idioma::Catalogo> CatalogoDe(idioma::Idioma lengua, const std::optional<std::string>& mo) {
-    if (lengua == idioma::Idioma::Castellano) return idioma::Catalogo{};
-    if (!mo) return std::nullopt;
-    return idioma::Catalogo::Leer(*mo);
+const mundo::Edicion* Pagina::Montar(std::string_view codigo, const std::optional<std::string>& mo) {
+    const idioma::Lengua* lengua = idioma::LenguaDeCodigo(lenguas_, codigo);
+    if (lengua == nullptr) return nullptr;
+    // La primera, el castellano, no lleva catálogo.
+    if (lengua == &lenguas_.front()) return &mundo::EdicionOriginal();
+    std::unique_ptr<mundo::Edicion>& edicion = ediciones_[static_cast<std::size_t>(lengua - lenguas_.data())];
+    // Una lengua que ya se montó no hace falta volver a leerla.
+    if (edicion) return edicion.get();
+    if (!mo) return nullptr;
+    std::optional<idioma::Catalogo> catalogo = idioma::Catalogo::Leer(*mo);
+    if (!catalogo) return nullptr;
+    edicion = std::make_unique<mundo::Edicion>(std::move(*catalogo), lengua);
+    return edicion.get();
 }
 
-}  // namespace
-
-bool Pagina::ElegirIdioma(idioma::Idioma lengua, const std::optional<std::string>& mo) {
-    std::optional<idioma::Catalogo> catalogo = CatalogoDe(lengua, mo);
-    const bool pedida = catalogo.has_value();
-    if (pedida)
-        idioma::Elegir(lengua, std::move(*catalogo));
-    else
-        idioma::Elegir(idioma::Idioma::Castellano, {});
+bool Pagina::ElegirIdioma(std::string_view codigo, const std::optional<std::string>& mo) {
+    // Una lengua que no es de la tabla es el castellano.
+    if (idioma::LenguaDeCodigo(lenguas_, codigo) == nullptr) codigo = lenguas_.front().codigo;
+    const mundo::Edicion* edicion = Montar(codigo, mo);
+    const bool pedida = edicion != nullptr;
+    edicion_ = pedida ? edicion : &mundo::EdicionOriginal();
+    sesion_->CambiarLengua(*edicion_);
     PonerTextos(false);
     if (!pedida) dom::PonerTexto("Aviso", kSinCatalogo);
     return pedida;
 }
 
-void Pagina::CambiarIdioma(idioma::Idioma lengua, const std::optional<std::string>& mo) {
-    if (lengua == idioma::Elegido()) return;
-    std::optional<idioma::Catalogo> catalogo = CatalogoDe(lengua, mo);
-    if (!catalogo) {
+void Pagina::CambiarIdioma(std::string_view codigo, const std::optional<std::string>& mo) {
+    if (codigo == Codigo()) return;
+    const mundo::Edicion* edicion = Montar(codigo, mo);
+    if (edicion == nullptr) {
         // Se sigue en la que estaba.
-        dom::PonerTexto("Aviso", idioma::Tr(kSinCatalogo));
+        dom::PonerTexto("Aviso", Tr(kSinCatalogo));
         return;
     }
-    idioma::Elegir(lengua, std::move(*catalogo));
-    dom::GuardarClave(ClaveDelIdioma(), idioma::Codigo(lengua));
+    edicion_ = edicion;
+    dom::GuardarClave(ClaveDelIdioma(), Codigo());
     PonerTextos(true);
     dom::PonerTexto("Aviso", "");
-    // La partida sigue donde estaba, con el mundo en la lengua nueva; el
-    // registro de la sesión no lleva lengua.
-    if (!acabada_) sesion_->CambiarLengua();
+    // La partida sigue donde estaba, con el mundo en la lengua nueva (y, si
+    // ya acabó, con sus textos); el registro de la sesión no lleva lengua.
+    sesion_->CambiarLengua(*edicion_);
 }
+
+std::string_view Pagina::Codigo() const {
+    return edicion_->lengua() != nullptr ? edicion_->lengua()->codigo : lenguas_.front().codigo;
+}
+
+std::string_view Pagina::Tr(std::string_view texto) const { return edicion_->Tr(texto); }
 
 void Pagina::PonerTextos(bool elegida) {
     using sesion::DatosDe;
     for (const sesion::DatosBoton& datos : sesion::kBotones) {
-        dom::PonerTexto(datos.control, sesion::Rotulo(datos.boton));
-        dom::PonerAtributo(datos.control, "aria-description", sesion::Descripcion(datos.boton));
+        dom::PonerTexto(datos.control, sesion::Rotulo(datos.boton, edicion_->catalogo()));
+        dom::PonerAtributo(datos.control, "aria-description", sesion::Descripcion(datos.boton, edicion_->catalogo()));
         // Los rótulos con un espacio al final lo llevan fuera de su nombre.
         if (datos.rotulo.ends_with(' '))
-            dom::PonerAtributo(datos.control, "aria-label", sesion::NombreAccesible(datos.boton));
+            dom::PonerAtributo(datos.control, "aria-label", sesion::NombreAccesible(datos.boton, edicion_->catalogo()));
     }
     for (const TextoDeLaPagina& t : kTextosDeLaPagina) {
         if (t.atributo == nullptr)
-            dom::PonerTexto(t.id, idioma::Tr(t.texto));
+            dom::PonerTexto(t.id, Tr(t.texto));
         else
-            dom::PonerAtributo(t.id, t.atributo, idioma::Tr(t.texto));
+            dom::PonerAtributo(t.id, t.atributo, Tr(t.texto));
     }
     dom::PonerAlternativo("Image3", sesion_->TextoDeLaAyuda());
     // Las ventanas, por si se abren (o están abiertas) en la lengua nueva.
-    dom::PonerTexto("SalirTitulo", idioma::Tr(comun::kTituloDespedida));
-    dom::PonerTexto("SalirTexto", idioma::Tr(comun::kDespedida));
+    dom::PonerTexto("SalirTitulo", Tr(comun::kTituloDespedida));
+    dom::PonerTexto("SalirTexto", Tr(comun::kDespedida));
     for (const Final final : {Final::Victoria, Final::Derrota}) {
         const sesion::TextoFinal texto = sesion_->TextoDelFinal(final);
         const bool victoria = final == Final::Victoria;
         dom::PonerTexto(victoria ? "Form2Label1" : "Form3Label1", texto.titular);
         dom::PonerTexto(victoria ? "Form2Label2" : "Form3Label2", texto.parrafo);
     }
-    if (!otraPestana_.empty()) dom::PonerTexto("OtraPestanaTexto", idioma::Tr(otraPestana_));
-    const OtraLengua otra = LaOtra(idioma::Elegido());
-    dom::PonerLengua(idioma::Codigo(idioma::Elegido()), idioma::Codigo(otra.lengua), otra.nombre, elegida);
+    if (!otraPestana_.empty()) dom::PonerTexto("OtraPestanaTexto", Tr(otraPestana_));
+    // Los enlaces de la barra: uno a cada una de las otras lenguas de la
+    // tabla, con su nombre en ella.
+    std::vector<dom::Enlace> otras;
+    for (const idioma::Lengua& lengua : lenguas_)
+        if (lengua.codigo != Codigo()) otras.push_back({lengua.codigo, lengua.nombre});
+    dom::PonerLengua(Codigo(), otras, elegida);
 }
 
 void Pagina::Arrancar(bool registroPropio) {
@@ -157,7 +161,7 @@ void Pagina::RegistroPerdido() {
 
 void Pagina::BarraDeOtraPestana(std::string_view texto) {
     otraPestana_ = texto;
-    dom::PonerTexto("OtraPestanaTexto", idioma::Tr(texto));
+    dom::PonerTexto("OtraPestanaTexto", Tr(texto));
     dom::Mostrar("OtraPestana", !texto.empty());
 }
 
@@ -169,8 +173,8 @@ bool Pagina::Tecla(const sesion::Tecla& tecla) {
             return true;
         case sesion::Accion::Escape:
             // La despedida, modal; al cerrarla se acaba (Cerrar).
-            dom::PonerTexto("SalirTitulo", idioma::Tr(comun::kTituloDespedida));
-            dom::PonerTexto("SalirTexto", idioma::Tr(comun::kDespedida));
+            dom::PonerTexto("SalirTitulo", Tr(comun::kTituloDespedida));
+            dom::PonerTexto("SalirTexto", Tr(comun::kDespedida));
             dom::AbrirDialogo("Salir", "SalirOK");
             return true;
         case sesion::Accion::Anterior:
@@ -225,7 +229,7 @@ void Pagina::NuevaPartida() {
 void Pagina::Descargar() {
     const std::optional<std::string> texto = almacen_.Texto();
     if (!texto) {
-        dom::PonerTexto("Aviso", idioma::Tr(kSinPartida));
+        dom::PonerTexto("Aviso", Tr(kSinPartida));
         return;
     }
     dom::PonerTexto("Aviso", "");
@@ -247,7 +251,7 @@ void Pagina::DescargarTranscripcion() {
         texto += linea;
         texto += '\n';
     }
-    dom::Descargar(std::string(idioma::Tr(kFicheroTranscripcion)).c_str(), texto, "text/plain;charset=utf-8");
+    dom::Descargar(std::string(Tr(kFicheroTranscripcion)).c_str(), texto, "text/plain;charset=utf-8");
 }
 
 std::string Pagina::Orden() const { return dom::Orden(); }

@@ -22,7 +22,11 @@
 #include <string_view>
 
 #include "almacen_navegador.h"
-#include "idioma/eleccion.h"
+#include <memory>
+#include <vector>
+
+#include "idioma/lenguas.h"
+#include "mundo/traduccion.h"
 #include "motor/azar.h"
 #include "sesion/botones.h"
 #include "sesion/sesion.h"
@@ -71,18 +75,23 @@ private:
 
 class Pagina : private sesion::Vista {
 public:
-    explicit Pagina(Reloj reloj = SegundosDesdeMedianoche);
+    // Las lenguas de la página son las de esa tabla; la edición de cada una
+    // se monta la primera vez que se juega en ella y vive lo que la página.
+    explicit Pagina(Reloj reloj = SegundosDesdeMedianoche, idioma::Lenguas lenguas = idioma::LenguasDelPrograma());
 
     // La lengua en que arranca la página, antes de Arrancar: la que eligió
-    // arranque.js, con los bytes del catálogo (.mo) que trajo para ella. Pone
-    // en esa lengua los textos de index.html. Un catálogo que falta o no se
-    // puede leer deja el castellano, y la barra lo dice. Devuelve si quedó en
-    // la pedida.
-    bool ElegirIdioma(idioma::Idioma lengua, const std::optional<std::string>& mo);
-    // El jugador cambia de lengua con el enlace de la barra: la página pasa a
+    // arranque.js (su código en la tabla), con los bytes del catálogo (.mo)
+    // que trajo para ella (una que no está en la tabla es el castellano).
+    // Pone en esa lengua los textos de index.html. Un catálogo que falta o no
+    // se puede leer deja el castellano, y la barra lo dice. Devuelve si quedó
+    // en la pedida.
+    bool ElegirIdioma(std::string_view codigo, const std::optional<std::string>& mo);
+    // El jugador cambia de lengua con un enlace de la barra: la página pasa a
     // ella, y la partida y la sesión siguen donde estaban (lo ya dicho se
     // queda en su lengua). La elección se recuerda en el almacén.
-    void CambiarIdioma(idioma::Idioma lengua, const std::optional<std::string>& mo);
+    void CambiarIdioma(std::string_view codigo, const std::optional<std::string>& mo);
+    // El código de la lengua en que está.
+    std::string_view Codigo() const;
 
     // Form_Load: la sala 1 en la lista, o la sesión que quedó a medias;
     // Form1 ya usable y el foco en OBJETOS. Si el registro es de otra
@@ -138,10 +147,20 @@ private:
     void Empezar();
     // La barra de la otra pestaña: a la vista con ese texto, o escondida.
     void BarraDeOtraPestana(std::string_view texto);
-    // Los textos de index.html y de sus ventanas, en la lengua elegida.
+    // Los textos de index.html y de sus ventanas, en la lengua de la edición
+    // que se juega.
     void PonerTextos(bool elegida);
+    // La edición de la lengua de ese código, montada con ese catálogo si no
+    // lo estaba; nada si no está en la tabla o el catálogo no se lee.
+    const mundo::Edicion* Montar(std::string_view codigo, const std::optional<std::string>& mo);
+    // El texto en la lengua en que está.
+    std::string_view Tr(std::string_view texto) const;
 
     Reloj reloj_;
+    idioma::Lenguas lenguas_;
+    // Una por fila de la tabla (la del castellano, sin usar: es la original).
+    std::vector<std::unique_ptr<mundo::Edicion>> ediciones_;
+    const mundo::Edicion* edicion_ = &mundo::EdicionOriginal();
     AlmacenNavegador almacen_;
     CajonDeLaPestana cajon_;
     std::optional<sesion::Sesion> sesion_;

@@ -1,9 +1,13 @@
 # Escribe sitio/sw.js a partir de su plantilla: la lista de ficheros del sitio
 # con la huella (SHA-256) de cada uno, y una versión que cambia cuando cambia
-# cualquiera de ellos. Los dibujos con letra van con su lengua: img/titulo.webp
-# es del castellano, img/titulo-en.webp del inglés.
+# cualquiera de ellos. Los dibujos con letra van con la lengua de su sufijo,
+# el de su fila en la tabla de las lenguas (src/idioma/lenguas.txt):
+# img/titulo.webp es del castellano, img/titulo-en.webp del inglés.
+cmake_policy(VERSION 3.25)
 set(CON_LETRA titulo ayuda)
 list(JOIN CON_LETRA "|" con_letra)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/lenguas.cmake)
+zarpon_leer_lenguas(LENGUAS ${CMAKE_CURRENT_LIST_DIR}/../src/idioma/lenguas.txt)
 file(GLOB_RECURSE ficheros RELATIVE ${SITIO} ${SITIO}/*)
 list(REMOVE_ITEM ficheros sw.js)
 list(FILTER ficheros EXCLUDE REGEX "^capturas/")
@@ -13,11 +17,20 @@ set(lista "")
 foreach(f ${ficheros})
   file(SHA256 ${SITIO}/${f} h)
   string(APPEND huellas "${f} ${h}\n")
-  if(f MATCHES "^img/(${con_letra})(-([a-z][a-z]))?(@2x)?\\.webp$")
-    set(lengua es)
-    if(CMAKE_MATCH_3)
-      set(lengua ${CMAKE_MATCH_3})
-    endif()
+  set(lengua "")
+  if(f MATCHES "^img/(${con_letra})([^@.]*)(@2x)?\\.webp$")
+    # La primera lengua con ese sufijo (sin sufijo, el castellano).
+    set(suyo "${CMAKE_MATCH_2}")
+    foreach(fila IN LISTS LENGUAS)
+      string(REPLACE "|" ";" campos "${fila}")
+      list(GET campos 0 codigo)
+      list(GET campos 2 sufijo)
+      if(lengua STREQUAL "" AND sufijo STREQUAL suyo)
+        set(lengua ${codigo})
+      endif()
+    endforeach()
+  endif()
+  if(NOT lengua STREQUAL "")
     string(APPEND lista "  ['${f}', '${h}', '${lengua}'],\n")
   else()
     string(APPEND lista "  ['${f}', '${h}'],\n")

@@ -121,7 +121,7 @@ std::string Normalizar(std::string_view orden) {
     // comprueba es cómo se aplica. Que cada entrada sea la que debe lo dice
     // la prueba del vocabulario, que la tiene escrita aparte.
     std::string texto = Mayusculas(orden);
-    for (const auto& [busca, pon] : mundo::ElMundo().sustituciones) texto = Sustituir(texto, busca, pon);
+    for (const auto& [busca, pon] : mundo::ElMundoOriginal().sustituciones) texto = Sustituir(texto, busca, pon);
     return texto;
 }
 
@@ -240,14 +240,14 @@ const std::set<std::string, std::less<>>& TextosDelJuego() {
 const std::set<std::string, std::less<>>& TextosDelTerminal() {
     static const std::set<std::string, std::less<>> textos = [] {
         std::set<std::string, std::less<>> t;
-        const auto& ayuda = mundo::Ayuda();
+        const auto& ayuda = mundo::AyudaOriginal();
         Anadir(t, ayuda.introduccion);
         t.emplace(ayuda.encabezado);
         Anadir(t, ayuda.puntos);
         t.emplace("");
         for (const Final f : {Final::Victoria, Final::Derrota}) {
-            t.emplace(mundo::TextoDelFinal(f).titular);
-            t.emplace(mundo::TextoDelFinal(f).parrafo);
+            t.emplace(mundo::FinalOriginal(f).titular);
+            t.emplace(mundo::FinalOriginal(f).parrafo);
         }
         return t;
     }();

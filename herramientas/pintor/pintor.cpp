@@ -15,8 +15,8 @@
 //
 // La portada y la ayuda llevan letras: se pintan una vez por lengua, con los
 // textos de su catálogo (los de po/, los mismos que lleva el juego). Los de
-// castellano van sin más; los de otra lengua llevan su código tras el nombre
-// (titulo-en.bmp, ayuda-en.png).
+// castellano van sin más; los de otra lengua llevan tras el nombre el sufijo
+// de su fila en la tabla de las lenguas (titulo-en.bmp, ayuda-en.png).
 //
 // Cada dibujo va también al doble de tamaño (nombre@2x) para pantallas de
 // alta densidad; se pinta otra vez al doble, no se amplía. Todo lo que parece
@@ -57,8 +57,8 @@
 #include <string_view>
 #include <vector>
 
-#include "idioma/elegido.h"
-#include "idioma/incluidos.h"
+#include "idioma/lenguas.h"
+#include "mundo/traduccion.h"
 #include "mundo/mundo.h"
 #include "portada.h"
 
@@ -154,13 +154,13 @@ QFont Letra(const QString& familia, int px, bool negrita = false, bool cursiva =
     return f;
 }
 
-// Un texto de la portada, en la lengua elegida.
-QString Tr(std::string_view texto) {
-    const std::string_view t = zarpon::idioma::Tr(texto);
+// Un texto de la portada, en la lengua de esa edición.
+QString Tr(const zarpon::mundo::Edicion& edicion, std::string_view texto) {
+    const std::string_view t = edicion.Tr(texto);
     return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
 }
-QString Tr(std::string_view contexto, std::string_view texto) {
-    const std::string_view t = zarpon::idioma::Tr(contexto, texto);
+QString Tr(const zarpon::mundo::Edicion& edicion, std::string_view contexto, std::string_view texto) {
+    const std::string_view t = edicion.catalogo().Traducir(contexto, texto);
     return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
 }
 
@@ -875,7 +875,7 @@ void PintarRetrato(QPainter& p) {
 
 // Con «conVersion» en falso se pinta todo menos el pie «Versión 1.0»: lo que
 // queda detrás de él, para medir su contraste en las pruebas.
-void PintarPortada(QPainter& p, bool conVersion = true) {
+void PintarPortada(QPainter& p, const zarpon::mundo::Edicion& edicion, bool conVersion = true) {
     // Fondo rojo oscuro con rayos de tebeo que salen de detrás del emblema.
     const QPointF foco(150, 92);
     QRadialGradient fondo(foco, 360);
@@ -946,7 +946,7 @@ void PintarPortada(QPainter& p, bool conVersion = true) {
         const QFont letra = Letra("Liberation Serif", 17, false, true);
         // En la portada, el subtítulo; con otras palabras, es también la
         // categoría del juego en el escritorio.
-        const QString texto = Tr(zarpon::pintor::kContextoPortada, zarpon::pintor::kSubtitulo);
+        const QString texto = Tr(edicion, zarpon::pintor::kContextoPortada, zarpon::pintor::kSubtitulo);
         const double ancho = AnchoTexto(texto, letra);
         const QPainterPath camino = TextoComoCamino(texto, letra, {150 - ancho / 2, 248});
         p.fillPath(camino.translated(1, 1), QColor(0, 0, 0, 160));
@@ -972,7 +972,7 @@ void PintarPortada(QPainter& p, bool conVersion = true) {
         const QFont quien = Letra("Liberation Serif", 13, false, true);
         double y = 290;
         for (const auto& c : zarpon::pintor::kCreditos) {
-            const QString o = Tr(c.oficio), q = Tr(c.quien);
+            const QString o = Tr(edicion, c.oficio), q = Tr(edicion, c.quien);
             const QFontMetricsF mo(oficio), mq(quien);
             p.setPen(QColor("#e8b040"));
             p.setFont(oficio);
@@ -988,7 +988,7 @@ void PintarPortada(QPainter& p, bool conVersion = true) {
             const QFont pie = Letra("Liberation Sans", 9, true);
             p.setFont(pie);
             p.setPen(QColor(kTintaDeLaVersion));
-            const QString version = Tr(zarpon::pintor::kVersion);
+            const QString version = Tr(edicion, zarpon::pintor::kVersion);
             p.drawText(QPointF(300 - 8 - QFontMetricsF(pie).horizontalAdvance(version), 373), version);
         }
     }
@@ -1186,10 +1186,10 @@ double Componer(const std::vector<Parrafo>& parrafos, double x0, double y0, doub
 
 // Con «conLetras» en falso se pinta sólo lo que hay detrás del texto (la foto
 // y el velo): es contra lo que las pruebas miden el contraste de cada letra.
-void PintarAyuda(QPainter& p, const QImage& foto, bool conLetras = true) {
+void PintarAyuda(QPainter& p, const zarpon::mundo::Edicion& edicion, const QImage& foto, bool conLetras = true) {
     p.drawImage(QRectF(0, 0, 300, 379), foto);
 
-    const auto& ayuda = zarpon::mundo::Ayuda();
+    const auto& ayuda = edicion.Ayuda();
     const std::vector<Parrafo> intro = JuntarParrafos(ayuda.introduccion, false);
     const std::vector<Parrafo> puntos = JuntarParrafos(ayuda.puntos, true);
     const QString encabezado =
@@ -1329,19 +1329,18 @@ int main(int argc, char** argv) {
         bien &= Guardar(PintarIconoPequeno(32 * escala), ruta("icono", escala));
         bien &= Guardar(Lienzo(300, 379, escala, PintarRetrato), ruta("retrato", escala));
     }
-    // Los de letras, en cada lengua: con su catálogo elegido, el texto de la
-    // ayuda y el de la portada salen en ella.
-    using zarpon::idioma::Idioma;
-    for (const Idioma lengua : {Idioma::Castellano, Idioma::Ingles}) {
-        zarpon::idioma::ElegirIncluido(lengua);
-        const std::string sufijo =
-            lengua == Idioma::Castellano ? std::string() : "-" + std::string(zarpon::idioma::Codigo(lengua));
+    // Los de letras, en cada lengua de la tabla que tiene los suyos: con su
+    // edición, el texto de la ayuda y el de la portada salen en ella.
+    for (const zarpon::idioma::Lengua& lengua : zarpon::idioma::LenguasDelPrograma()) {
+        if (&lengua != &zarpon::idioma::LenguasDelPrograma().front() && lengua.sufijo.empty()) continue;
+        const zarpon::mundo::Edicion edicion(zarpon::idioma::CatalogoIncluido(lengua), &lengua);
+        const std::string sufijo(lengua.sufijo);
         const std::string titulo = "titulo" + sufijo, ayuda = "ayuda" + sufijo;
         for (int escala : {1, 2}) {
-            bien &= Guardar(Lienzo(300, 379, escala, [](QPainter& p) { PintarPortada(p); }),
+            bien &= Guardar(Lienzo(300, 379, escala, [&](QPainter& p) { PintarPortada(p, edicion); }),
                             ruta(titulo.c_str(), escala, ".bmp"));
             const QImage foto = PintarFotoDesenfocada(escala);
-            bien &= Guardar(Lienzo(300, 379, escala, [&](QPainter& p) { PintarAyuda(p, foto); }),
+            bien &= Guardar(Lienzo(300, 379, escala, [&](QPainter& p) { PintarAyuda(p, edicion, foto); }),
                             ruta(ayuda.c_str(), escala));
             // Lo que queda detrás del texto de la ayuda y del pie de la
             // portada, para las pruebas de contraste.
@@ -1351,9 +1350,9 @@ int main(int argc, char** argv) {
                     const QString n = QString::fromStdString(nombre) + "-detras";
                     return pruebas.filePath((escala == 1 ? n : n + "@2x") + ".png");
                 };
-                bien &= Guardar(Lienzo(300, 379, escala, [&](QPainter& p) { PintarAyuda(p, foto, false); }),
+                bien &= Guardar(Lienzo(300, 379, escala, [&](QPainter& p) { PintarAyuda(p, edicion, foto, false); }),
                                 detras(ayuda));
-                bien &= Guardar(Lienzo(300, 379, escala, [](QPainter& p) { PintarPortada(p, false); }),
+                bien &= Guardar(Lienzo(300, 379, escala, [&](QPainter& p) { PintarPortada(p, edicion, false); }),
                                 detras(titulo));
             }
         }

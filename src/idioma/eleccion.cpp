@@ -3,19 +3,16 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "idioma/elegido.h"
-
 namespace zarpon::idioma {
 
 namespace {
 
-// El idioma de un nombre de locale (idioma[_territorio][.juego][@variante]),
-// si es uno de los del juego.
-std::optional<Idioma> IdiomaDeLocale(std::string_view locale) {
+// La lengua de un nombre de locale (idioma[_territorio][.juego][@variante]),
+// si es una de las de la tabla.
+const Lengua* LenguaDeLocale(std::string_view locale, Lenguas lenguas) {
     const std::string_view idioma = locale.substr(0, locale.find_first_of("_.@"));
-    if (idioma == "en") return Idioma::Ingles;
-    if (idioma == "es") return Idioma::Castellano;
-    return std::nullopt;
+    if (idioma.empty()) return nullptr;
+    return LenguaDeCodigo(lenguas, idioma);
 }
 
 std::string_view Variable(const char* nombre) {
@@ -23,57 +20,65 @@ std::string_view Variable(const char* nombre) {
     return valor == nullptr ? std::string_view{} : std::string_view{valor};
 }
 
-}  // namespace
+constexpr std::string_view kOpcion = "--idioma";
 
-std::string_view Codigo(Idioma idioma) { return idioma == Idioma::Ingles ? "en" : "es"; }
+}  // namespace
 
 Entorno EntornoDelProceso() {
     return {Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")};
 }
 
-Idioma IdiomaDelEntorno(const Entorno& entorno) {
+const Lengua& LenguaDelEntorno(const Entorno& entorno, Lenguas lenguas) {
     for (std::string_view v : {entorno.lc_all, entorno.lc_messages, entorno.lang}) {
         if (v.empty()) continue;
-        if (v == "C" || v == "POSIX") return Idioma::Castellano;
+        if (v == "C" || v == "POSIX") return lenguas.front();
         break;
     }
 
     std::string_view lista = entorno.language;
     while (!lista.empty()) {
         const auto dos_puntos = lista.find(':');
-        if (const auto idioma = IdiomaDeLocale(lista.substr(0, dos_puntos))) return *idioma;
+        if (const Lengua* lengua = LenguaDeLocale(lista.substr(0, dos_puntos), lenguas)) return *lengua;
         lista = dos_puntos == std::string_view::npos ? std::string_view{} : lista.substr(dos_puntos + 1);
     }
     for (std::string_view v : {entorno.lc_all, entorno.lc_messages, entorno.lang}) {
-        if (const auto idioma = IdiomaDeLocale(v)) return *idioma;
+        if (const Lengua* lengua = LenguaDeLocale(v, lenguas)) return *lengua;
     }
-    return Idioma::Castellano;
+    return lenguas.front();
 }
 
-Idioma IdiomaDelPrograma(int argc, char** argv, const Entorno& entorno) {
-    std::optional<Idioma> elegido;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        std::string_view valor;
-        if (arg == "--idioma" && i + 1 < argc) {
-            valor = argv[++i];
-        } else if (arg.starts_with("--idioma=")) {
-            valor = arg.substr(std::strlen("--idioma="));
-        } else {
-            continue;
-        }
-        std::string error;
-        if (const std::optional<Idioma> idioma = IdiomaDeLaOpcion(valor, error)) elegido = idioma;
+std::optional<std::string_view> OpcionIdioma(int argc, char** argv, int& i) {
+    const std::string_view arg = argv[i];
+    if (arg == kOpcion) {
+        if (i + 1 < argc) return std::string_view(argv[++i]);
+        return std::string_view{};
     }
-    return elegido.value_or(IdiomaDelEntorno(entorno));
-}
-
-std::optional<Idioma> IdiomaDeLaOpcion(std::string_view valor, std::string& error) {
-    if (valor == "es") return Idioma::Castellano;
-    if (valor == "en") return Idioma::Ingles;
-    error = Tr(kNoHayEseIdioma);
-    error.replace(error.find("%s"), 2, valor);
+    if (arg.starts_with(kOpcion) && arg.size() > kOpcion.size() && arg[kOpcion.size()] == '=')
+        return arg.substr(kOpcion.size() + 1);
     return std::nullopt;
+}
+
+const Lengua* LenguaDeLaOpcion(std::string_view valor, Lenguas lenguas, std::string& error,
+                               const Catalogo& catalogo) {
+    if (const Lengua* lengua = LenguaDeCodigo(lenguas, valor)) return lengua;
+    error = catalogo.Traducir(kNoHayEseIdioma);
+    error.replace(error.find("%s"), 2, valor);
+    return nullptr;
+}
+
+LenguaPedida LenguaDelPrograma(int argc, char** argv, const Entorno& entorno, Lenguas lenguas) {
+    LenguaPedida pedida{nullptr, std::nullopt};
+    for (int i = 1; i < argc; ++i) {
+        const std::optional<std::string_view> valor = OpcionIdioma(argc, argv, i);
+        if (!valor) continue;
+        if (const Lengua* lengua = LenguaDeCodigo(lenguas, *valor)) {
+            pedida.lengua = lengua;
+        } else if (!pedida.mala) {
+            pedida.mala = std::string(*valor);
+        }
+    }
+    if (pedida.lengua == nullptr) pedida.lengua = &LenguaDelEntorno(entorno, lenguas);
+    return pedida;
 }
 
 }  // namespace zarpon::idioma

@@ -2,11 +2,10 @@
 
 #include <utility>
 
-#include "mundo/mundo.h"
 
 namespace zarpon {
 
-ElZarpon::ElZarpon(Frontal& frontal, Almacen& almacen, Reloj reloj, const Estado& estado)
-    : Juego(mundo::ElMundo(), frontal, almacen, std::move(reloj), estado) {}
+ElZarpon::ElZarpon(Frontal& frontal, Almacen& almacen, Reloj reloj, const Estado& estado, const Aventura& mundo)
+    : Juego(mundo, frontal, almacen, std::move(reloj), estado) {}
 
 }  // namespace zarpon

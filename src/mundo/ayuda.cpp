@@ -1,7 +1,6 @@
 // Lo que cuenta el panel de ayuda. El dibujo se pinta a partir de este texto,
 // y el terminal lo escribe tal cual.
 #include "mundo/mundo.h"
-#include "mundo/traduccion.h"
 
 namespace zarpon::mundo {
 
@@ -22,11 +21,6 @@ constexpr std::string_view kPuntos[] = {
 };
 
 }  // namespace
-
-const TextoAyuda& Ayuda() {
-    if (const Edicion* edicion = EdicionElegida()) return edicion->Ayuda();
-    return AyudaOriginal();
-}
 
 const TextoAyuda& AyudaOriginal() {
     static const TextoAyuda ayuda{

@@ -1,14 +1,8 @@
 // Los dos finales: el titular y el párrafo de cada ventana. Viven con el
 // mundo para que la ventana y el terminal digan lo mismo.
 #include "mundo/mundo.h"
-#include "mundo/traduccion.h"
 
 namespace zarpon::mundo {
-
-const TextoFinal& TextoDelFinal(Final final) {
-    if (const Edicion* edicion = EdicionElegida()) return edicion->Final(final);
-    return FinalOriginal(final);
-}
 
 const TextoFinal& FinalOriginal(Final final) {
     static const TextoFinal kVictoria{

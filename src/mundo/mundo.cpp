@@ -3,14 +3,8 @@
 #include <iterator>
 
 #include "mundo/comun.h"
-#include "mundo/traduccion.h"
 
 namespace zarpon::mundo {
-
-const Aventura& ElMundo() {
-    if (const Edicion* edicion = EdicionElegida()) return edicion->aventura();
-    return ElMundoOriginal();
-}
 
 const Aventura& ElMundoOriginal() {
     static const Aventura aventura{

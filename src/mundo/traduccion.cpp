@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "idioma/elegido.h"
 #include "mundo/comun.h"
 
 namespace zarpon::mundo {
@@ -47,7 +46,10 @@ constexpr std::string_view kContextoPatrones = "patrones";
 
 }  // namespace
 
-Edicion::Edicion(idioma::Catalogo catalogo) : catalogo_(std::move(catalogo)) {
+Edicion::Edicion(idioma::Catalogo catalogo, const idioma::Lengua* lengua)
+    : catalogo_(std::move(catalogo)), lengua_(lengua), original_(catalogo_.Tamano() == 0) {
+    // Sin catálogo, todo es el original: no hay nada que montar.
+    if (original_) return;
     LeerVocabulario();
     const Aventura& original = ElMundoOriginal();
 
@@ -90,11 +92,13 @@ Edicion::Edicion(idioma::Catalogo catalogo) : catalogo_(std::move(catalogo)) {
 }
 
 const DatosSala* Edicion::Sala(Valor n) const {
+    if (original_) return BuscarSala(n);
     if (!EsSala(n)) return nullptr;
     return &salas_[static_cast<std::size_t>(n - kPrimeraSala)];
 }
 
 const TextoFinal& Edicion::Final(zarpon::Final final) const {
+    if (original_) return FinalOriginal(final);
     return final == Final::Victoria ? victoria_ : derrota_;
 }
 
@@ -193,12 +197,9 @@ std::string_view VocabularioCastellano() {
     return tabla;
 }
 
-const Edicion* EdicionElegida() {
-    const idioma::Catalogo& catalogo = idioma::CatalogoElegido();
-    static std::unique_ptr<Edicion> edicion;
-    if (catalogo.Tamano() == 0) return nullptr;
-    if (!edicion || !edicion->catalogo().MismosDatos(catalogo)) edicion = std::make_unique<Edicion>(catalogo);
-    return edicion.get();
+const Edicion& EdicionOriginal() {
+    static const Edicion original{idioma::Catalogo{}};
+    return original;
 }
 
 }  // namespace zarpon::mundo

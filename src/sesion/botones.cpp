@@ -1,12 +1,16 @@
 #include "sesion/botones.h"
 
-#include "idioma/elegido.h"
+#include "idioma/catalogo.h"
 
 namespace zarpon::sesion {
 
-std::string_view Rotulo(Boton boton) { return idioma::Tr(DatosDe(boton).rotulo); }
+std::string_view Rotulo(Boton boton, const idioma::Catalogo& catalogo) {
+    return catalogo.Traducir(DatosDe(boton).rotulo);
+}
 
-std::string_view Descripcion(Boton boton) { return idioma::Tr(DatosDe(boton).descripcion); }
+std::string_view Descripcion(Boton boton, const idioma::Catalogo& catalogo) {
+    return catalogo.Traducir(DatosDe(boton).descripcion);
+}
 
 const DatosBoton& DatosDe(Boton boton) {
     for (const DatosBoton& datos : kBotones)
@@ -15,8 +19,8 @@ const DatosBoton& DatosDe(Boton boton) {
     return kBotones.front();
 }
 
-std::string_view NombreAccesible(Boton boton) {
-    std::string_view nombre = Rotulo(boton);
+std::string_view NombreAccesible(Boton boton, const idioma::Catalogo& catalogo) {
+    std::string_view nombre = Rotulo(boton, catalogo);
     while (nombre.ends_with(' ')) nombre.remove_suffix(1);
     return nombre;
 }

@@ -1,6 +1,5 @@
 #include "sesion/registro.h"
 
-#include "idioma/elegido.h"
 
 #include "sesion/botones.h"
 
@@ -8,7 +7,7 @@
 #include <charconv>
 #include <utility>
 
-#include "mundo/mundo.h"
+#include "mundo/traduccion.h"
 
 namespace zarpon::sesion {
 
@@ -195,26 +194,26 @@ std::vector<std::string> Registro::Ordenes() const {
     return ordenes;
 }
 
-std::vector<std::string> Registro::Transcribir(std::size_t i) const {
+std::vector<std::string> Registro::Transcribir(std::size_t i, const mundo::Edicion& edicion) const {
     const Evento& e = eventos_[i];
     std::vector<std::string> salida;
     switch (e.tipo) {
         case Evento::Tipo::Inicio:
-            if (e.recorte) salida.emplace_back(idioma::Tr(kTranscripcionRecortada));
+            if (e.recorte) salida.emplace_back(edicion.Tr(kTranscripcionRecortada));
             break;
         case Evento::Tipo::Orden:
             salida.push_back("> " + e.texto);
             break;
         case Evento::Tipo::Boton:
-            salida.push_back("> [" + std::string(Rotulo(e.boton)) + "]");
+            salida.push_back("> [" + std::string(Rotulo(e.boton, edicion.catalogo())) + "]");
             break;
         case Evento::Tipo::Deshacer:
-            salida.push_back("> [" + std::string(idioma::Tr(kCaptionDeshacer)) + "]");
+            salida.push_back("> [" + std::string(edicion.Tr(kCaptionDeshacer)) + "]");
             break;
     }
     for (const std::uint32_t id : e.lineas) salida.push_back(lineas_[id]);
     if (e.final) {
-        const mundo::TextoFinal& texto = mundo::TextoDelFinal(*e.final);
+        const mundo::TextoFinal& texto = edicion.Final(*e.final);
         salida.emplace_back(texto.titular);
         salida.emplace_back(texto.parrafo);
     }

@@ -1,14 +1,17 @@
 #include "sesion/sesion.h"
 
-#include "idioma/elegido.h"
-
 #include <utility>
 
 namespace zarpon::sesion {
 
-Sesion::Sesion(Vista& vista, Almacen& partida, Cajon& cajon, Reloj reloj)
-    : vista_(vista), partida_(partida), cajon_(&cajon), reloj_(std::move(reloj)) {
-    juego_.emplace(static_cast<Frontal&>(*this), partida_, reloj_);
+Sesion::Sesion(Vista& vista, Almacen& partida, Cajon& cajon, Reloj reloj, const mundo::Edicion& edicion)
+    : vista_(vista), partida_(partida), cajon_(&cajon), reloj_(std::move(reloj)), edicion_(&edicion) {
+    Montar();
+}
+
+void Sesion::Montar(const Estado& estado) {
+    juegoTerminado_ = false;
+    juego_.emplace(static_cast<Frontal&>(*this), partida_, reloj_, estado, edicion_->aventura());
 }
 
 bool Sesion::Empezar() {
@@ -17,7 +20,7 @@ bool Sesion::Empezar() {
     if (!cajon_->Tomar()) {
         cajon_ = &sinCajon_;
         EmpezarDeCero();
-        vista_.Avisar(idioma::Tr(kSesionEnOtraCopia));
+        vista_.Avisar(edicion_->Tr(kSesionEnOtraCopia));
         return false;
     }
     Registro::Leido leido = Registro::Leer(*cajon_);
@@ -25,9 +28,9 @@ bool Sesion::Empezar() {
         registro_ = std::move(*leido.registro);
         for (const std::string& orden : registro_.Ordenes()) historial_.Apuntar(orden);
         const std::size_t ultimo = registro_.eventos().size() - 1;
-        juego_.emplace(static_cast<Frontal&>(*this), partida_, reloj_, registro_.eventos()[ultimo].estado);
+        Montar(registro_.eventos()[ultimo].estado);
         Pintar(ultimo);
-        if (leido.lectura == Registro::Lectura::ConPerdidas) vista_.Avisar(idioma::Tr(kSesionIncompleta));
+        if (leido.lectura == Registro::Lectura::ConPerdidas) vista_.Avisar(edicion_->Tr(kSesionIncompleta));
         // Lo que se leyó se vuelve a escribir si hace falta, y sobra lo
         // que el registro no nombra.
         Guardar();
@@ -37,7 +40,7 @@ bool Sesion::Empezar() {
     // No se puede leer nada: se aparta para no pisarlo, y partida nueva.
     if (leido.lectura == Registro::Lectura::Ilegible) cajon_->ApartarSesion();
     EmpezarDeCero();
-    if (leido.lectura == Registro::Lectura::Ilegible) vista_.Avisar(idioma::Tr(kSesionPerdida));
+    if (leido.lectura == Registro::Lectura::Ilegible) vista_.Avisar(edicion_->Tr(kSesionPerdida));
     return false;
 }
 
@@ -45,7 +48,7 @@ void Sesion::EmpezarDeCero() {
     registro_.Olvidar(*cajon_);
     registro_ = Registro();
     historial_ = Historial();
-    juego_.emplace(static_cast<Frontal&>(*this), partida_, reloj_);
+    Montar();
     Abrir(Evento::Tipo::Inicio);
     // Como al abrir la ventana: la lista vacía, la caja vacía y el cartel
     // del título, que está a la vista sin que se haya sorteado nada.
@@ -57,10 +60,15 @@ void Sesion::EmpezarDeCero() {
     // La sala 1 no se anuncia: es lo primero que hay al abrir el juego.
 }
 
-void Sesion::CambiarLengua() {
-    if (terminada()) return;
+void Sesion::CambiarLengua(const mundo::Edicion& edicion) {
+    // También con el juego acabado: el que queda no debe seguir apuntando a
+    // la edición de antes. Uno acabado se monta en su estado y sigue
+    // acabado para la sesión.
+    edicion_ = &edicion;
     const Estado estado = juego_->estado();
-    juego_.emplace(static_cast<Frontal&>(*this), partida_, reloj_, estado);
+    const bool terminado = JuegoTerminado();
+    Montar(estado);
+    juegoTerminado_ = terminado;
 }
 
 void Sesion::Intro(std::string_view orden) {
@@ -94,14 +102,14 @@ void Sesion::Siguiente() {
 void Sesion::Deshacer() {
     if (terminada()) return;
     if (registro_.pasos().empty()) {
-        vista_.Avisar(idioma::Tr(kNadaQueDeshacer));
+        vista_.Avisar(edicion_->Tr(kNadaQueDeshacer));
         return;
     }
     const std::size_t paso = registro_.pasos().back();
     const Evento& antes = registro_.eventos()[paso - 1];
     // La caja, como estaba al pulsar: la orden escrita, o lo que hubiera al cargar.
     std::string caja = registro_.eventos()[paso].texto;
-    juego_.emplace(static_cast<Frontal&>(*this), partida_, reloj_, antes.estado);
+    Montar(antes.estado);
     Abrir(Evento::Tipo::Deshacer);
     BorrarLista();
     for (const std::uint32_t id : registro_.ListaTras(paso - 1)) AnadirLinea(registro_.Linea(id));
@@ -120,7 +128,7 @@ void Sesion::Acabar() {
     if (acabada_) return;
     // Si el motor ya acabó (se abrió una ventana del final), sólo queda
     // cerrar la sesión.
-    if (!juego_->terminado()) {
+    if (!JuegoTerminado()) {
         juego_->Terminar();
     } else {
         Terminar();
@@ -130,7 +138,7 @@ void Sesion::Acabar() {
 std::vector<std::string> Sesion::Transcripcion() const {
     std::vector<std::string> lineas;
     for (std::size_t i = 0; i < registro_.eventos().size(); ++i) {
-        std::vector<std::string> evento = registro_.Transcribir(i);
+        std::vector<std::string> evento = registro_.Transcribir(i, *edicion_);
         lineas.insert(lineas.end(), std::make_move_iterator(evento.begin()), std::make_move_iterator(evento.end()));
     }
     return lineas;
@@ -160,7 +168,7 @@ void Sesion::Apuntar() {
         // La sala 1 de una partida nueva no se anuncia.
         if (registro_.eventos().back().tipo != Evento::Tipo::Inicio) vista_.Anunciar(texto);
     }
-    vista_.Transcribir(registro_.Transcribir(registro_.eventos().size() - 1));
+    vista_.Transcribir(registro_.Transcribir(registro_.eventos().size() - 1, *edicion_));
 }
 
 void Sesion::Cerrar() {
@@ -173,7 +181,7 @@ void Sesion::Guardar() {
     if (!cajon_->guarda()) return;
     if (registro_.Guardar(*cajon_) || avisadoSinGuardar_) return;
     avisadoSinGuardar_ = true;
-    vista_.Avisar(idioma::Tr(kSesionSinGuardar));
+    vista_.Avisar(edicion_->Tr(kSesionSinGuardar));
 }
 
 void Sesion::Pintar(std::size_t i) {

@@ -1,20 +1,20 @@
-// Los textos que la sesión da a los frontales. Salen del mundo, en la lengua
-// elegida: los frontales no lo miran, y así el terminal, la ventana y la
+// Los textos que la sesión da a los frontales. Salen de la edición que se
+// juega: los frontales no miran el mundo, y así el terminal, la ventana y la
 // página dicen lo mismo.
 #include "sesion/textos.h"
 
-#include "mundo/mundo.h"
+#include "mundo/traduccion.h"
 #include "sesion/sesion.h"
 
 namespace zarpon::sesion {
 
 TextoFinal Sesion::TextoDelFinal(Final final) const {
-    const mundo::TextoFinal& texto = mundo::TextoDelFinal(final);
+    const mundo::TextoFinal& texto = edicion_->Final(final);
     return {.titular = std::string(texto.titular), .parrafo = std::string(texto.parrafo)};
 }
 
 std::vector<std::string> Sesion::LineasDeLaAyuda() const {
-    const mundo::TextoAyuda& ayuda = mundo::Ayuda();
+    const mundo::TextoAyuda& ayuda = edicion_->Ayuda();
     std::vector<std::string> lineas(ayuda.introduccion.begin(), ayuda.introduccion.end());
     lineas.emplace_back();
     lineas.emplace_back(ayuda.encabezado);
@@ -23,7 +23,7 @@ std::vector<std::string> Sesion::LineasDeLaAyuda() const {
 }
 
 std::string Sesion::TextoDeLaAyuda() const {
-    const mundo::TextoAyuda& ayuda = mundo::Ayuda();
+    const mundo::TextoAyuda& ayuda = edicion_->Ayuda();
     // Los párrafos del dibujo van partidos en renglones: se leen de corrido.
     std::string texto;
     for (const auto linea : ayuda.introduccion) {

@@ -10,8 +10,9 @@
 #include <string_view>
 #include <utility>
 
-#include "idioma/elegido.h"
+#include "idioma/eleccion.h"
 #include "juego/el_zarpon.h"
+#include "mundo/traduccion.h"
 #include "partida/partida.h"
 #include "sesion/botones.h"
 #include "sesion/cajon.h"
@@ -100,9 +101,9 @@ private:
     bool interactivo_;
 };
 
-// El texto de la lengua elegida con su %s cambiado por valor.
-std::string ConValor(std::string_view mensaje, std::string_view valor) {
-    std::string texto(idioma::Tr(mensaje));
+// El texto en la lengua del catálogo con su %s cambiado por valor.
+std::string ConValor(const idioma::Catalogo& catalogo, std::string_view mensaje, std::string_view valor) {
+    std::string texto(catalogo.Traducir(mensaje));
     if (const std::size_t donde = texto.find("%s"); donde != std::string::npos) texto.replace(donde, 2, valor);
     return texto;
 }
@@ -126,12 +127,13 @@ void VistaTerminal::Transcribir(const std::vector<std::string>& lineas) {
     std::fflush(transcripcion_);
 }
 
-std::optional<Opciones> LeerOpciones(int argc, char** argv, std::string& mensaje, int& codigo) {
+std::optional<Opciones> LeerOpciones(int argc, char** argv, idioma::Lenguas lenguas, const idioma::Catalogo& catalogo,
+                                     std::string& mensaje, int& codigo) {
     Opciones opciones;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            mensaje = idioma::Tr(kUso);
+            mensaje = catalogo.Traducir(kUso);
             codigo = 0;
             return std::nullopt;
         }
@@ -141,22 +143,16 @@ std::optional<Opciones> LeerOpciones(int argc, char** argv, std::string& mensaje
             opciones.transcripcion = argv[++i];
         } else if (arg.starts_with("--transcripcion=")) {
             opciones.transcripcion = std::string(arg.substr(std::strlen("--transcripcion=")));
-        } else if (arg == "--idioma" || arg.starts_with("--idioma=")) {
-            std::string_view valor;
-            if (arg == "--idioma") {
-                if (i + 1 < argc) valor = argv[++i];
-            } else {
-                valor = arg.substr(std::strlen("--idioma="));
-            }
+        } else if (const std::optional<std::string_view> valor = idioma::OpcionIdioma(argc, argv, i)) {
             std::string error;
-            opciones.idioma = idioma::IdiomaDeLaOpcion(valor, error);
-            if (!opciones.idioma) {
-                mensaje = "zarpon-texto: " + error + "\n" + std::string(idioma::Tr(kUso));
+            opciones.idioma = idioma::LenguaDeLaOpcion(*valor, lenguas, error, catalogo);
+            if (opciones.idioma == nullptr) {
+                mensaje = "zarpon-texto: " + error + "\n" + std::string(catalogo.Traducir(kUso));
                 codigo = 2;
                 return std::nullopt;
             }
         } else {
-            mensaje = ConValor(kNoEntiendoLaOpcion, arg) + std::string(idioma::Tr(kUso));
+            mensaje = ConValor(catalogo, kNoEntiendoLaOpcion, arg) + std::string(catalogo.Traducir(kUso));
             codigo = 2;
             return std::nullopt;
         }
@@ -164,7 +160,8 @@ std::optional<Opciones> LeerOpciones(int argc, char** argv, std::string& mensaje
     return opciones;
 }
 
-int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::FILE* errores) {
+int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::FILE* errores,
+          const mundo::Edicion& edicion) {
     VistaTerminal vista;
     partida::Fichero partida(kFicheroPartida);
     // Sin --continuar no se lee ni se escribe ninguna sesión.
@@ -178,13 +175,13 @@ int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::
     if (opciones.transcripcion) {
         transcripcion.reset(std::fopen(opciones.transcripcion->c_str(), "a"));
         if (!transcripcion) {
-            const std::string error = ConValor(kNoSePuedeEscribir, *opciones.transcripcion);
+            const std::string error = ConValor(edicion.catalogo(), kNoSePuedeEscribir, *opciones.transcripcion);
             std::fwrite(error.data(), 1, error.size(), errores);
             return 1;
         }
         vista.TranscribirEn(transcripcion.get());
     }
-    sesion::Sesion sesion(vista, partida, *cajon);
+    sesion::Sesion sesion(vista, partida, *cajon, SegundosDesdeMedianoche, edicion);
     Escritor out(salida);
     Teclado teclado(entrada, salida, out);
 

@@ -51,7 +51,7 @@ void VentanaFinal::Form_Unload() { acabar_(); }
 Form2::Form2(const sesion::Sesion& sesion, Acabar acabar)
     : VentanaFinal(std::move(acabar)), ui_(std::make_unique<Ui::Form2>()) {
     ui_->setupUi(this);
-    TraducirFormulario(*this);
+    TraducirFormulario(*this, sesion.edicion().catalogo());
     Rellenar(sesion, Final::Victoria, ui_->Command1, ui_->Label1, ui_->Label2);
 }
 
@@ -60,7 +60,7 @@ Form2::~Form2() = default;
 Form3::Form3(const sesion::Sesion& sesion, Acabar acabar)
     : VentanaFinal(std::move(acabar)), ui_(std::make_unique<Ui::Form3>()) {
     ui_->setupUi(this);
-    TraducirFormulario(*this);
+    TraducirFormulario(*this, sesion.edicion().catalogo());
     Rellenar(sesion, Final::Derrota, ui_->Command1, ui_->Label1, ui_->Label2);
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "motor/frontal.h"
+#include "mundo/traduccion.h"
 
 class QLabel;
 class QPushButton;

@@ -90,19 +90,19 @@ sesion::Tecla TeclaDeQt(const QKeyEvent& evento) {
 }  // namespace
 
 Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::filesystem::path carpetaSesion,
-             QWidget* parent)
+             const mundo::Edicion& edicion, QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::Form1>()),
       salir_(std::move(salir)),
       partida_(std::move(partida)),
       cajon_(carpetaSesion.empty() ? std::unique_ptr<sesion::Cajon>(std::make_unique<sesion::CajonVacio>())
                                    : std::make_unique<sesion::CajonEnCarpeta>(std::move(carpetaSesion))),
-      sesion_(*this, partida_, *cajon_, std::move(reloj)) {
+      sesion_(*this, partida_, *cajon_, std::move(reloj), edicion) {
     PrepararTiposDeLetra();
     PrepararAccesibilidad();
     ui_->setupUi(this);
     // Los textos del formulario, en la lengua de quien juega.
-    TraducirFormulario(*this);
+    TraducirFormulario(*this, edicion.catalogo());
     PonerLetras(*this);
 
     // El fondo se pinta una vez, desde la esquina y a su tamaño. Al abrirse
@@ -118,9 +118,9 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::files
     // elegida), pulsa el suyo.
     for (const sesion::DatosBoton& datos : sesion::kBotones) {
         auto* boton = findChild<QPushButton*>(QString::fromLatin1(datos.control));
-        boton->setText(Cadena(sesion::Rotulo(datos.boton)));
-        boton->setAccessibleName(Cadena(sesion::NombreAccesible(datos.boton)));
-        boton->setAccessibleDescription(Cadena(sesion::Descripcion(datos.boton)));
+        boton->setText(Cadena(sesion::Rotulo(datos.boton, edicion.catalogo())));
+        boton->setAccessibleName(Cadena(sesion::NombreAccesible(datos.boton, edicion.catalogo())));
+        boton->setAccessibleDescription(Cadena(sesion::Descripcion(datos.boton, edicion.catalogo())));
         connect(boton, &QPushButton::clicked, this, [this, cual = datos.boton] { Pulsar(cual); });
     }
     ui_->Text1->installEventFilter(this);
@@ -160,13 +160,15 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::files
 
 Form1::~Form1() = default;
 
+QString Form1::Tr(std::string_view texto) const { return ventanas::Tr(sesion_.edicion().catalogo(), texto); }
+
 void Form1::Pulsar(Boton boton) { sesion_.Pulsar(boton); }
 
 void Form1::Deshacer_Triggered() { sesion_.Deshacer(); }
 
 void Form1::Transcripcion_Triggered() {
     if (transcripcion_ == nullptr) {
-        transcripcion_ = new Transcripcion(this);
+        transcripcion_ = new Transcripcion(this, sesion_.edicion().catalogo());
         std::vector<std::string> lineas = sesion_.Transcripcion();
         transcripcion_->Anadir(lineas);
     }
@@ -306,10 +308,10 @@ void Form1::PonerDibujo(Imagen imagen) {
             etiqueta->setPixmap(Dibujo(QStringLiteral("retrato.png")));
             break;
         case Imagen::Titulo:
-            etiqueta->setPixmap(DibujoEnLaLengua(QStringLiteral("titulo.bmp")));
+            etiqueta->setPixmap(DibujoEnLaLengua(QStringLiteral("titulo.bmp"), sesion_.edicion().sufijo()));
             break;
         case Imagen::Ayuda:
-            etiqueta->setPixmap(DibujoEnLaLengua(QStringLiteral("ayuda.png")));
+            etiqueta->setPixmap(DibujoEnLaLengua(QStringLiteral("ayuda.png"), sesion_.edicion().sufijo()));
             break;
     }
 }

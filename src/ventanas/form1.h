@@ -48,7 +48,8 @@ public:
     // una ruta vacía no se guarda en ninguna parte.
     explicit Form1(Salir salir, Reloj reloj = SegundosDesdeMedianoche,
                    std::filesystem::path partida = kFicheroPartida,
-                   std::filesystem::path carpetaSesion = sesion::CarpetaDeEstado(), QWidget* parent = nullptr);
+                   std::filesystem::path carpetaSesion = sesion::CarpetaDeEstado(),
+                   const mundo::Edicion& edicion = mundo::EdicionOriginal(), QWidget* parent = nullptr);
     ~Form1() override;
 
     const sesion::Sesion& sesion() const { return sesion_; }
@@ -88,6 +89,9 @@ private:
     void Anunciar(std::string_view texto) override;
     void Avisar(std::string_view aviso) override;
     void Transcribir(const std::vector<std::string>& lineas) override;
+
+    // Un texto en la lengua de la edición que se juega.
+    QString Tr(std::string_view texto) const;
 
     // El QLabel del panel que enseña cada dibujo.
     QLabel* Etiqueta(Imagen imagen) const;

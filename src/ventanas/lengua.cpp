@@ -8,68 +8,55 @@
 #include <cstring>
 #include <string_view>
 
-#include "idioma/elegido.h"
-#include "idioma/incluidos.h"
 
 namespace zarpon::ventanas {
 
-bool ElegirLengua(int argc, char** argv, const idioma::Entorno& entorno, std::string& error) {
+const idioma::Lengua& ElegirLengua(int argc, char** argv, const idioma::Entorno& entorno, idioma::Lenguas lenguas,
+                                   std::string& error) {
     // Primero la lengua, para que el porqué de una opción mala ya salga en
-    // la del entorno.
-    std::string catalogo;
-    idioma::ElegirLenguaDelPrograma(argc, argv, entorno, &catalogo);
-    if (!catalogo.empty()) std::fprintf(stderr, "zarpon: %s\n", catalogo.c_str());
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        std::string_view valor;
-        if (arg == "--idioma") {
-            if (i + 1 < argc) valor = argv[++i];
-        } else if (arg.starts_with("--idioma=")) {
-            valor = arg.substr(std::strlen("--idioma="));
-        } else {
-            continue;
-        }
+    // ella.
+    const idioma::LenguaPedida pedida = idioma::LenguaDelPrograma(argc, argv, entorno, lenguas);
+    error.clear();
+    if (pedida.mala) {
         std::string porque;
-        if (!idioma::IdiomaDeLaOpcion(valor, porque)) {
-            error = "zarpon: " + porque + "\n";
-            return false;
-        }
+        idioma::LenguaDeLaOpcion(*pedida.mala, lenguas, porque, idioma::CatalogoIncluido(*pedida.lengua));
+        error = "zarpon: " + porque + "\n";
     }
-    return true;
+    return *pedida.lengua;
 }
 
-QString Tr(std::string_view texto) {
-    const std::string_view traducido = idioma::Tr(texto);
+QString Tr(const idioma::Catalogo& catalogo, std::string_view texto) {
+    const std::string_view traducido = catalogo.Traducir(texto);
     return QString::fromUtf8(traducido.data(), static_cast<qsizetype>(traducido.size()));
 }
 
 namespace {
 
-// El texto en la lengua elegida; uno vacío se queda vacío (en un catálogo,
+// El texto en la lengua del catálogo; uno vacío se queda vacío (en un catálogo,
 // el texto vacío es la cabecera).
-QString Traducido(const QString& texto) {
+QString Traducido(const idioma::Catalogo& catalogo, const QString& texto) {
     if (texto.isEmpty()) return texto;
     const QByteArray bytes = texto.toUtf8();
-    return Tr(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return Tr(catalogo, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-void TraducirControl(QWidget& control) {
-    control.setAccessibleName(Traducido(control.accessibleName()));
-    control.setAccessibleDescription(Traducido(control.accessibleDescription()));
-    if (auto* boton = qobject_cast<QAbstractButton*>(&control)) boton->setText(Traducido(boton->text()));
+void TraducirControl(QWidget& control, const idioma::Catalogo& catalogo) {
+    control.setAccessibleName(Traducido(catalogo, control.accessibleName()));
+    control.setAccessibleDescription(Traducido(catalogo, control.accessibleDescription()));
+    if (auto* boton = qobject_cast<QAbstractButton*>(&control)) boton->setText(Traducido(catalogo, boton->text()));
     if (auto* etiqueta = qobject_cast<QLabel*>(&control)) {
-        if (!etiqueta->text().isEmpty()) etiqueta->setText(Traducido(etiqueta->text()));
+        if (!etiqueta->text().isEmpty()) etiqueta->setText(Traducido(catalogo, etiqueta->text()));
     }
 }
 
 }  // namespace
 
-void TraducirFormulario(QWidget& formulario) {
+void TraducirFormulario(QWidget& formulario, const idioma::Catalogo& catalogo) {
     // En castellano (sin catálogo) los textos ya son los suyos: ni se miran.
-    if (idioma::CatalogoElegido().Tamano() == 0) return;
-    formulario.setWindowTitle(Traducido(formulario.windowTitle()));
-    TraducirControl(formulario);
-    for (QWidget* control : formulario.findChildren<QWidget*>()) TraducirControl(*control);
+    if (catalogo.Tamano() == 0) return;
+    formulario.setWindowTitle(Traducido(catalogo, formulario.windowTitle()));
+    TraducirControl(formulario, catalogo);
+    for (QWidget* control : formulario.findChildren<QWidget*>()) TraducirControl(*control, catalogo);
 }
 
 }  // namespace zarpon::ventanas

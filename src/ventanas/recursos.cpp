@@ -11,7 +11,6 @@
 #include <optional>
 #include <utility>
 
-#include "idioma/elegido.h"
 
 namespace zarpon::ventanas {
 
@@ -104,13 +103,11 @@ QPixmap Dibujo(const QString& fichero) {
     return Leer(Ruta(fichero, {}));
 }
 
-QPixmap DibujoEnLaLengua(const QString& fichero) {
-    const idioma::Idioma lengua = idioma::Elegido();
-    if (lengua != idioma::Idioma::Castellano) {
-        const std::string_view codigo = idioma::Codigo(lengua);
+QPixmap DibujoEnLaLengua(const QString& fichero, std::string_view sufijo) {
+    if (!sufijo.empty()) {
         const qsizetype punto = fichero.lastIndexOf(QLatin1Char('.'));
-        const QString propio = fichero.left(punto) + QLatin1Char('-') +
-                               QString::fromLatin1(codigo.data(), static_cast<qsizetype>(codigo.size())) +
+        const QString propio = fichero.left(punto) +
+                               QString::fromUtf8(sufijo.data(), static_cast<qsizetype>(sufijo.size())) +
                                fichero.mid(punto);
         QPixmap dibujo = Dibujo(propio);
         if (!dibujo.isNull()) return dibujo;

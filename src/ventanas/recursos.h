@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include <string_view>
 #include <thread>
 
 namespace zarpon::ventanas {
@@ -31,9 +32,9 @@ QIcon IconoDelJuego();
 // @2x ("fondo@2x.bmp"), que ocupa lo mismo con el doble de detalle.
 QPixmap Dibujo(const QString& fichero);
 
-// Un dibujo con letras, en la lengua elegida: el de esa lengua lleva su
-// código tras el nombre ("ayuda-en.png"); el castellano, ninguno. Si la
-// lengua no tiene el suyo, el castellano.
-QPixmap DibujoEnLaLengua(const QString& fichero);
+// Un dibujo con letras, en una lengua: el de esa lengua lleva su sufijo (el
+// de su fila en la tabla de las lenguas) tras el nombre ("ayuda-en.png"); el
+// castellano, ninguno. Si la lengua no tiene el suyo, el castellano.
+QPixmap DibujoEnLaLengua(const QString& fichero, std::string_view sufijo);
 
 }  // namespace zarpon::ventanas

@@ -10,15 +10,18 @@
 
 namespace zarpon::ventanas {
 
-Transcripcion::Transcripcion(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::Transcripcion>()) {
+Transcripcion::Transcripcion(QWidget* parent, const idioma::Catalogo& catalogo)
+    : QDialog(parent), ui_(std::make_unique<Ui::Transcripcion>()), catalogo_(catalogo) {
     ui_->setupUi(this);
-    TraducirFormulario(*this);
+    TraducirFormulario(*this, catalogo_);
     // Una ventana suelta, no una hoja pegada a la del juego.
     setWindowFlag(Qt::Window);
     connect(ui_->GuardarTranscripcion, &QPushButton::clicked, this, &Transcripcion::GuardarTranscripcion_Click);
 }
 
 Transcripcion::~Transcripcion() = default;
+
+QString Transcripcion::Tr(std::string_view texto) const { return ventanas::Tr(catalogo_, texto); }
 
 void Transcripcion::Anadir(const std::vector<std::string>& lineas) {
     for (const std::string& linea : lineas)

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "idioma/catalogo.h"
+
 namespace Ui {
 class Transcripcion;
 }
@@ -20,7 +22,8 @@ class Transcripcion : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Transcripcion(QWidget* parent);
+    // Sus textos, en la lengua de ese catálogo, que vive más que ella.
+    Transcripcion(QWidget* parent, const idioma::Catalogo& catalogo);
     ~Transcripcion() override;
 
     void Anadir(const std::vector<std::string>& lineas);
@@ -34,7 +37,10 @@ public slots:
     void GuardarTranscripcion_Click();
 
 private:
+    QString Tr(std::string_view texto) const;
+
     std::unique_ptr<Ui::Transcripcion> ui_;
+    const idioma::Catalogo& catalogo_;
 };
 
 }  // namespace zarpon::ventanas

@@ -157,7 +157,7 @@ TEST_P(OrdenRara, ContestaComoSuGemelaLimpia) {
     EXPECT_EQ(respuesta.estado.churro, caso.cogeElChurro ? kLoLleva : kNoLoTiene);
     for (const auto& linea : respuesta.lista) EXPECT_EQ(ref::TextosDelJuego().count(linea), 1u) << linea;
     for (const auto& patron : ref::PatronesDelJuego())
-        EXPECT_EQ(Coincide(patron, caso.orden, mundo::ElMundo().sustituciones), ref::Coincide(patron, caso.orden)) << patron;
+        EXPECT_EQ(Coincide(patron, caso.orden, mundo::ElMundoOriginal().sustituciones), ref::Coincide(patron, caso.orden)) << patron;
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, OrdenRara, ::testing::ValuesIn(kRaros),

@@ -62,7 +62,7 @@ class ReferenciaDeOrden : public ::testing::TestWithParam<CasoDeOrden> {};
 TEST_P(ReferenciaDeOrden, AciertaYElJuegoDaLoMismo) {
     const CasoDeOrden& caso = GetParam();
     EXPECT_EQ(ref::Coincide(caso.patron, caso.orden), caso.coincide) << "la referencia";
-    EXPECT_EQ(Coincide(caso.patron, caso.orden, mundo::ElMundo().sustituciones), caso.coincide) << "el juego";
+    EXPECT_EQ(Coincide(caso.patron, caso.orden, mundo::ElMundoOriginal().sustituciones), caso.coincide) << "el juego";
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ReferenciaDeOrden, ::testing::ValuesIn(kOrdenes),

@@ -1,21 +1,27 @@
-// Qué idioma sale de las variables del entorno y de --idioma.
+// Qué lengua sale de las variables del entorno y de --idioma, entre las de
+// una tabla.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <string>
+#include <vector>
 
 #include "idioma/eleccion.h"
+#include "idioma/lenguas.h"
 
 namespace zarpon::idioma {
 namespace {
 
-constexpr Idioma kEs = Idioma::Castellano;
-constexpr Idioma kEn = Idioma::Ingles;
+// La tabla de los programas, escrita aquí: la elección sólo mira códigos.
+constexpr Lengua kTabla[] = {{"es", "Español", {}, ""}, {"en", "English", {}, "-en"}};
+constexpr Lenguas kLenguas = kTabla;
+constexpr std::string_view kEs = "es";
+constexpr std::string_view kEn = "en";
 
 struct CasoEntorno {
     const char* nombre;
     Entorno entorno;  // language, lc_all, lc_messages, lang
-    Idioma idioma;
+    std::string_view idioma;
 };
 void PrintTo(const CasoEntorno& c, std::ostream* os) { *os << c.nombre; }
 
@@ -23,7 +29,7 @@ class Eleccion : public testing::TestWithParam<CasoEntorno> {};
 
 TEST_P(Eleccion, SaleElIdiomaQuePideElEntorno) {
     const CasoEntorno& c = GetParam();
-    EXPECT_EQ(Codigo(IdiomaDelEntorno(c.entorno)), Codigo(c.idioma))
+    EXPECT_EQ(LenguaDelEntorno(c.entorno, kLenguas).codigo, c.idioma)
         << "LANGUAGE=" << c.entorno.language << " LC_ALL=" << c.entorno.lc_all
         << " LC_MESSAGES=" << c.entorno.lc_messages << " LANG=" << c.entorno.lang;
 }
@@ -82,13 +88,13 @@ TEST(Eleccion, LeeLasVariablesDelProceso) {
     EXPECT_EQ(e.lc_all, "");
     EXPECT_EQ(e.lc_messages, "");
     EXPECT_EQ(e.lang, "de_DE.UTF-8");
-    EXPECT_EQ(IdiomaDelEntorno(e), kEn);
+    EXPECT_EQ(LenguaDelEntorno(e, kLenguas).codigo, kEn);
 }
 
 struct CasoOpcion {
     const char* nombre;
     const char* valor;
-    std::optional<Idioma> idioma;
+    std::optional<std::string_view> idioma;
 };
 void PrintTo(const CasoOpcion& c, std::ostream* os) { *os << c.nombre; }
 
@@ -97,10 +103,10 @@ class Opcion : public testing::TestWithParam<CasoOpcion> {};
 TEST_P(Opcion, SoloEsOEn) {
     const CasoOpcion& c = GetParam();
     std::string error;
-    const auto idioma = IdiomaDeLaOpcion(c.valor, error);
-    ASSERT_EQ(idioma.has_value(), c.idioma.has_value()) << error;
+    const Lengua* idioma = LenguaDeLaOpcion(c.valor, kLenguas, error);
+    ASSERT_EQ(idioma != nullptr, c.idioma.has_value()) << error;
     if (c.idioma) {
-        EXPECT_EQ(*idioma, *c.idioma);
+        EXPECT_EQ(idioma->codigo, *c.idioma);
         EXPECT_EQ(error, "");
     } else {
         EXPECT_EQ(error, std::string("--idioma: no hay idioma «") + c.valor +
@@ -116,10 +122,53 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoOpcion{"ConEspacio", "es ", std::nullopt}, CasoOpcion{"NombreEntero", "english", std::nullopt}),
     [](const testing::TestParamInfo<CasoOpcion>& i) { return i.param.nombre; });
 
-TEST(Eleccion, LosCodigosSonLosDeLosCatalogos) {
-    EXPECT_EQ(Codigo(Idioma::Castellano), "es");
-    EXPECT_EQ(Codigo(Idioma::Ingles), "en");
+TEST(Eleccion, LaTablaDeLosProgramas) {
+    // La de src/idioma/lenguas.txt: el castellano primero, sin catálogo, y
+    // el inglés con el suyo dentro y sus dibujos con «-en».
+    const Lenguas lenguas = LenguasDelPrograma();
+    ASSERT_EQ(lenguas.size(), 2u);
+    EXPECT_EQ(lenguas[0].codigo, "es");
+    EXPECT_EQ(lenguas[0].nombre, "Español");
+    EXPECT_TRUE(lenguas[0].mo.empty());
+    EXPECT_EQ(lenguas[0].sufijo, "");
+    EXPECT_EQ(lenguas[1].codigo, "en");
+    EXPECT_EQ(lenguas[1].nombre, "English");
+    EXPECT_EQ(lenguas[1].sufijo, "-en");
+    EXPECT_EQ(CatalogoIncluido(lenguas[1]).Traducir("Vale, he cogido un churro"), "Righto, I've grabbed a churro");
 }
+
+// La opción en la línea de órdenes, como la leen los dos programas.
+struct CasoLinea {
+    const char* nombre;
+    std::vector<const char*> argumentos;  // sin el programa
+    std::string_view lengua;
+    std::optional<std::string> mala;
+};
+void PrintTo(const CasoLinea& c, std::ostream* os) { *os << c.nombre; }
+
+class LineaDeOrdenes : public testing::TestWithParam<CasoLinea> {};
+
+TEST_P(LineaDeOrdenes, LaUltimaQueValeYLaPrimeraQueNo) {
+    const CasoLinea& c = GetParam();
+    std::vector<char*> argv{const_cast<char*>("zarpon")};
+    for (const char* a : c.argumentos) argv.push_back(const_cast<char*>(a));
+    const LenguaPedida pedida =
+        LenguaDelPrograma(static_cast<int>(argv.size()), argv.data(), {.lang = "en_GB.UTF-8"}, kLenguas);
+    EXPECT_EQ(pedida.lengua->codigo, c.lengua);
+    EXPECT_EQ(pedida.mala, c.mala);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LineaDeOrdenes,
+    testing::Values(CasoLinea{"SinOpcionLaDelEntorno", {"--continuar"}, kEn, std::nullopt},
+                    CasoLinea{"Separada", {"--idioma", "es"}, kEs, std::nullopt},
+                    CasoLinea{"ConIgual", {"--idioma=es"}, kEs, std::nullopt},
+                    CasoLinea{"LaUltimaGana", {"--idioma=es", "--idioma", "en"}, kEn, std::nullopt},
+                    CasoLinea{"MalaSeApunta", {"--idioma=fr"}, kEn, std::string("fr")},
+                    CasoLinea{"SinValorAlFinal", {"--idioma"}, kEn, std::string("")},
+                    CasoLinea{"LaPrimeraMala", {"--idioma=fr", "--idioma=es", "--idioma=de"}, kEs, std::string("fr")},
+                    CasoLinea{"OtroPrefijoNoEs", {"--idiomas=es"}, kEn, std::nullopt}),
+    [](const testing::TestParamInfo<CasoLinea>& i) { return i.param.nombre; });
 
 }  // namespace
 }  // namespace zarpon::idioma

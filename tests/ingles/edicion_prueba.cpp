@@ -7,15 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "idioma/incluidos.h"
+#include "idioma/lenguas.h"
 #include "mundo/mundo.h"
 #include "mundo/traduccion.h"
 #include "transcripciones/guion.h"
 
 namespace zarpon::pruebas {
 namespace {
-
-using idioma::Idioma;
 
 void MismasPruebas(const std::vector<Prueba>& a, const std::vector<Prueba>& b) {
     ASSERT_EQ(a.size(), b.size());
@@ -50,7 +48,7 @@ void MismasVariantes(const std::vector<Variante>& es, const std::vector<Variante
 }
 
 TEST(EdicionInglesa, LasMismasSalasConLasMismasReglasEnElMismoOrden) {
-    const mundo::Edicion ingles(idioma::CatalogoIncluido(Idioma::Ingles));
+    const mundo::Edicion ingles(idioma::CatalogoIncluido(LaLengua("en")));
     EXPECT_TRUE(ingles.fallos().empty()) << testing::PrintToString(ingles.fallos());
     const Aventura& es = mundo::ElMundoOriginal();
     const Aventura& en = ingles.aventura();
@@ -106,7 +104,7 @@ std::vector<std::string> Textos(const Aventura& a) {
 }
 
 TEST(EdicionInglesa, NingunTextoSeQuedaEnCastellano) {
-    const mundo::Edicion ingles(idioma::CatalogoIncluido(Idioma::Ingles));
+    const mundo::Edicion ingles(idioma::CatalogoIncluido(LaLengua("en")));
     const std::vector<std::string> es = Textos(mundo::ElMundoOriginal());
     const std::vector<std::string> en = Textos(ingles.aventura());
     ASSERT_EQ(en.size(), es.size());
@@ -116,21 +114,20 @@ TEST(EdicionInglesa, NingunTextoSeQuedaEnCastellano) {
     EXPECT_EQ(ingles.aventura().patronFin, "QUIT");
 }
 
-// Sin elegir nada, el castellano de siempre, sin copia; elegida otra lengua,
-// el mundo, los finales y la ayuda hablan la suya.
-TEST(EdicionInglesa, LaLenguaElegidaEsLaQueSeJuega) {
-    EXPECT_EQ(mundo::EdicionElegida(), nullptr);
-    EXPECT_EQ(&mundo::ElMundo(), &mundo::ElMundoOriginal());
-    EXPECT_EQ(mundo::Ayuda().encabezado, "AYUDA");
-    {
-        const EnLengua ingles(Idioma::Ingles);
-        ASSERT_NE(mundo::EdicionElegida(), nullptr);
-        EXPECT_EQ(&mundo::ElMundo(), &mundo::EdicionElegida()->aventura());
-        EXPECT_EQ(mundo::Ayuda().encabezado, "HELP");
-        EXPECT_EQ(mundo::TextoDelFinal(Final::Derrota).titular, "Sorry, you've failed the mission");
-    }
-    EXPECT_EQ(&mundo::ElMundo(), &mundo::ElMundoOriginal());
-    EXPECT_EQ(mundo::TextoDelFinal(Final::Derrota).titular, "Lo siento, has fallado en la misión");
+// La edición castellana es el original de siempre, sin copia; la de otra
+// lengua, el mundo, los finales y la ayuda en la suya. Cada una es la que se
+// monta: ninguna cambia a la otra.
+TEST(EdicionInglesa, CadaEdicionHablaLaSuya) {
+    const EnLengua castellano(LaLengua("es"));
+    const EnLengua ingles(LaLengua("en"));
+    EXPECT_EQ(&castellano.edicion().aventura(), &mundo::ElMundoOriginal());
+    EXPECT_EQ(castellano.edicion().Ayuda().encabezado, "AYUDA");
+    EXPECT_EQ(castellano.edicion().Final(Final::Derrota).titular, "Lo siento, has fallado en la misión");
+    EXPECT_NE(&ingles.edicion().aventura(), &mundo::ElMundoOriginal());
+    EXPECT_EQ(ingles.edicion().Ayuda().encabezado, "HELP");
+    EXPECT_EQ(ingles.edicion().Final(Final::Derrota).titular, "Sorry, you've failed the mission");
+    EXPECT_EQ(ingles.edicion().sufijo(), "-en");
+    EXPECT_EQ(&mundo::EdicionOriginal().aventura(), &mundo::ElMundoOriginal());
 }
 
 }  // namespace

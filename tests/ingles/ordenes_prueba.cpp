@@ -61,13 +61,13 @@ struct Resultado {
     int terminaciones;
 };
 
-Resultado Jugar(idioma::Idioma lengua, const Estado& estado, const std::string& linea) {
+Resultado Jugar(const idioma::Lengua& lengua, const Estado& estado, const std::string& linea) {
     const EnLengua enLengua(lengua);
-    Partida p;
+    Partida p("partida.dat", enLengua);
     p.Poner(estado);
     p.frontal.lista.clear();
     p.hora = HoraQueSaca(0, 4);
-    const Paso paso = LeerPaso(linea);
+    const Paso paso = LeerPaso(linea, enLengua);
     if (paso.tipo == Paso::Tipo::Boton) {
         p.juego.Pulsar(paso.boton);
     } else {
@@ -81,8 +81,8 @@ class OrdenesInglesas : public testing::TestWithParam<OrdenInglesa> {};
 TEST_P(OrdenesInglesas, DanLoMismoQueLaOrdenCastellana) {
     const OrdenInglesa& o = GetParam();
     const Estado al = o.alEntrar ? AlEntrarEn(o.sala) : AlSalirDe(o.sala);
-    const Resultado es = Jugar(idioma::Idioma::Castellano, al, o.castellano);
-    const Resultado en = Jugar(idioma::Idioma::Ingles, al, o.ingles);
+    const Resultado es = Jugar(LaLengua("es"), al, o.castellano);
+    const Resultado en = Jugar(LaLengua("en"), al, o.ingles);
     EXPECT_EQ(en.estado, es.estado);
     EXPECT_EQ(en.imagen, es.imagen);
     EXPECT_EQ(en.final, es.final);

@@ -33,8 +33,8 @@ const std::set<NombreDeRegla> kMuertasAProposito = {};
 // El motor de las transcripciones, que apunta cada regla que contesta.
 class JugadorQueApunta : public JugadorDelMotor {
 public:
-    JugadorQueApunta(const fs::path& partida, std::set<const Regla*>& disparadas)
-        : JugadorDelMotor(partida), disparadas_(disparadas) {}
+    JugadorQueApunta(const fs::path& partida, const mundo::Edicion& edicion, std::set<const Regla*>& disparadas)
+        : JugadorDelMotor(partida, edicion), disparadas_(disparadas) {}
 
     void Jugar(const Paso& paso) override {
         JugadorDelMotor::Jugar(paso);
@@ -56,8 +56,8 @@ std::map<const Regla*, NombreDeRegla> TodasLasReglas(const Aventura& mundo) {
 }
 
 TEST(ReglasEnIngles, LasTranscripcionesDisparanCadaReglaDeCadaSala) {
-    const EnLengua ingles(idioma::Idioma::Ingles);
-    const std::map<const Regla*, NombreDeRegla> todas = TodasLasReglas(mundo::ElMundo());
+    const EnLengua ingles(LaLengua("en"));
+    const std::map<const Regla*, NombreDeRegla> todas = TodasLasReglas(ingles.edicion().aventura());
     // Las doce salas (62 reglas) y lo común (la previa y las dos de la cola).
     ASSERT_EQ(todas.size(), 65u);
 
@@ -66,8 +66,8 @@ TEST(ReglasEnIngles, LasTranscripcionesDisparanCadaReglaDeCadaSala) {
     ASSERT_FALSE(transcripciones.empty());
     for (const fs::path& fichero : transcripciones) {
         const CarpetaTemporal carpeta;
-        JugadorQueApunta jugador(carpeta / "partida.dat", disparadas);
-        Transcribir(LeerGuion(fichero), jugador);
+        JugadorQueApunta jugador(carpeta / "partida.dat", ingles, disparadas);
+        Transcribir(LeerGuion(fichero, ingles), jugador, ingles);
     }
 
     for (const Regla* regla : disparadas)
@@ -90,8 +90,8 @@ TEST(ReglasEnIngles, LasTranscripcionesDisparanCadaReglaDeCadaSala) {
 // Las reglas se conocen por su sala y su nombre: en cada sala, y en lo común,
 // ningún nombre falta ni se repite, así que cada una se cuenta aparte.
 TEST(ReglasEnIngles, CadaReglaTieneUnNombreSoloSuyo) {
-    const EnLengua ingles(idioma::Idioma::Ingles);
-    const std::map<const Regla*, NombreDeRegla> todas = TodasLasReglas(mundo::ElMundo());
+    const EnLengua ingles(LaLengua("en"));
+    const std::map<const Regla*, NombreDeRegla> todas = TodasLasReglas(ingles.edicion().aventura());
     std::set<NombreDeRegla> nombres;
     for (const auto& [regla, nombre] : todas) {
         EXPECT_FALSE(nombre.second.empty()) << "sala " << nombre.first;

@@ -107,7 +107,7 @@ inline const Regla* ReglaLlamada(const DatosSala& sala, std::string_view nombre)
 // cadena que casa con la orden (con el vocabulario del juego) y cuyas
 // pruebas se cumplen. Su nombre, o "" si no contesta ninguna.
 inline std::string_view QuienContesta(const DatosSala& sala, std::string_view orden, const Estado& estado) {
-    const Sustituciones vocabulario = mundo::ElMundo().sustituciones;
+    const Sustituciones vocabulario = mundo::ElMundoOriginal().sustituciones;
     for (const auto& regla : sala.reglas) {
         bool casa = regla.cualquierOrden;
         for (const auto patron : regla.patrones) casa = casa || Coincide(patron, orden, vocabulario);

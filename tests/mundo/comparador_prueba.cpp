@@ -12,10 +12,10 @@ namespace {
 
 // La tabla con la que juega El Zarpón.
 bool Coincide(std::string_view patron, std::string_view orden) {
-    return zarpon::Coincide(patron, orden, mundo::ElMundo().sustituciones);
+    return zarpon::Coincide(patron, orden, mundo::ElMundoOriginal().sustituciones);
 }
 std::string NormalizarOrden(std::string_view orden) {
-    return zarpon::NormalizarOrden(orden, mundo::ElMundo().sustituciones);
+    return zarpon::NormalizarOrden(orden, mundo::ElMundoOriginal().sustituciones);
 }
 
 struct Caso {

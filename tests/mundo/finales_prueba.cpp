@@ -34,7 +34,7 @@ class Finales : public ::testing::TestWithParam<CasoFinal> {};
 
 TEST_P(Finales, TitularYParrafo) {
     const CasoFinal& c = GetParam();
-    const mundo::TextoFinal& texto = mundo::TextoDelFinal(c.final);
+    const mundo::TextoFinal& texto = mundo::FinalOriginal(c.final);
     EXPECT_EQ(texto.titular, c.titular);
     EXPECT_GE(Caracteres(texto.parrafo), c.minimo);
     EXPECT_LE(Caracteres(texto.parrafo), c.maximo);

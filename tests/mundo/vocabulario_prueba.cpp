@@ -53,7 +53,7 @@ class TablaDelJuego : public testing::TestWithParam<Entrada> {};
 
 TEST_P(TablaDelJuego, CadaEntradaEnSuSitio) {
     const Entrada& e = GetParam();
-    const Sustituciones tabla = mundo::ElMundo().sustituciones;
+    const Sustituciones tabla = mundo::ElMundoOriginal().sustituciones;
     ASSERT_LT(e.posicion, tabla.size());
     EXPECT_EQ(tabla[e.posicion].busca, e.busca);
     EXPECT_EQ(tabla[e.posicion].pon, e.pon);
@@ -63,9 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Vocabulario, TablaDelJuego, testing::ValuesIn(kTabla),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Vocabulario, NiSobraNiFaltaNingunaEntrada) {
-    EXPECT_EQ(mundo::ElMundo().sustituciones.size(), std::size(kTabla));
+    EXPECT_EQ(mundo::ElMundoOriginal().sustituciones.size(), std::size(kTabla));
     // El mundo juega con la tabla de lo común, no con una copia.
-    EXPECT_EQ(mundo::ElMundo().sustituciones.data(), comun::kSustituciones.data());
+    EXPECT_EQ(mundo::ElMundoOriginal().sustituciones.data(), comun::kSustituciones.data());
 }
 
 // La tabla castellana en la forma del vocabulario de un catálogo (la del
@@ -116,7 +116,7 @@ std::vector<Patron> TodosLosPatrones() {
     };
     for (Valor n = kPrimeraSala; n <= kUltimaSala; ++n)
         for (const auto& regla : mundo::BuscarSala(n)->reglas) anadir(n, regla);
-    const Aventura& mundo = mundo::ElMundo();
+    const Aventura& mundo = mundo::ElMundoOriginal();
     anadir(0, mundo.reglaPrevia);
     for (const auto& regla : mundo.colaComun) anadir(0, regla);
     todos.emplace_back(0, "acabar", mundo.patronFin);
@@ -127,7 +127,7 @@ std::vector<Patron> TodosLosPatrones() {
 // Jugado como orden, cada patrón tiene que casar consigo mismo: si no, su
 // regla no se dispara nunca.
 TEST(Vocabulario, CadaPatronCasaConsigoMismoSalvoLosMuertosAProposito) {
-    const Sustituciones tabla = mundo::ElMundo().sustituciones;
+    const Sustituciones tabla = mundo::ElMundoOriginal().sustituciones;
     std::set<Patron> muertos;
     std::size_t cuantos = 0;
     for (const auto& patron : TodosLosPatrones()) {

@@ -86,7 +86,7 @@ TEST(TablaDeBotones, ElRegistroLosGuardaPorSuNombreYLosTranscribePorSuRotulo) {
         ASSERT_TRUE(registro.Guardar(cajon));
         const std::string& guardado = cajon.textos["sesion"];
         EXPECT_NE(guardado.find(std::string("\nE\tB\t") + e.nombre + "\t"), std::string::npos) << guardado;
-        EXPECT_EQ(registro.Transcribir(1), std::vector<std::string>{"> [" + std::string(e.rotulo) + "]"});
+        EXPECT_EQ(registro.Transcribir(1, mundo::EdicionOriginal()), std::vector<std::string>{"> [" + std::string(e.rotulo) + "]"});
 
         const sesion::Registro::Leido leido = sesion::Registro::Leer(cajon);
         ASSERT_EQ(leido.lectura, sesion::Registro::Lectura::Entera) << guardado;

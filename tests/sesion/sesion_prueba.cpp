@@ -13,8 +13,6 @@
 
 #include "carpeta.h"
 #include "doble.h"
-#include "idioma/elegido.h"
-#include "idioma/incluidos.h"
 #include "partida/partida.h"
 #include "mentira/vista_de_mentira.h"
 #include "textos_esperados.h"
@@ -79,14 +77,13 @@ TEST(Lengua, CambiarAMediaPartidaSigueElEstado) {
     m.Orden("coger churro");
     ASSERT_EQ(m.vista.lista, kCogerChurro);
 
-    idioma::ElegirIncluido(idioma::Idioma::Ingles);
-    m.sesion->CambiarLengua();
+    const EnLengua ingles(LaLengua("en"));
+    m.sesion->CambiarLengua(ingles);
     EXPECT_EQ(m.vista.lista, kCogerChurro);
     m.sesion->Pulsar(Boton::Objetos);
     const Lineas objetos = m.vista.lista;
     m.Orden("door");
     const Lineas calle = m.vista.lista;
-    idioma::Elegir(idioma::Idioma::Castellano, {});
 
     EXPECT_EQ(objetos, (Lineas{"- Car keys", "- Churro"}));
     ASSERT_FALSE(calle.empty());
@@ -95,6 +92,31 @@ TEST(Lengua, CambiarAMediaPartidaSigueElEstado) {
     const Lineas t = m.sesion->Transcripcion();
     EXPECT_NE(std::find(t.begin(), t.end(), "Vale, he cogido un churro"), t.end());
     EXPECT_NE(std::find(t.begin(), t.end(), "- IN THE STREET."), t.end());
+}
+
+// Con la partida acabada (la ventana del final abierta) también se cambia de
+// lengua: el juego pasa a la edición nueva, y sigue acabado.
+TEST(Lengua, CambiarConLaPartidaAcabadaLaDejaAcabada) {
+    CajonDeMentira cajon;
+    Mesa m(cajon);
+    m.sesion->Empezar();
+    for (const std::string& orden : CaminoGanador()) m.Orden(orden);
+    ASSERT_TRUE(m.sesion->terminada());
+    const Estado alAcabar = m.sesion->estado();
+    const Lineas lista = m.vista.lista;
+    {
+        const EnLengua ingles(LaLengua("en"));
+        m.sesion->CambiarLengua(ingles);
+        EXPECT_TRUE(m.sesion->terminada());
+        EXPECT_EQ(&m.sesion->edicion(), &ingles.edicion());
+        m.Orden("take the churro");
+        EXPECT_EQ(m.vista.lista, lista);
+        // Y de vuelta, antes de que la inglesa deje de existir.
+        m.sesion->CambiarLengua(mundo::EdicionOriginal());
+    }
+    EXPECT_TRUE(m.sesion->terminada());
+    EXPECT_EQ(m.sesion->estado(), alAcabar);
+    EXPECT_EQ(&m.sesion->edicion(), &mundo::EdicionOriginal());
 }
 
 // La orden llega con el Intro: la sesión la apunta y el motor la juega sin

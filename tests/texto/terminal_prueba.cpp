@@ -125,7 +125,7 @@ TEST_F(Terminal, LaVentanaDelFinalSeEscribeYElProgramaAcaba) {
     for (const auto& c : casos) {
         std::ofstream(carpeta_ / "partida.dat") << " 2  2  1  2  12  2  2  2  2\r\n";
         const Salida s = Ejecutar(std::string(":cargar\n") + c.orden + "\n:objetos\n");
-        const auto& final = mundo::TextoDelFinal(c.final);
+        const auto& final = mundo::FinalOriginal(c.final);
         const std::string cola = "> " + std::string(final.titular) + "\n" + std::string(final.parrafo) + "\n";
         EXPECT_EQ(s.estado, 0) << c.orden;
         ASSERT_GE(s.texto.size(), cola.size());
@@ -141,9 +141,9 @@ TEST_F(Terminal, CrDelFinalSeQuita) {
 
 TEST_F(Terminal, AyudaEscribeElTextoDelPanel) {
     const Salida s = Ejecutar(":ayuda\n");
-    EXPECT_NE(s.texto.find(std::string(mundo::Ayuda().introduccion[0])), std::string::npos);
+    EXPECT_NE(s.texto.find(std::string(mundo::AyudaOriginal().introduccion[0])), std::string::npos);
     EXPECT_NE(s.texto.find("\nAYUDA\n"), std::string::npos);
-    EXPECT_NE(s.texto.find(std::string(mundo::Ayuda().puntos[2])), std::string::npos);
+    EXPECT_NE(s.texto.find(std::string(mundo::AyudaOriginal().puntos[2])), std::string::npos);
 }
 
 TEST_F(Terminal, DescripcionYCargarSinPartida) {

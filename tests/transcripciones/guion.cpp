@@ -8,10 +8,7 @@
 #include <string_view>
 
 #include "doble.h"
-#include "idioma/elegido.h"
 #include "mundo/mundo.h"
-#include "idioma/elegido.h"
-#include "idioma/incluidos.h"
 #include "sesion/botones.h"
 #include "sesion/textos.h"
 
@@ -31,34 +28,35 @@ std::string EntreCorchetes(std::string_view rotulo) { return "[" + std::string(r
 
 }  // namespace
 
-std::string Linea(const Paso& paso) {
+std::string Linea(const Paso& paso, const mundo::Edicion& edicion) {
     switch (paso.tipo) {
         case Paso::Tipo::Orden: return paso.orden;
-        case Paso::Tipo::Boton: return EntreCorchetes(sesion::Rotulo(paso.boton));
+        case Paso::Tipo::Boton: return EntreCorchetes(sesion::Rotulo(paso.boton, edicion.catalogo()));
         case Paso::Tipo::Deshacer: break;
     }
-    return EntreCorchetes(idioma::Tr(sesion::kCaptionDeshacer));
+    return EntreCorchetes(edicion.Tr(sesion::kCaptionDeshacer));
 }
 
-Paso LeerPaso(const std::string& linea) {
-    // El rótulo castellano o el de la lengua elegida: una transcripción se
-    // escribe en la lengua en que se jugó.
+Paso LeerPaso(const std::string& linea, const mundo::Edicion& edicion) {
+    // El rótulo castellano o el de la lengua en que se juega: una
+    // transcripción se escribe en la lengua en que se jugó.
     for (const sesion::DatosBoton& datos : sesion::kBotones)
-        if (linea == EntreCorchetes(datos.rotulo) || linea == EntreCorchetes(sesion::Rotulo(datos.boton)))
+        if (linea == EntreCorchetes(datos.rotulo) ||
+            linea == EntreCorchetes(sesion::Rotulo(datos.boton, edicion.catalogo())))
             return {.tipo = Paso::Tipo::Boton, .boton = datos.boton};
     if (linea == EntreCorchetes(sesion::kCaptionDeshacer) ||
-        linea == EntreCorchetes(idioma::Tr(sesion::kCaptionDeshacer)))
+        linea == EntreCorchetes(edicion.Tr(sesion::kCaptionDeshacer)))
         return {.tipo = Paso::Tipo::Deshacer};
     return {.tipo = Paso::Tipo::Orden, .orden = linea};
 }
 
-Guion LeerGuion(const fs::path& fichero) {
+Guion LeerGuion(const fs::path& fichero, const mundo::Edicion& edicion) {
     std::ifstream f(fichero);
     Guion guion;
     std::string linea;
     while (std::getline(f, linea)) {
         if (linea.starts_with(kComentario)) guion.comentarios.push_back(linea);
-        else if (linea.starts_with(kOrden)) guion.pasos.push_back(LeerPaso(linea.substr(kOrden.size())));
+        else if (linea.starts_with(kOrden)) guion.pasos.push_back(LeerPaso(linea.substr(kOrden.size()), edicion));
     }
     return guion;
 }
@@ -85,14 +83,19 @@ std::string NombreDePrueba(const fs::path& fichero) {
     return nombre;
 }
 
-idioma::Idioma LenguaDe(const fs::path& fichero) {
-    return fichero.parent_path().filename() == idioma::Codigo(idioma::Idioma::Ingles) ? idioma::Idioma::Ingles
-                                                                                      : idioma::Idioma::Castellano;
+const idioma::Lengua& LenguaDe(const fs::path& fichero) {
+    const idioma::Lenguas lenguas = idioma::LenguasDelPrograma();
+    const idioma::Lengua* lengua = idioma::LenguaDeCodigo(lenguas, fichero.parent_path().filename().string());
+    return lengua != nullptr ? *lengua : lenguas.front();
 }
 
-EnLengua::EnLengua(idioma::Idioma lengua) { idioma::ElegirIncluido(lengua); }
+const idioma::Lengua& LaLengua(std::string_view codigo) {
+    const idioma::Lengua* lengua = idioma::LenguaDeCodigo(idioma::LenguasDelPrograma(), codigo);
+    if (lengua == nullptr) throw std::invalid_argument("la tabla de las pruebas no tiene la lengua " + std::string(codigo));
+    return *lengua;
+}
 
-EnLengua::~EnLengua() { idioma::ElegirIncluido(idioma::Idioma::Castellano); }
+EnLengua::EnLengua(const idioma::Lengua& lengua) : edicion_(idioma::CatalogoIncluido(lengua), &lengua) {}
 
 std::vector<std::string> CaminoGanador() {
     std::vector<std::string> camino;
@@ -102,13 +105,13 @@ std::vector<std::string> CaminoGanador() {
     return camino;
 }
 
-std::string Transcribir(const Guion& guion, Jugador& jugador) {
+std::string Transcribir(const Guion& guion, Jugador& jugador, const mundo::Edicion& edicion) {
     std::ostringstream out;
     for (const auto& c : guion.comentarios) out << c << "\n";
     for (const auto& l : jugador.Lista()) out << l << "\n";
     for (const auto& paso : guion.pasos) {
         if (jugador.Terminado()) break;
-        out << kOrden << Linea(paso) << "\n";
+        out << kOrden << Linea(paso, edicion) << "\n";
         jugador.Lista().emplace_back(kMarca);
         jugador.Jugar(paso);
         // Lo que escribió el evento: todo, si vació la lista; si no, lo de
@@ -119,14 +122,17 @@ std::string Transcribir(const Guion& guion, Jugador& jugador) {
         else desde = lista.begin();
         for (auto l = desde; l != lista.end(); ++l) out << *l << "\n";
         if (const std::optional<Final> final = jugador.FinalAbierto()) {
-            const auto& texto = mundo::TextoDelFinal(*final);
+            const auto& texto = edicion.Final(*final);
             out << texto.titular << "\n" << texto.parrafo << "\n";
         }
     }
     return out.str();
 }
 
-JugadorDelMotor::JugadorDelMotor(const fs::path& partida) : p_(partida.string()) { p_.hora = kHoraFija; }
+JugadorDelMotor::JugadorDelMotor(const fs::path& partida, const mundo::Edicion& edicion)
+    : p_(partida.string(), edicion) {
+    p_.hora = kHoraFija;
+}
 
 void JugadorDelMotor::Jugar(const Paso& paso) {
     switch (paso.tipo) {
@@ -141,9 +147,9 @@ void JugadorDelMotor::Jugar(const Paso& paso) {
     }
 }
 
-std::string TranscribirConElMotor(const Guion& guion, const fs::path& partida) {
-    JugadorDelMotor jugador(partida);
-    return Transcribir(guion, jugador);
+std::string TranscribirConElMotor(const Guion& guion, const fs::path& partida, const mundo::Edicion& edicion) {
+    JugadorDelMotor jugador(partida, edicion);
+    return Transcribir(guion, jugador, edicion);
 }
 
 }  // namespace zarpon::pruebas

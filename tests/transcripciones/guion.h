@@ -28,9 +28,10 @@
 #include <vector>
 
 #include "doble.h"
-#include "idioma/eleccion.h"
+#include "idioma/lenguas.h"
 #include "motor/boton.h"
 #include "motor/frontal.h"
+#include "mundo/traduccion.h"
 
 namespace zarpon::pruebas {
 
@@ -44,17 +45,19 @@ struct Paso {
     Boton boton = Boton::Objetos;  // con Tipo::Boton
 };
 
-// La línea del evento, sin el «> » de delante: la orden, o el rótulo entre corchetes.
-std::string Linea(const Paso& paso);
-// Y al revés: una línea que es un rótulo entre corchetes es ese botón.
-Paso LeerPaso(const std::string& linea);
+// La línea del evento, sin el «> » de delante: la orden, o el rótulo (en la
+// lengua de la edición) entre corchetes.
+std::string Linea(const Paso& paso, const mundo::Edicion& edicion = mundo::EdicionOriginal());
+// Y al revés: una línea que es un rótulo entre corchetes (el castellano o el
+// de la edición) es ese botón.
+Paso LeerPaso(const std::string& linea, const mundo::Edicion& edicion = mundo::EdicionOriginal());
 
 struct Guion {
     std::vector<std::string> comentarios;
     std::vector<Paso> pasos;
 };
 
-Guion LeerGuion(const std::filesystem::path& fichero);
+Guion LeerGuion(const std::filesystem::path& fichero, const mundo::Edicion& edicion = mundo::EdicionOriginal());
 std::string Contenido(const std::filesystem::path& fichero);
 // Las transcripciones de la carpeta, en orden.
 std::vector<std::filesystem::path> Transcripciones(const std::filesystem::path& carpeta);
@@ -62,17 +65,25 @@ std::vector<std::filesystem::path> Transcripciones(const std::filesystem::path& 
 std::string NombreDePrueba(const std::filesystem::path& fichero);
 
 // Las transcripciones de una lengua que no es el castellano van en la
-// carpeta de su código (en/): ésta es la lengua en que se juega la de ese
-// fichero.
-idioma::Idioma LenguaDe(const std::filesystem::path& fichero);
+// carpeta de su código (en/): ésta es la lengua (de la tabla de las pruebas)
+// en que se juega la de ese fichero.
+const idioma::Lengua& LenguaDe(const std::filesystem::path& fichero);
+// La lengua de ese código en la tabla de las pruebas.
+const idioma::Lengua& LaLengua(std::string_view codigo);
 
-// Mientras vive, el programa habla esa lengua; al acabar, vuelve al castellano.
+// La edición de una lengua, con su catálogo incluido: lo que la prueba pasa
+// a quien juega.
 class EnLengua {
 public:
-    explicit EnLengua(idioma::Idioma lengua);
-    ~EnLengua();
+    explicit EnLengua(const idioma::Lengua& lengua);
     EnLengua(const EnLengua&) = delete;
     EnLengua& operator=(const EnLengua&) = delete;
+
+    const mundo::Edicion& edicion() const { return edicion_; }
+    operator const mundo::Edicion&() const { return edicion_; }
+
+private:
+    mundo::Edicion edicion_;
 };
 
 // El camino ganador: las órdenes de la transcripción 01, de la churrería a
@@ -92,14 +103,16 @@ public:
     virtual bool Terminado() = 0;
 };
 
-// Juega el guion y escribe la transcripción entera.
-std::string Transcribir(const Guion& guion, Jugador& jugador);
+// Juega el guion y escribe la transcripción entera, con los finales en la
+// lengua de la edición.
+std::string Transcribir(const Guion& guion, Jugador& jugador, const mundo::Edicion& edicion = mundo::EdicionOriginal());
 
 // El motor con su doble de pruebas, con la partida guardada en `partida`. El
 // motor solo no sabe deshacer: un guion con «> [Deshacer]» lanza.
 class JugadorDelMotor : public Jugador {
 public:
-    explicit JugadorDelMotor(const std::filesystem::path& partida);
+    explicit JugadorDelMotor(const std::filesystem::path& partida,
+                             const mundo::Edicion& edicion = mundo::EdicionOriginal());
 
     std::vector<std::string>& Lista() override { return p_.frontal.lista; }
     void Jugar(const Paso& paso) override;
@@ -114,6 +127,7 @@ private:
 };
 
 // El guion jugado por JugadorDelMotor.
-std::string TranscribirConElMotor(const Guion& guion, const std::filesystem::path& partida);
+std::string TranscribirConElMotor(const Guion& guion, const std::filesystem::path& partida,
+                                  const mundo::Edicion& edicion = mundo::EdicionOriginal());
 
 }  // namespace zarpon::pruebas

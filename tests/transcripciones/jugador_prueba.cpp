@@ -140,17 +140,17 @@ TEST(TranscripcionDelJugador, LaDelTerminalEnInglesSeVuelveAJugarEnIngles) {
     ASSERT_EQ(JugarEnElTerminal(carpeta, casa, "--idioma en"), 0);
 
     const fs::path jugada = carpeta / "jugada.txt";
-    const EnLengua ingles(idioma::Idioma::Ingles);
-    const Guion guion = LeerGuion(jugada);
+    const EnLengua ingles(LaLengua("en"));
+    const Guion guion = LeerGuion(jugada, ingles);
     ASSERT_EQ(guion.pasos.size(), 11u) << Contenido(jugada);
-    EXPECT_EQ(Linea(guion.pasos[1]), "[INVENTORY]");
+    EXPECT_EQ(Linea(guion.pasos[1], ingles), "[INVENTORY]");
     EXPECT_EQ(guion.pasos[1].boton, Boton::Objetos);
     EXPECT_EQ(guion.pasos[2].orden, "i");
     EXPECT_EQ(guion.pasos[8].boton, Boton::Cargar);
     EXPECT_NE(Contenido(jugada).find("> [EXITS]\n"), std::string::npos) << Contenido(jugada);
 
     const CarpetaTemporal otra;
-    EXPECT_EQ(TranscribirConElMotor(guion, otra / "partida.dat"), Contenido(jugada));
+    EXPECT_EQ(TranscribirConElMotor(guion, otra / "partida.dat", ingles), Contenido(jugada));
 }
 
 // Un rótulo entre corchetes es su botón; cualquier otra cosa, una orden.

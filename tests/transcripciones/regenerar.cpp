@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     for (const fs::path& fichero : ficheros) {
         const CarpetaTemporal carpeta;
         const EnLengua lengua(LenguaDe(fichero));
-        const std::string nueva = TranscribirConElMotor(LeerGuion(fichero), carpeta / "partida.dat");
+        const std::string nueva = TranscribirConElMotor(LeerGuion(fichero, lengua), carpeta / "partida.dat", lengua);
         std::ofstream(fichero) << nueva;
         std::printf("rehecha: %s\n", fichero.c_str());
     }

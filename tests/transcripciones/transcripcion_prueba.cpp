@@ -19,7 +19,7 @@ TEST_P(Transcripcion, ElJuegoEscribeLoMismoLineaALinea) {
     const fs::path& fichero = GetParam();
     const CarpetaTemporal carpeta;
     const EnLengua lengua(LenguaDe(fichero));
-    EXPECT_EQ(TranscribirConElMotor(LeerGuion(fichero), carpeta / "partida.dat"), Contenido(fichero)) << fichero;
+    EXPECT_EQ(TranscribirConElMotor(LeerGuion(fichero, lengua), carpeta / "partida.dat", lengua), Contenido(fichero)) << fichero;
 }
 
 INSTANTIATE_TEST_SUITE_P(Partidas, Transcripcion,

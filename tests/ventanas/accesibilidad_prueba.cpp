@@ -139,7 +139,7 @@ TEST(Accesibilidad, ElDibujoDeLaAyudaSeOyeEntero) {
     QAccessibleInterface* i = Interfaz(v.Control("Image3"));
     ASSERT_NE(i, nullptr);
     const std::string dice = Texto(i, QAccessible::Description);
-    const mundo::TextoAyuda& ayuda = mundo::Ayuda();
+    const mundo::TextoAyuda& ayuda = mundo::AyudaOriginal();
     std::vector<std::string> trozos;
     for (const auto linea : ayuda.introduccion) trozos.emplace_back(linea);
     trozos.emplace_back(ayuda.encabezado);

@@ -92,7 +92,7 @@ void RevisarVentanaFinal(const CasoFinal& c, QDialog& final) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&final));
     EXPECT_EQ(QApplication::focusWidget(), fin);
 
-    const mundo::TextoFinal& texto = mundo::TextoDelFinal(c.final);
+    const mundo::TextoFinal& texto = mundo::FinalOriginal(c.final);
     EXPECT_EQ(texto.titular, c.titular);
     EXPECT_EQ(titular->text().toStdString(), c.titular);
     EXPECT_EQ(titular->geometry(), c.rectTitular);

@@ -30,32 +30,25 @@
 #include <string_view>
 #include <vector>
 
-#include "idioma/elegido.h"
-#include "idioma/incluidos.h"
+#include "idioma/lenguas.h"
 #include "motor/aventura.h"
 #include "mundo/mundo.h"
+#include "mundo/traduccion.h"
 #include "sesion/textos.h"
 #include "ventana.h"
 #include "ventanas/finales.h"
 #include "ventanas/lengua.h"
+#include "transcripciones/guion.h"
 
 namespace zarpon::pruebas {
 namespace {
 
-using idioma::Idioma;
-
-// Cada prueba elige el inglés y deja el castellano al acabar, también si
-// falla: las demás pruebas del mismo proceso son las del original.
+// Cada prueba abre las ventanas con la edición inglesa, como las abre
+// «zarpon --idioma en»; las demás pruebas del mismo proceso abren la
+// original.
 class EnIngles : public EnCarpetaVacia {
 protected:
-    void SetUp() override {
-        EnCarpetaVacia::SetUp();
-        idioma::ElegirIncluido(Idioma::Ingles);
-    }
-    void TearDown() override {
-        idioma::ElegirIncluido(Idioma::Castellano);
-        EnCarpetaVacia::TearDown();
-    }
+    const EnLengua ingles_{LaLengua("en")};
 };
 
 QImage Imagen(const QLabel& etiqueta) { return etiqueta.pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -85,7 +78,7 @@ const RotuloIngles kRotulosIngleses[] = {
 };
 
 TEST_F(EnIngles, CadaControlDeForm1TieneRotuloNombreYDescripcionEnIngles) {
-    Ventana v;
+    Ventana v(ingles_);
     EXPECT_EQ(v.form.windowTitle().toStdString(), "El Zarpón");
     for (const RotuloIngles& r : kRotulosIngleses) {
         SCOPED_TRACE(r.control);
@@ -107,7 +100,7 @@ TEST_F(EnIngles, CadaControlDeForm1TieneRotuloNombreYDescripcionEnIngles) {
 }
 
 TEST_F(EnIngles, AlEmpezarLaSalaUnoEnInglesBajoElCartelIngles) {
-    Ventana v;
+    Ventana v(ingles_);
     v.Mostrar();
     const Lineas lista = v.Lista();
     ASSERT_GE(lista.size(), 3u);
@@ -123,7 +116,7 @@ TEST_F(EnIngles, AlEmpezarLaSalaUnoEnInglesBajoElCartelIngles) {
 }
 
 TEST_F(EnIngles, LaAyudaEnseñaElDibujoInglesYSeOyeEnIngles) {
-    Ventana v;
+    Ventana v(ingles_);
     v.Mostrar();
     v.Escribir("take the");
     v.Pulsar("Acercade");
@@ -141,7 +134,7 @@ TEST_F(EnIngles, LaAyudaEnseñaElDibujoInglesYSeOyeEnIngles) {
 }
 
 TEST_F(EnIngles, EscapeDespideEnIngles) {
-    Ventana v;
+    Ventana v(ingles_);
     v.Mostrar();
     bool habiaAviso = false;
     QTimer::singleShot(0, &v.form, [&] {
@@ -160,7 +153,7 @@ TEST_F(EnIngles, EscapeDespideEnIngles) {
 }
 
 TEST_F(EnIngles, LosAtajosLaTranscripcionYLaPartidaNuevaEnIngles) {
-    Ventana v;
+    Ventana v(ingles_);
     v.Mostrar();
     const struct {
         const char* accion;
@@ -224,7 +217,7 @@ class FinalesEnIngles : public EnIngles, public ::testing::WithParamInterface<Fi
 
 TEST_P(FinalesEnIngles, LaVentanaDelFinalDiceElSuyoYTodoCabe) {
     const FinalIngles& f = GetParam();
-    Ventana v;
+    Ventana v(ingles_);
     v.Mostrar();
     std::ofstream("partida.dat", std::ios::binary) << " 0  0  0  0  12  0  0  0  0\r\n";
     v.Pulsar("Cargar");
@@ -247,7 +240,7 @@ TEST_P(FinalesEnIngles, LaVentanaDelFinalDiceElSuyoYTodoCabe) {
             EXPECT_EQ(titular->accessibleDescription().toStdString(), "The ending's headline.");
             EXPECT_EQ(parrafo->accessibleDescription().toStdString(), "How the story ends.");
             EXPECT_TRUE(parrafo->text().startsWith(QString::fromUtf8(f.principio))) << parrafo->text().toStdString();
-            EXPECT_EQ(parrafo->text().toStdString(), mundo::TextoDelFinal(f.final).parrafo);
+            EXPECT_EQ(parrafo->text().toStdString(), ingles_.edicion().Final(f.final).parrafo);
             // Nada se corta: el titular en una línea y el párrafo, partido
             // por palabras, en su sitio.
             EXPECT_LE(titular->sizeHint().width(), titular->width());
@@ -269,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Ventanas, FinalesEnIngles, ::testing::ValuesIn(kFinales
 // texto del catálogo con otra traducción. Un control nuevo en un .ui, o un
 // texto puesto en el código sin pasar por el catálogo, no pasa.
 TEST_F(EnIngles, NingunTextoDeLasVentanasSeQuedaEnCastellano) {
-    const idioma::Catalogo& ingles = idioma::CatalogoElegido();
+    const idioma::Catalogo& ingles = ingles_.edicion().catalogo();
     ASSERT_GT(ingles.Tamano(), 0u);
     auto revisar = [&](const QString& texto, const std::string& donde) {
         if (texto.isEmpty()) return;
@@ -277,7 +270,7 @@ TEST_F(EnIngles, NingunTextoDeLasVentanasSeQuedaEnCastellano) {
         const std::optional<std::string_view> traduccion = ingles.Buscar({}, t);
         EXPECT_TRUE(!traduccion || *traduccion == t) << donde << ": «" << t << "» sigue en castellano";
     };
-    Ventana v;
+    Ventana v(ingles_);
     EXPECT_GT(CadaTextoDeLasVentanas(v, revisar), 40);
 }
 
@@ -286,7 +279,7 @@ TEST_F(EnIngles, NingunTextoDeLasVentanasSeQuedaEnCastellano) {
 // las respuestas de sus reglas y las comunes. Una traducción más ancha que
 // la lista se cortaría (o sacaría una barra para leerla de lado).
 TEST_F(EnIngles, CadaLineaDelMundoInglesCabeEnLaLista) {
-    Ventana v;
+    Ventana v(ingles_);
     auto* lista = v.Control<QListWidget>("List1");
     ASSERT_NE(lista, nullptr);
     v.Mostrar();
@@ -300,7 +293,7 @@ TEST_F(EnIngles, CadaLineaDelMundoInglesCabeEnLaLista) {
     auto anadirReglas = [&](const std::vector<Regla>& reglas) {
         for (const Regla& r : reglas) anadir(r.efecto.lineas);
     };
-    const Aventura& mundo = mundo::ElMundo();
+    const Aventura& mundo = ingles_.edicion().aventura();
     for (Valor n = 1; n <= 12; ++n) {
         const DatosSala* sala = mundo.sala(n);
         ASSERT_NE(sala, nullptr) << n;
@@ -334,51 +327,48 @@ struct CasoDeLengua {
     std::vector<const char*> opciones;  // tras el nombre del programa
     idioma::Entorno entorno;
     bool vale;
-    Idioma lengua;
+    std::string_view lengua;
     const char* error;  // lo que dice si no vale
 };
 
 const CasoDeLengua kCasosDeLengua[] = {
-    {"sin_nada_castellano", {}, {}, true, Idioma::Castellano, ""},
-    {"language_en", {}, {.language = "en"}, true, Idioma::Ingles, ""},
-    {"lang_en_gb", {}, {.lang = "en_GB.UTF-8"}, true, Idioma::Ingles, ""},
-    {"lang_fr_castellano", {}, {.lang = "fr_FR.UTF-8"}, true, Idioma::Castellano, ""},
+    {"sin_nada_castellano", {}, {}, true, "es", ""},
+    {"language_en", {}, {.language = "en"}, true, "en", ""},
+    {"lang_en_gb", {}, {.lang = "en_GB.UTF-8"}, true, "en", ""},
+    {"lang_fr_castellano", {}, {.lang = "fr_FR.UTF-8"}, true, "es", ""},
     {"opcion_es_gana_a_language_en", {"--idioma", "es"}, {.language = "en", .lang = "en_US.UTF-8"}, true,
-     Idioma::Castellano, ""},
-    {"opcion_en_gana_a_lang_es", {"--idioma=en"}, {.lang = "es_ES.UTF-8"}, true, Idioma::Ingles, ""},
+     "es", ""},
+    {"opcion_en_gana_a_lang_es", {"--idioma=en"}, {.lang = "es_ES.UTF-8"}, true, "en", ""},
     {"entre_opciones_de_qt", {"-platform", "offscreen", "--idioma", "en", "-style", "fusion"}, {}, true,
-     Idioma::Ingles, ""},
+     "en", ""},
     {"opcion_mala_dice_por_que_en_castellano", {"--idioma", "fr"}, {.lang = "es_ES.UTF-8"}, false,
-     Idioma::Castellano,
+     "es",
      "zarpon: --idioma: no hay idioma «fr»; los del juego son es (castellano) y en (inglés)\n"},
     {"opcion_mala_dice_por_que_en_la_lengua_del_entorno", {"--idioma=EN"}, {.language = "en"}, false,
-     Idioma::Ingles, "zarpon: --idioma: there is no language “EN”; the game speaks es (Spanish) and en (English)\n"},
-    {"opcion_sin_valor", {"--idioma"}, {}, false, Idioma::Castellano,
+     "en", "zarpon: --idioma: there is no language “EN”; the game speaks es (Spanish) and en (English)\n"},
+    {"opcion_sin_valor", {"--idioma"}, {}, false, "es",
      "zarpon: --idioma: no hay idioma «»; los del juego son es (castellano) y en (inglés)\n"},
-    {"una_buena_y_una_mala", {"--idioma", "en", "--idioma", "de"}, {}, false, Idioma::Ingles,
+    {"una_buena_y_una_mala", {"--idioma", "en", "--idioma", "de"}, {}, false, "en",
      "zarpon: --idioma: there is no language “de”; the game speaks es (Spanish) and en (English)\n"},
 };
 
 void PrintTo(const CasoDeLengua& c, std::ostream* salida) { *salida << c.nombre; }
 
-class LenguaDeLaVentana : public ::testing::TestWithParam<CasoDeLengua> {
-protected:
-    void TearDown() override { idioma::ElegirIncluido(Idioma::Castellano); }
-};
+class LenguaDeLaVentana : public ::testing::TestWithParam<CasoDeLengua> {};
 
 TEST_P(LenguaDeLaVentana, LaOpcionGanaAlEntornoYUnaMalaSeDice) {
     const CasoDeLengua& c = GetParam();
-    // Se empieza desde la otra lengua: la elección tiene que cambiarla.
-    idioma::ElegirIncluido(c.lengua == Idioma::Ingles ? Idioma::Castellano : Idioma::Ingles);
     std::vector<std::string> textos{"zarpon"};
     for (const char* o : c.opciones) textos.emplace_back(o);
     std::vector<char*> argv;
     for (std::string& t : textos) argv.push_back(t.data());
     argv.push_back(nullptr);
     std::string error;
-    EXPECT_EQ(ventanas::ElegirLengua(static_cast<int>(textos.size()), argv.data(), c.entorno, error), c.vale);
-    EXPECT_EQ(idioma::Elegido(), c.lengua);
-    EXPECT_EQ(idioma::CatalogoElegido().Tamano() > 0, c.lengua == Idioma::Ingles);
+    const idioma::Lengua& lengua = ventanas::ElegirLengua(static_cast<int>(textos.size()), argv.data(), c.entorno,
+                                                          idioma::LenguasDelPrograma(), error);
+    EXPECT_EQ(error.empty(), c.vale);
+    EXPECT_EQ(lengua.codigo, c.lengua);
+    EXPECT_EQ(idioma::CatalogoIncluido(lengua).Tamano() > 0, c.lengua == "en");
     EXPECT_EQ(error, c.error);
 }
 

@@ -17,13 +17,13 @@
 
 namespace zarpon::pruebas {
 
-Ventana::Ventana()
+Ventana::Ventana(const mundo::Edicion& edicion)
     : form(
           [this] {
               ++salidas;
               for (QWidget* v : QApplication::topLevelWidgets()) v->hide();
           },
-          [this] { return hora; }, kFicheroPartida, sesion.path().toStdString()) {}
+          [this] { return hora; }, kFicheroPartida, sesion.path().toStdString(), edicion) {}
 
 void Ventana::Mostrar() {
     form.show();
@@ -98,6 +98,7 @@ QPoint CentroEnVentana(const QWidget& control) {
 
 int CadaTextoDeLasVentanas(Ventana& v, const MirarTexto& mirar) {
     v.form.Transcripcion_Triggered();
+    // Las del final, en la lengua de la ventana.
     ventanas::Form2 form2{v.form.sesion(), [] {}};
     ventanas::Form3 form3{v.form.sesion(), [] {}};
     auto* transcripcion = v.form.findChild<QDialog*>(QStringLiteral("Transcripcion"));

@@ -25,8 +25,9 @@ using Lineas = std::vector<std::string>;
 // Form1 tal cual, salvo el final del programa: en vez de salir, cuenta las
 // veces y esconde todas las ventanas (así también vuelve el exec() de una
 // ventana modal, como pasa en el programa de verdad).
+// Con la edición que se le da (la original si no), que vive más que ella.
 struct Ventana {
-    Ventana();
+    explicit Ventana(const mundo::Edicion& edicion = mundo::EdicionOriginal());
 
     template <typename T = QWidget>
     T* Control(const char* nombre) {

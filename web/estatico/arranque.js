@@ -21,14 +21,19 @@ var Module = (function () {
   // nada (primeraPantalla); si su guion no ha corrido, el castellano, con
   // Form1 esperando al juego.
   var carpeta = location.pathname.replace(/[^\/]*$/, '');
-  var primera = window.primeraPantalla || {lengua: 'es', pintada: false, enEspera: null, tecleado: '', dejada: ''};
+  // Las lenguas de la página, cada una con el sufijo de sus dibujos con
+  // letra: las escribe aquí la construcción, de la tabla de las lenguas. La
+  // primera es el castellano, el original.
+  var lenguas = ZARPON_LENGUAS;
+  var original = Object.keys(lenguas)[0];
+  var primera = window.primeraPantalla || {lengua: original, pintada: false, enEspera: null, tecleado: '', dejada: ''};
 
   // El catálogo de otra lengua (en.mo, comprimido) se trae sólo si se juega
   // en ella: el juego lo lee antes de arrancar, o al cambiar de lengua. Si no
   // llega, se puede volver a pedir.
   var catalogos = {};
   function traerCatalogo(lengua) {
-    if (lengua === 'es') return Promise.resolve(null);
+    if (lengua === original) return Promise.resolve(null);
     if (!catalogos[lengua]) {
       catalogos[lengua] = fetch(lengua + '.mo.gzip').then(function (respuesta) {
         if (!respuesta.ok) throw new Error(respuesta.status);
@@ -43,12 +48,13 @@ var Module = (function () {
   var catalogo = traerCatalogo(idioma).catch(function () { return null; });
 
   // El cartel del título y la ayuda llevan letra: cada lengua tiene los
-  // suyos (img/titulo.webp, img/titulo-en.webp). Se ponen ya, con la página
+  // suyos, con su sufijo (img/titulo.webp, img/titulo-en.webp; sin sufijo,
+  // los castellanos). Se ponen ya, con la página
   // leída, para que no baje el de otra lengua; al cambiar de lengua los pone
   // el juego. Al trabajador de servicio se le dice en qué lengua se juega,
   // y guarda sus dibujos para jugar sin red.
   function ponerDibujos(lengua) {
-    var sufijo = lengua === 'es' ? '' : '-' + lengua;
+    var sufijo = lenguas[lengua] || '';
     [['Image2', 'titulo'], ['Image3', 'ayuda']].forEach(function (dibujo) {
       var img = document.getElementById(dibujo[0]);
       var nombre = 'img/' + dibujo[1] + sufijo;
@@ -127,7 +133,7 @@ var Module = (function () {
   // decir uno; si no llegan, en castellano.
   var avisos = null;
   function decir(clave) {
-    avisos = avisos || (idioma === 'es' ? Promise.resolve({}) : fetch(idioma + '.json').then(function (respuesta) {
+    avisos = avisos || (idioma === original ? Promise.resolve({}) : fetch(idioma + '.json').then(function (respuesta) {
       return respuesta.ok ? respuesta.json() : {};
     }).catch(function () { return {}; }));
     avisos.then(function (traducidos) {
@@ -353,6 +359,9 @@ var Module = (function () {
     instantiateWasm: cargarWasm,
     traerCatalogo: traerCatalogo,
     ponerDibujos: ponerDibujos,
+    // La primera de la tabla, el castellano: la que no lleva catálogo ni
+    // manifiesto propio.
+    lenguaOriginal: original,
     // El juego pide el registro de la sesión y escucha lo que pasa con él
     // (contar): el que se pidió al cargar la página, con lo que ya se sepa
     // contado en el acto, u otro (al quitárselo a otra pestaña, o si la

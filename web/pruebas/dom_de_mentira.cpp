@@ -28,9 +28,13 @@ void PonerAlternativo(const char* id, std::string_view texto) { PonerAtributo(id
 void PonerAtributo(const char* id, const char* atributo, std::string_view texto) {
     Dom().atributos[std::string(id) + " " + atributo] = texto;
 }
-void PonerLengua(std::string_view codigo, std::string_view otra, std::string_view nombreDeLaOtra, bool elegida) {
+void PonerLengua(std::string_view codigo, const std::vector<Enlace>& otras, bool elegida) {
     Dom().lengua = codigo;
-    Dom().enlaceIdioma = std::string(otra) + " " + std::string(nombreDeLaOtra);
+    Dom().enlaceIdioma.clear();
+    for (const Enlace& otra : otras) {
+        if (!Dom().enlaceIdioma.empty()) Dom().enlaceIdioma += " | ";
+        Dom().enlaceIdioma += std::string(otra.codigo) + " " + std::string(otra.nombre);
+    }
     Dom().lenguaElegida = elegida;
 }
 std::string LenguaPedida() { return Dom().lengua; }

@@ -27,7 +27,7 @@ struct DomDeMentira {
     bool registroQuitado = false;            // quitándoselo a otra pestaña
     std::map<std::string, std::string> atributos;  // «id atributo» -> valor
     std::string lengua = "es";               // <html lang>
-    std::string enlaceIdioma;                // «hreflang nombre» del enlace de la barra
+    std::string enlaceIdioma;                // «hreflang nombre» de cada enlace de la barra, separados por « | »
     bool lenguaElegida = false;              // la última la eligió el jugador
 };
 

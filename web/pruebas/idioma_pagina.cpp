@@ -12,16 +12,15 @@
 #include <vector>
 
 #include "dom_de_mentira.h"
-#include "idioma/elegido.h"
-#include "idioma/incluidos.h"
+#include "idioma/lenguas.h"
 #include "pagina.h"
 
 namespace zarpon::web::pruebas {
 namespace {
 
-using idioma::Idioma;
-
-std::optional<std::string> MoIngles() { return std::string(idioma::MoIncluido(Idioma::Ingles)); }
+std::optional<std::string> MoIngles() {
+    return std::string(idioma::LenguaDeCodigo(idioma::LenguasDelPrograma(), "en")->mo);
+}
 
 void Orden(Pagina& pagina, const std::string& orden) {
     Dom().orden = orden;
@@ -37,8 +36,6 @@ bool Contiene(const std::vector<std::string>& lineas, const std::string& linea) 
 class IdiomaDeLaPagina : public ::testing::Test {
 protected:
     void SetUp() override { Limpiar(); }
-    // La lengua es de todo el proceso: cada prueba la deja en castellano.
-    void TearDown() override { idioma::Elegir(Idioma::Castellano, {}); }
 };
 
 // Un texto de index.html, en inglés: el texto de un elemento (sin atributo)
@@ -76,13 +73,12 @@ const TextoIngles kTextosIngleses[] = {
 class TextosEnIngles : public ::testing::TestWithParam<TextoIngles> {
 protected:
     void SetUp() override { Limpiar(); }
-    void TearDown() override { idioma::Elegir(Idioma::Castellano, {}); }
 };
 
 TEST_P(TextosEnIngles, ElJuegoLosPoneDelCatalogo) {
     const TextoIngles& t = GetParam();
     Pagina pagina;
-    ASSERT_TRUE(pagina.ElegirIdioma(Idioma::Ingles, MoIngles()));
+    ASSERT_TRUE(pagina.ElegirIdioma("en", MoIngles()));
     pagina.Arrancar();
     const std::string obtenido =
         t.atributo == nullptr ? Dom().textos[t.id] : Dom().atributos[std::string(t.id) + " " + t.atributo];
@@ -113,7 +109,7 @@ TEST(Seudolengua, TodoLoQueLaPaginaEnsenaVieneDelCatalogo) {
     ASSERT_FALSE(mo.empty());
     {
         Pagina pagina;
-        ASSERT_TRUE(pagina.ElegirIdioma(Idioma::Ingles, mo));
+        ASSERT_TRUE(pagina.ElegirIdioma("en", mo));
         pagina.Arrancar();
         for (const char* orden : {"bailar", "coger churro", "mirar churro", "puerta"}) Orden(pagina, orden);
         EXPECT_EQ(Dom().lista.front(), "⟦- EN LA CALLE.⟧");
@@ -131,12 +127,11 @@ TEST(Seudolengua, TodoLoQueLaPaginaEnsenaVieneDelCatalogo) {
             EXPECT_TRUE(Marcado(texto)) << linea;
         }
     }
-    idioma::Elegir(Idioma::Castellano, {});
 }
 
 TEST_F(IdiomaDeLaPagina, EnInglesLaSala1LaLengua_YElEnlaceAlCastellano) {
     Pagina pagina;
-    ASSERT_TRUE(pagina.ElegirIdioma(Idioma::Ingles, MoIngles()));
+    ASSERT_TRUE(pagina.ElegirIdioma("en", MoIngles()));
     pagina.Arrancar();
     ASSERT_FALSE(Dom().lista.empty());
     EXPECT_EQ(Dom().lista.front(), "- THE CHURRO SHOP.");
@@ -149,7 +144,7 @@ TEST_F(IdiomaDeLaPagina, EnInglesLaSala1LaLengua_YElEnlaceAlCastellano) {
 
 TEST_F(IdiomaDeLaPagina, EnCastellanoLosTextosDeIndexHtml_YElEnlaceAlIngles) {
     Pagina pagina;
-    ASSERT_TRUE(pagina.ElegirIdioma(Idioma::Castellano, std::nullopt));
+    ASSERT_TRUE(pagina.ElegirIdioma("es", std::nullopt));
     pagina.Arrancar();
     EXPECT_EQ(Dom().lista.front(), "- LA CHURRERÍA.");
     EXPECT_EQ(Dom().textos["Command3"], "OBJETOS ");
@@ -165,9 +160,9 @@ TEST_F(IdiomaDeLaPagina, SinCatalogoQueLeerSeJuegaEnCastellano) {
     for (const std::optional<std::string>& mo : {std::optional<std::string>(), std::optional<std::string>("<html>")}) {
         Limpiar();
         Pagina pagina;
-        EXPECT_FALSE(pagina.ElegirIdioma(Idioma::Ingles, mo));
+        EXPECT_FALSE(pagina.ElegirIdioma("en", mo));
         pagina.Arrancar();
-        EXPECT_EQ(idioma::Elegido(), Idioma::Castellano);
+        EXPECT_EQ(pagina.Codigo(), "es");
         EXPECT_EQ(Dom().lengua, "es");
         EXPECT_EQ(Dom().lista.front(), "- LA CHURRERÍA.");
         EXPECT_EQ(Dom().textos["Command3"], "OBJETOS ");
@@ -181,12 +176,12 @@ TEST_F(IdiomaDeLaPagina, SinCatalogoQueLeerSeJuegaEnCastellano) {
 TEST_F(IdiomaDeLaPagina, CambiarDeLenguaAMediaPartidaSigueLaPartida) {
     {
         Pagina pagina;
-        ASSERT_TRUE(pagina.ElegirIdioma(Idioma::Castellano, std::nullopt));
+        ASSERT_TRUE(pagina.ElegirIdioma("es", std::nullopt));
         pagina.Arrancar();
         Orden(pagina, "coger churro");
         ASSERT_EQ(Dom().lista.back(), "Vale, he cogido un churro");
 
-        pagina.CambiarIdioma(Idioma::Ingles, MoIngles());
+        pagina.CambiarIdioma("en", MoIngles());
         EXPECT_EQ(Dom().lengua, "en");
         EXPECT_TRUE(Dom().lenguaElegida);
         EXPECT_EQ(Dom().almacen["idioma"], "en");
@@ -204,9 +199,8 @@ TEST_F(IdiomaDeLaPagina, CambiarDeLenguaAMediaPartidaSigueLaPartida) {
     // Al recargar, arranque.js elige la lengua recordada.
     Dom().transcripcion.clear();
     Dom().lista.clear();
-    idioma::Elegir(Idioma::Castellano, {});
     Pagina recargada;
-    ASSERT_TRUE(recargada.ElegirIdioma(Idioma::Ingles, MoIngles()));
+    ASSERT_TRUE(recargada.ElegirIdioma("en", MoIngles()));
     recargada.Arrancar();
     EXPECT_EQ(recargada.sesion().estado().pantalla, 2);
     EXPECT_EQ(Dom().lista.front(), "- IN THE STREET.");
@@ -216,9 +210,9 @@ TEST_F(IdiomaDeLaPagina, CambiarDeLenguaAMediaPartidaSigueLaPartida) {
 // Y de vuelta: el botón contesta otra vez en castellano.
 TEST_F(IdiomaDeLaPagina, VolverAlCastellano) {
     Pagina pagina;
-    ASSERT_TRUE(pagina.ElegirIdioma(Idioma::Ingles, MoIngles()));
+    ASSERT_TRUE(pagina.ElegirIdioma("en", MoIngles()));
     pagina.Arrancar();
-    pagina.CambiarIdioma(Idioma::Castellano, std::nullopt);
+    pagina.CambiarIdioma("es", std::nullopt);
     EXPECT_EQ(Dom().almacen["idioma"], "es");
     EXPECT_EQ(Dom().lengua, "es");
     EXPECT_EQ(Dom().textos["Command3"], "OBJETOS ");
@@ -229,10 +223,10 @@ TEST_F(IdiomaDeLaPagina, VolverAlCastellano) {
 // Un catálogo que no llega al cambiar: se sigue en la lengua de antes.
 TEST_F(IdiomaDeLaPagina, CambiarSinCatalogoNoCambiaNada) {
     Pagina pagina;
-    ASSERT_TRUE(pagina.ElegirIdioma(Idioma::Castellano, std::nullopt));
+    ASSERT_TRUE(pagina.ElegirIdioma("es", std::nullopt));
     pagina.Arrancar();
-    pagina.CambiarIdioma(Idioma::Ingles, std::nullopt);
-    EXPECT_EQ(idioma::Elegido(), Idioma::Castellano);
+    pagina.CambiarIdioma("en", std::nullopt);
+    EXPECT_EQ(pagina.Codigo(), "es");
     EXPECT_EQ(Dom().lengua, "es");
     EXPECT_EQ(Dom().almacen.count("idioma"), 0u);
     EXPECT_EQ(Dom().textos["Aviso"], "No se ha podido cargar el juego en inglés: sigue en castellano.");

@@ -21,9 +21,12 @@ using web::pruebas::Dom;
 
 class JugadorDeLaPagina : public Jugador {
 public:
-    JugadorDeLaPagina() {
+    // La página en esa lengua, con el catálogo que bajaría el navegador
+    // (aquí, el que lleva dentro el programa de pruebas).
+    explicit JugadorDeLaPagina(const idioma::Lengua& lengua) {
         web::pruebas::Limpiar();
         pagina_ = std::make_unique<web::Pagina>([] { return kHoraFija; });
+        if (!lengua.mo.empty()) pagina_->ElegirIdioma(lengua.codigo, std::string(lengua.mo));
         pagina_->Arrancar();
     }
 
@@ -60,12 +63,12 @@ class TranscripcionDeLaPagina : public testing::TestWithParam<fs::path> {};
 TEST_P(TranscripcionDeLaPagina, LaPaginaEscribeLoMismoLineaALinea) {
     const fs::path& fichero = GetParam();
     const EnLengua lengua(LenguaDe(fichero));
-    const Guion guion = LeerGuion(fichero);
+    const Guion guion = LeerGuion(fichero, lengua);
     ASSERT_FALSE(guion.pasos.empty()) << fichero;
-    JugadorDeLaPagina pagina;
+    JugadorDeLaPagina pagina(LenguaDe(fichero));
     EXPECT_TRUE(Dom().usable);
     EXPECT_FALSE(pagina.Terminado());
-    const std::string transcrita = Transcribir(guion, pagina);
+    const std::string transcrita = Transcribir(guion, pagina, lengua);
     EXPECT_EQ(transcrita, Contenido(fichero)) << fichero;
     // La transcripción que la página enseña debajo del juego es la misma
     // partida, sin los comentarios del principio.

@@ -1,17 +1,16 @@
-// Qué idioma pide quien juega: las variables del entorno, como las lee
-// gettext, o la opción --idioma de los programas.
+// Qué lengua pide quien juega: las variables del entorno, como las lee
+// gettext, o la opción --idioma de los programas. Se elige entre las filas de
+// la tabla que se le pasa (lenguas.h).
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "idioma/catalogo.h"
+#include "idioma/lenguas.h"
+
 namespace zarpon::idioma {
-
-enum class Idioma { Castellano, Ingles };
-
-// El código del idioma: «es» o «en» (el de --idioma y el de los catálogos).
-std::string_view Codigo(Idioma idioma);
 
 // Las variables que se miran (LC_ALL y LC_MESSAGES son macros de
 // <locale.h>: por eso en minúsculas). Una vacía cuenta como si no estuviera.
@@ -26,10 +25,11 @@ struct Entorno {
 // nadie lo cambie.
 Entorno EntornoDelProceso();
 
-// El idioma que pide el entorno. Se miran, por orden, los idiomas de LANGUAGE
+// La lengua que pide el entorno. Se miran, por orden, los idiomas de LANGUAGE
 // (una lista separada por «:») y después LC_ALL, LC_MESSAGES y LANG; gana el
-// primero que sea inglés o castellano («en», «en_GB.UTF-8», «es_ES@euro»...:
-// cuenta lo que va antes de «_», «.» o «@»). Si ninguno lo es, castellano.
+// primero que sea una de las de la tabla («en», «en_GB.UTF-8», «es_ES@euro»...:
+// cuenta lo que va antes de «_», «.» o «@»). Si ninguno lo es, la primera
+// (el castellano).
 //
 // Como gettext, si la primera no vacía de LC_ALL, LC_MESSAGES y LANG es «C»
 // o «POSIX», LANGUAGE no cuenta y sale castellano: «LC_ALL=C programa» pide
@@ -41,16 +41,27 @@ Entorno EntornoDelProceso();
 // (gettext lo toma entonces por «C»: quien sólo puso LANGUAGE=en pide inglés).
 // Y un idioma sin catálogo no para la búsqueda: con LANGUAGE=fr y LANG=en_US
 // sale inglés, no el original.
-Idioma IdiomaDelEntorno(const Entorno& entorno);
+const Lengua& LenguaDelEntorno(const Entorno& entorno, Lenguas lenguas);
 
-// La lengua de un programa: la de su opción --idioma (--idioma X o
-// --idioma=X) si vale, y si no, la del entorno. Una opción que no vale la
-// deja el programa para decir el porqué en esa lengua.
-Idioma IdiomaDelPrograma(int argc, char** argv, const Entorno& entorno);
+// La opción --idioma en argv[i]: «--idioma X» (y entonces i pasa a X) o
+// «--idioma=X». Da su valor (vacío si a «--idioma» no le sigue nada), o nada
+// si argv[i] es otra cosa. Es lo único que sabe de esa opción cada programa.
+std::optional<std::string_view> OpcionIdioma(int argc, char** argv, int& i);
 
-// El valor de --idioma: «es» o «en». Cualquier otro da nullopt y, en error,
-// el porqué en castellano (sin el nombre del programa delante).
-std::optional<Idioma> IdiomaDeLaOpcion(std::string_view valor, std::string& error);
+// La lengua de un valor de --idioma: su código en la tabla. Cualquier otro
+// da nada y, en error, el porqué traducido con ese catálogo (sin el nombre
+// del programa delante).
+const Lengua* LenguaDeLaOpcion(std::string_view valor, Lenguas lenguas, std::string& error,
+                               const Catalogo& catalogo = {});
+
+// La lengua de un programa: la de la última --idioma que vale y, sin
+// ninguna, la del entorno. La primera --idioma que no vale se apunta en
+// `mala`: el programa dice el porqué ya en la lengua elegida.
+struct LenguaPedida {
+    const Lengua* lengua;
+    std::optional<std::string> mala;
+};
+LenguaPedida LenguaDelPrograma(int argc, char** argv, const Entorno& entorno, Lenguas lenguas);
 // Lo que dice ese error; %s es el valor que no es ninguna lengua.
 inline constexpr std::string_view kNoHayEseIdioma =
     "--idioma: no hay idioma «%s»; los del juego son es (castellano) y en (inglés)";

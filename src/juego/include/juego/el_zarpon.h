@@ -8,6 +8,7 @@
 #include "motor/estado.h"
 #include "motor/frontal.h"
 #include "motor/juego.h"
+#include "mundo/mundo.h"
 #include "partida/partida.h"
 
 namespace zarpon {
@@ -16,10 +17,12 @@ namespace zarpon {
 // desde la que se arranca.
 inline constexpr const char* kFicheroPartida = "partida.dat";
 
+// El mundo que juega es el que se le da (el de una mundo::Edicion), y tiene
+// que vivir más que el juego; sin dárselo, el original castellano.
 class ElZarpon : public Juego {
 public:
     ElZarpon(Frontal& frontal, Almacen& almacen, Reloj reloj = SegundosDesdeMedianoche,
-             const Estado& estado = {});
+             const Estado& estado = {}, const Aventura& mundo = mundo::ElMundoOriginal());
 };
 
 }  // namespace zarpon

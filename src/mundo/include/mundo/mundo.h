@@ -55,10 +55,8 @@ inline constexpr std::size_t AnchoDeSala(Valor sala) { return kAnchoDeSala[sala 
 inline constexpr std::size_t kAnchoComun = 90;
 inline constexpr std::size_t kAnchoDeLaAyuda = 77;
 
-// El Zarpón entero, tal como lo juega el motor, en la lengua elegida
-// (idioma::Elegir; sin elegir, castellano).
-const Aventura& ElMundo();
-// El castellano, el original: de él se traduce cada lengua.
+// El Zarpón entero, tal como lo juega el motor, en castellano: el original,
+// del que se traduce cada lengua (mundo::Edicion, en traduccion.h).
 const Aventura& ElMundoOriginal();
 
 // La sala número n, o nada si n no es una sala (sólo pasa al cargar una
@@ -84,8 +82,7 @@ struct TextoFinal {
     std::string_view titular;
     std::string_view parrafo;
 };
-// En la lengua elegida, y el original.
-const TextoFinal& TextoDelFinal(Final final);
+// El original; en otra lengua, Edicion::Final.
 const TextoFinal& FinalOriginal(Final final);
 
 // Lo que dice el panel de ayuda, en el orden en que lo dice.
@@ -94,8 +91,7 @@ struct TextoAyuda {
     std::string_view encabezado;  // «AYUDA», en rojo y subrayado
     Texto puntos;           // los tres puntos sobre los botones
 };
-// En la lengua elegida, y el original.
-const TextoAyuda& Ayuda();
+// El original; en otra lengua, Edicion::Ayuda.
 const TextoAyuda& AyudaOriginal();
 
 }  // namespace zarpon::mundo

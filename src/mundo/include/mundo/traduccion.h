@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "idioma/catalogo.h"
+#include "idioma/lenguas.h"
 #include "motor/aventura.h"
 #include "mundo/mundo.h"
 
@@ -56,18 +57,27 @@ std::string TablaDeVocabulario(Sustituciones sustituciones);
 // mensaje del vocabulario.
 std::string_view VocabularioCastellano();
 
-// Una lengua entera, montada una vez a partir de su catálogo.
+// Una lengua entera, montada una vez a partir de su catálogo. Con el
+// catálogo vacío es el original castellano, sin copia. La monta y la guarda
+// el main de cada programa, que se la da a la sesión: vive lo que el
+// programa, y nadie la cambia por debajo.
 class Edicion {
 public:
-    explicit Edicion(idioma::Catalogo catalogo);
+    explicit Edicion(idioma::Catalogo catalogo, const idioma::Lengua* lengua = nullptr);
     Edicion(const Edicion&) = delete;
     Edicion& operator=(const Edicion&) = delete;
 
-    const Aventura& aventura() const { return aventura_; }
+    const Aventura& aventura() const { return original_ ? ElMundoOriginal() : aventura_; }
     const DatosSala* Sala(Valor n) const;
     const TextoFinal& Final(zarpon::Final final) const;
-    const TextoAyuda& Ayuda() const { return ayuda_; }
+    const TextoAyuda& Ayuda() const { return original_ ? AyudaOriginal() : ayuda_; }
     const idioma::Catalogo& catalogo() const { return catalogo_; }
+    // El texto en esta lengua (el mismo si su catálogo no lo trae).
+    std::string_view Tr(std::string_view id) const { return catalogo_.Traducir(id); }
+    // Su fila en la tabla de las lenguas, si se montó con una.
+    const idioma::Lengua* lengua() const { return lengua_; }
+    // El sufijo de sus dibujos con letra («-en»; vacío: los castellanos).
+    std::string_view sufijo() const { return lengua_ == nullptr ? std::string_view{} : lengua_->sufijo; }
 
     // Lo que el vocabulario del catálogo no supo leer, una línea por fallo.
     const std::vector<std::string>& fallos() const { return fallos_; }
@@ -80,6 +90,8 @@ private:
     void LeerVocabulario();
 
     idioma::Catalogo catalogo_;
+    const idioma::Lengua* lengua_;
+    bool original_;
     // Lo que las vistas de aventura_ necesitan que viva con ella.
     std::deque<std::vector<std::string_view>> lineas_;
     std::deque<std::string> textos_;
@@ -95,8 +107,8 @@ private:
     std::vector<std::string> fallos_;
 };
 
-// La edición de la lengua elegida (idioma::Elegir): la castellana es la
-// original, sin copia; otra se monta la primera vez que se pide.
-const Edicion* EdicionElegida();
+// La edición castellana, la original: la de las pruebas y las herramientas
+// que no eligen lengua.
+const Edicion& EdicionOriginal();
 
 }  // namespace zarpon::mundo

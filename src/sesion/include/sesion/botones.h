@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "idioma/catalogo.h"
 #include "motor/boton.h"
 
 namespace zarpon::sesion {
@@ -52,13 +53,14 @@ inline constexpr std::size_t kAnchoDelRotulo = 15;
 // La fila de un botón.
 const DatosBoton& DatosDe(Boton boton);
 
-// El rótulo en la lengua elegida (en castellano, el de su fila).
-std::string_view Rotulo(Boton boton);
-// La descripción, en la lengua elegida.
-std::string_view Descripcion(Boton boton);
+// El rótulo en la lengua de ese catálogo (sin él, en castellano: el de su
+// fila).
+std::string_view Rotulo(Boton boton, const idioma::Catalogo& catalogo = {});
+// La descripción, en la lengua de ese catálogo.
+std::string_view Descripcion(Boton boton, const idioma::Catalogo& catalogo = {});
 
 // El rótulo sin el espacio final: el nombre que oye el lector de pantalla.
-std::string_view NombreAccesible(Boton boton);
+std::string_view NombreAccesible(Boton boton, const idioma::Catalogo& catalogo = {});
 
 // El botón que pulsa una línea del terminal, si la línea es una de ellas.
 std::optional<Boton> BotonDeOrden(std::string_view linea);

@@ -77,6 +77,7 @@
 
 #include "motor/estado.h"
 #include "motor/frontal.h"
+#include "mundo/traduccion.h"
 #include "sesion/cajon.h"
 #include "motor/boton.h"
 #include "sesion/botones.h"
@@ -141,8 +142,9 @@ public:
     // Las órdenes jugadas, en orden, para el historial de las flechas.
     std::vector<std::string> Ordenes() const;
 
-    // Las líneas de la transcripción del evento i.
-    std::vector<std::string> Transcribir(std::size_t i) const;
+    // Las líneas de la transcripción del evento i, con los rótulos y el
+    // final en la lengua de esa edición.
+    std::vector<std::string> Transcribir(std::size_t i, const mundo::Edicion& edicion) const;
 
     // Guarda lo que falte tras añadir eventos: añade sus líneas al vivo,
     // sella el vivo si se ha llenado y olvida el sellado más antiguo si se

@@ -22,6 +22,7 @@
 #include "motor/almacen.h"
 #include "motor/azar.h"
 #include "motor/estado.h"
+#include "mundo/traduccion.h"
 #include "sesion/cajon.h"
 #include "sesion/historial.h"
 #include "sesion/botones.h"
@@ -31,9 +32,13 @@
 
 namespace zarpon::sesion {
 
+// El mundo que se juega, y los textos que la sesión dice, son los de la
+// edición que se le da (mundo::Edicion): la monta el main del programa y
+// vive más que la sesión. Sin dársela, el original castellano.
 class Sesion : private Frontal {
 public:
-    Sesion(Vista& vista, Almacen& partida, Cajon& cajon, Reloj reloj = SegundosDesdeMedianoche);
+    Sesion(Vista& vista, Almacen& partida, Cajon& cajon, Reloj reloj = SegundosDesdeMedianoche,
+           const mundo::Edicion& edicion = mundo::EdicionOriginal());
     Sesion(const Sesion&) = delete;
     Sesion& operator=(const Sesion&) = delete;
 
@@ -62,10 +67,12 @@ public:
     // aviso, cerrar la ventana, salir de la ventana del final).
     void Acabar();
 
-    // La lengua ha cambiado (idioma::Elegir) a media partida: el juego sigue
-    // en el mismo estado, con el mundo en la lengua nueva. Lo ya dicho, en
-    // la lista y en la transcripción, se queda como se dijo.
-    void CambiarLengua();
+    // Se pasa a otra lengua a media partida (o con la partida ya acabada):
+    // el juego sigue en el mismo estado, con el mundo de esa edición, que
+    // tiene que vivir más que la sesión. Lo ya dicho, en la lista y en la
+    // transcripción, se queda como se dijo.
+    void CambiarLengua(const mundo::Edicion& edicion);
+    const mundo::Edicion& edicion() const { return *edicion_; }
 
     // La transcripción entera de la sesión, línea a línea.
     std::vector<std::string> Transcripcion() const;
@@ -83,7 +90,7 @@ public:
     // Si deshacer puede algo: si no, Deshacer sólo avisa.
     bool HayQueDeshacer() const { return !registro_.pasos().empty(); }
 
-    bool terminada() const { return acabada_ || juego_->terminado(); }
+    bool terminada() const { return acabada_ || JuegoTerminado(); }
     const Estado& estado() const { return juego_->estado(); }
     const Historial& historial() const { return historial_; }
     const Registro& registro() const { return registro_; }
@@ -108,6 +115,11 @@ private:
     void EmpezarDeCero();
     // Pone en la vista lo que había al acabar el evento i.
     void Pintar(std::size_t i);
+    // El juego, de nuevo, en ese estado y con el mundo de la edición.
+    void Montar(const Estado& estado = {});
+    // El motor acabó (una ventana del final), en este juego o en el que
+    // había antes de cambiar de lengua.
+    bool JuegoTerminado() const { return juegoTerminado_ || juego_->terminado(); }
 
     Vista& vista_;
     Almacen& partida_;
@@ -115,6 +127,7 @@ private:
     Cajon* cajon_;
     CajonVacio sinCajon_;
     Reloj reloj_;
+    const mundo::Edicion* edicion_;
     std::optional<ElZarpon> juego_;
     Registro registro_;
     Historial historial_;
@@ -122,6 +135,7 @@ private:
     // Lo escrito en la lista por el evento abierto, para el lector de pantalla.
     std::vector<std::string> nuevas_;
     bool acabada_ = false;
+    bool juegoTerminado_ = false;
     bool avisadoSinGuardar_ = false;
 };
 

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "idioma/eleccion.h"
+#include "idioma/catalogo.h"
+#include "idioma/lenguas.h"
+#include "mundo/traduccion.h"
 #include "sesion/vista.h"
 
 namespace zarpon::texto {
@@ -55,17 +57,22 @@ struct Opciones {
     bool continuar = false;
     // --transcripcion FICHERO: la transcripción se añade a ese fichero.
     std::optional<std::string> transcripcion;
-    // --idioma es|en: la lengua, en vez de la del entorno.
-    std::optional<idioma::Idioma> idioma;
+    // --idioma X: la lengua de la tabla, en vez de la del entorno (nada: sin
+    // la opción).
+    const idioma::Lengua* idioma = nullptr;
 };
 
-// Lee las opciones de la línea de órdenes. Nada si no valen o se pide la
-// ayuda; entonces `mensaje` dice qué escribir y `codigo` con qué salir.
-std::optional<Opciones> LeerOpciones(int argc, char** argv, std::string& mensaje, int& codigo);
+// Lee las opciones de la línea de órdenes; --idioma, entre esas lenguas.
+// Nada si no valen o se pide la ayuda; entonces `mensaje` dice qué escribir
+// (en la lengua del catálogo) y `codigo` con qué salir.
+std::optional<Opciones> LeerOpciones(int argc, char** argv, idioma::Lenguas lenguas, const idioma::Catalogo& catalogo,
+                                     std::string& mensaje, int& codigo);
 
 // Lee órdenes y botones de la entrada hasta que el juego acaba o se acaba la
-// entrada. Los avisos de la sesión van a `errores`. Devuelve el código de
-// salida del programa.
-int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones = {}, std::FILE* errores = stderr);
+// entrada, jugando el mundo de esa edición (que vive más que la partida).
+// Los avisos de la sesión van a `errores`. Devuelve el código de salida del
+// programa.
+int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones = {}, std::FILE* errores = stderr,
+          const mundo::Edicion& edicion = mundo::EdicionOriginal());
 
 }  // namespace zarpon::texto
