@@ -110,7 +110,7 @@ void BM_TurnoConSesionEnDiscoEnElTope(benchmark::State& state) {
         sesion.Empezar();
         const std::string larga(200, 'x');
         std::size_t i = 0;
-        while (sesion.registro().bytesGuardados() < sesion::Registro::kTope) {
+        while (sesion.trozos().bytesGuardados() < sesion::Trozos::kTope) {
             sesion.Intro(larga + std::to_string(i++));
         }
         double peor = 0;

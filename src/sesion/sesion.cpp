@@ -4,6 +4,9 @@
 
 #include <utility>
 
+#include "mundo/mundo.h"
+#include "sesion/botones.h"
+
 namespace zarpon::sesion {
 
 Sesion::Sesion(Vista& vista, Almacen& partida, Cajon& cajon, Reloj reloj)
@@ -20,29 +23,34 @@ bool Sesion::Empezar() {
         vista_.Avisar(idioma::Tr(kSesionEnOtraCopia));
         return false;
     }
-    Registro::Leido leido = Registro::Leer(*cajon_);
+    Trozos::Leido leido = Trozos::Leer(*cajon_);
     if (leido.registro) {
         registro_ = std::move(*leido.registro);
+        trozos_ = std::move(leido.trozos);
+        // El registro guardado no trae lo que se dijo en cada evento: lo
+        // leído se dice ahora, una vez, en la lengua con la que se abre.
+        for (std::size_t i = 0; i < registro_.eventos().size(); ++i) DecirSiFalta(i);
         for (const std::string& orden : registro_.Ordenes()) historial_.Apuntar(orden);
         const std::size_t ultimo = registro_.eventos().size() - 1;
         juego_.emplace(static_cast<Frontal&>(*this), partida_, reloj_, registro_.eventos()[ultimo].estado);
         Pintar(ultimo);
-        if (leido.lectura == Registro::Lectura::ConPerdidas) vista_.Avisar(idioma::Tr(kSesionIncompleta));
+        if (leido.lectura == Trozos::Lectura::ConPerdidas) vista_.Avisar(idioma::Tr(kSesionIncompleta));
         // Lo que se leyó se vuelve a escribir si hace falta, y sobra lo
         // que el registro no nombra.
         Guardar();
-        if (cajon_->guarda()) registro_.Limpiar(*cajon_);
+        if (cajon_->guarda()) trozos_.Limpiar(*cajon_);
         return true;
     }
     // No se puede leer nada: se aparta para no pisarlo, y partida nueva.
-    if (leido.lectura == Registro::Lectura::Ilegible) cajon_->ApartarSesion();
+    if (leido.lectura == Trozos::Lectura::Ilegible) cajon_->ApartarSesion();
     EmpezarDeCero();
-    if (leido.lectura == Registro::Lectura::Ilegible) vista_.Avisar(idioma::Tr(kSesionPerdida));
+    if (leido.lectura == Trozos::Lectura::Ilegible) vista_.Avisar(idioma::Tr(kSesionPerdida));
     return false;
 }
 
 void Sesion::EmpezarDeCero() {
-    registro_.Olvidar(*cajon_);
+    trozos_.Olvidar(*cajon_);
+    trozos_ = Trozos();
     registro_ = Registro();
     historial_ = Historial();
     juego_.emplace(static_cast<Frontal&>(*this), partida_, reloj_);
@@ -148,6 +156,9 @@ void Sesion::Abrir(Evento::Tipo tipo, std::string texto, Boton boton) {
 
 void Sesion::Apuntar() {
     abierto_->estado = juego_->estado();
+    // Lo que la transcripción cita de él, en la lengua en que se ha dicho:
+    // así se queda aunque la lengua cambie después.
+    abierto_->dicho = LoDicho(*abierto_);
     registro_.Anadir(std::move(*abierto_));
     abierto_.reset();
     if (!nuevas_.empty()) {
@@ -169,9 +180,41 @@ void Sesion::Cerrar() {
     Guardar();
 }
 
+Evento::Dicho Sesion::LoDicho(const Evento& evento) {
+    Evento::Dicho dicho;
+    switch (evento.tipo) {
+        case Evento::Tipo::Inicio:
+            if (evento.recorte) dicho.rotulo = idioma::Tr(kTranscripcionRecortada);
+            break;
+        case Evento::Tipo::Orden:
+            break;
+        case Evento::Tipo::Boton:
+            dicho.rotulo = Rotulo(evento.boton);
+            break;
+        case Evento::Tipo::Deshacer:
+            dicho.rotulo = idioma::Tr(kCaptionDeshacer);
+            break;
+    }
+    if (evento.final) {
+        const mundo::TextoFinal& texto = mundo::TextoDelFinal(*evento.final);
+        dicho.titular = texto.titular;
+        dicho.parrafo = texto.parrafo;
+    }
+    return dicho;
+}
+
+void Sesion::DecirSiFalta(std::size_t i) {
+    const Evento& evento = registro_.eventos()[i];
+    if (!evento.dicho) registro_.Decir(i, LoDicho(evento));
+}
+
 void Sesion::Guardar() {
     if (!cajon_->guarda()) return;
-    if (registro_.Guardar(*cajon_) || avisadoSinGuardar_) return;
+    const bool guardado = trozos_.Guardar(registro_, *cajon_);
+    // Si se ha pasado del tope, lo que queda empieza en un inicio recortado,
+    // que avisa de ello en la lengua de ahora.
+    if (!registro_.vacio()) DecirSiFalta(0);
+    if (guardado || avisadoSinGuardar_) return;
     avisadoSinGuardar_ = true;
     vista_.Avisar(idioma::Tr(kSesionSinGuardar));
 }
@@ -215,7 +258,7 @@ void Sesion::AbrirFinal(Final final) {
         abierto_->final = final;
         Apuntar();
     }
-    registro_.Olvidar(*cajon_);
+    trozos_.Olvidar(*cajon_);
     vista_.AbrirFinal(final);
 }
 
@@ -225,7 +268,7 @@ void Sesion::Terminar() {
     // transcripción; el registro se borra: la próxima vez, partida nueva.
     if (abierto_) Apuntar();
     acabada_ = true;
-    registro_.Olvidar(*cajon_);
+    trozos_.Olvidar(*cajon_);
     vista_.Terminar();
 }
 

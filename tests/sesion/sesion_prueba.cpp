@@ -360,7 +360,7 @@ TEST(Guardar, UnaSesionQueSePasaDelTopeSeRecortaYSeRetoma) {
     const std::string larga(2000, 'x');
     for (int i = 0; i < 700; ++i) m.Orden(larga);
     m.Orden("coger churro");
-    EXPECT_LE(m.sesion->registro().bytesGuardados(), sesion::Registro::kTope);
+    EXPECT_LE(m.sesion->trozos().bytesGuardados(), sesion::Trozos::kTope);
 
     ASSERT_TRUE(m.Reabrir());
     EXPECT_EQ(m.vista.lista, kCogerChurro);
