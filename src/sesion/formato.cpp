@@ -195,6 +195,8 @@ bool LeerTrozoV1(std::string_view texto, std::string_view cabecera, Registro& re
 }  // namespace
 
 std::string Huella(std::string_view texto) {
+    // El valor de partida no es el del FNV-1a publicado (le falta su última
+    // cifra); con él se sellaron todos los registros guardados, y se queda.
     std::uint64_t h = 1469598103934665603ULL;
     for (const unsigned char c : texto) {
         h ^= c;

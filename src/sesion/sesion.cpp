@@ -180,7 +180,7 @@ void Sesion::Cerrar() {
     Guardar();
 }
 
-Evento::Dicho Sesion::LoDicho(const Evento& evento) {
+Evento::Dicho Sesion::LoDicho(const Evento& evento) const {
     Evento::Dicho dicho;
     switch (evento.tipo) {
         case Evento::Tipo::Inicio:

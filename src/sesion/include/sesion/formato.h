@@ -88,8 +88,8 @@ namespace zarpon::sesion::formato {
 inline constexpr std::string_view kCabeceraViva = "zarpon-sesion 2";
 inline constexpr std::string_view kCabeceraSellada = "zarpon-sesion-trozo 2";
 
-// FNV-1a de 64 bits en dieciséis cifras hexadecimales: basta para notar un
-// trozo que no es el que se selló.
+// Un FNV-1a de 64 bits en dieciséis cifras hexadecimales: basta para notar
+// un trozo que no es el que se selló.
 std::string Huella(std::string_view texto);
 
 // Lo que se sabe del trozo que se está leyendo o escribiendo: el número en

@@ -93,7 +93,7 @@ private:
     // Apunta el evento abierto con lo que se ha dicho en él.
     void Apuntar();
     // Lo que la transcripción cita del evento, dicho en la lengua de ahora.
-    static Evento::Dicho LoDicho(const Evento& evento);
+    Evento::Dicho LoDicho(const Evento& evento) const;
     // Al evento i, si no lo tiene (uno leído del cajón, o el inicio que deja
     // un recorte), lo que se dice de él.
     void DecirSiFalta(std::size_t i);
