@@ -55,6 +55,17 @@ bool Registro::HayRecorte() const {
     return std::any_of(eventos_.begin(), eventos_.end(), [](const Evento& e) { return e.recorte; });
 }
 
+namespace {
+
+// El rótulo original de un botón, el de su fila.
+std::string_view RotuloOriginal(Boton boton) {
+    for (const DatosBoton& datos : kBotones)
+        if (datos.boton == boton) return datos.rotulo;
+    return {};
+}
+
+}  // namespace
+
 std::vector<std::string> Registro::Transcribir(std::size_t i) const {
     const Evento& e = eventos_[i];
     // Lo que se dijo al cerrarlo; si no se dijo nada, el original.
@@ -70,7 +81,7 @@ std::vector<std::string> Registro::Transcribir(std::size_t i) const {
             salida.push_back("> " + e.texto);
             break;
         case Evento::Tipo::Boton:
-            salida.push_back("> [" + rotulo(DatosDe(e.boton).rotulo) + "]");
+            salida.push_back("> [" + rotulo(RotuloOriginal(e.boton)) + "]");
             break;
         case Evento::Tipo::Deshacer:
             salida.push_back("> [" + rotulo(kCaptionDeshacer) + "]");
