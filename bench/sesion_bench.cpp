@@ -110,7 +110,11 @@ void BM_TurnoConSesionEnDiscoEnElTope(benchmark::State& state) {
         sesion.Empezar();
         const std::string larga(200, 'x');
         std::size_t i = 0;
-        while (sesion.registro().bytesGuardados() < sesion::Registro::kTope) {
+        // Hasta que se olvida el primer trozo sellado (el registro empieza
+        // entonces en un recorte). Lo guardado no se queda en el tope sino
+        // justo por debajo, al olvidar un trozo cada vez que lo pasa:
+        // esperar a llegar a él no acababa nunca.
+        while (!sesion.registro().eventos().front().recorte) {
             sesion.Intro(larga + std::to_string(i++));
         }
         double peor = 0;

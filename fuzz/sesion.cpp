@@ -104,8 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         // Guardado otra vez y releído, da lo mismo.
         zarpon::sesion::CajonEnMemoria copia;
         zarpon::sesion::Registro registro = sesion.registro();
-        registro.Olvidar(copia);  // lo que sabe del cajón de antes no vale para este
-        ZARPON_EXIGE(registro.Guardar(copia), donde + ": no se vuelve a guardar");
+        zarpon::sesion::Trozos trozos;  // lo que se sabe del cajón de antes no vale para este
+        ZARPON_EXIGE(trozos.Guardar(registro, copia), donde + ": no se vuelve a guardar");
         Vista otra;
         zarpon::sesion::Sesion releida(otra, partida, copia, HoraFija);
         ZARPON_EXIGE(releida.Empezar(), donde + ": guardada otra vez no se retoma");

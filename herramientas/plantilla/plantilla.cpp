@@ -382,7 +382,7 @@ void ElMundo(Plantilla& p) {
 // ------------------------------------------------- los frontales y la sesión
 
 void LaSesion(Plantilla& p) {
-    const std::string botones = "src/sesion/include/sesion/botones.h";
+    const std::string botones = "src/sesion/include/sesion/tabla_de_botones.h";
     for (const sesion::DatosBoton& b : sesion::kBotones) {
         p.Anadir({}, b.rotulo, "El botón " + std::string(b.control) + ": su rótulo.", p.EnCodigo(botones, b.rotulo),
                  sesion::kAnchoDelRotulo);

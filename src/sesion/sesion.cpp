@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "mundo/mundo.h"
+#include "sesion/botones.h"
+
 namespace zarpon::sesion {
 
 Sesion::Sesion(Vista& vista, Almacen& partida, Cajon& cajon, Reloj reloj, const mundo::Edicion& edicion)
@@ -23,29 +26,34 @@ bool Sesion::Empezar() {
         vista_.Avisar(edicion_->Tr(kSesionEnOtraCopia));
         return false;
     }
-    Registro::Leido leido = Registro::Leer(*cajon_);
+    Trozos::Leido leido = Trozos::Leer(*cajon_);
     if (leido.registro) {
         registro_ = std::move(*leido.registro);
+        trozos_ = std::move(leido.trozos);
+        // El registro guardado no trae lo que se dijo en cada evento: lo
+        // leído se dice ahora, una vez, en la lengua con la que se abre.
+        for (std::size_t i = 0; i < registro_.eventos().size(); ++i) DecirSiFalta(i);
         for (const std::string& orden : registro_.Ordenes()) historial_.Apuntar(orden);
         const std::size_t ultimo = registro_.eventos().size() - 1;
         Montar(registro_.eventos()[ultimo].estado);
         Pintar(ultimo);
-        if (leido.lectura == Registro::Lectura::ConPerdidas) vista_.Avisar(edicion_->Tr(kSesionIncompleta));
+        if (leido.lectura == Trozos::Lectura::ConPerdidas) vista_.Avisar(edicion_->Tr(kSesionIncompleta));
         // Lo que se leyó se vuelve a escribir si hace falta, y sobra lo
         // que el registro no nombra.
         Guardar();
-        if (cajon_->guarda()) registro_.Limpiar(*cajon_);
+        if (cajon_->guarda()) trozos_.Limpiar(*cajon_);
         return true;
     }
     // No se puede leer nada: se aparta para no pisarlo, y partida nueva.
-    if (leido.lectura == Registro::Lectura::Ilegible) cajon_->ApartarSesion();
+    if (leido.lectura == Trozos::Lectura::Ilegible) cajon_->ApartarSesion();
     EmpezarDeCero();
-    if (leido.lectura == Registro::Lectura::Ilegible) vista_.Avisar(edicion_->Tr(kSesionPerdida));
+    if (leido.lectura == Trozos::Lectura::Ilegible) vista_.Avisar(edicion_->Tr(kSesionPerdida));
     return false;
 }
 
 void Sesion::EmpezarDeCero() {
-    registro_.Olvidar(*cajon_);
+    trozos_.Olvidar(*cajon_);
+    trozos_ = Trozos();
     registro_ = Registro();
     historial_ = Historial();
     Montar();
@@ -138,7 +146,7 @@ void Sesion::Acabar() {
 std::vector<std::string> Sesion::Transcripcion() const {
     std::vector<std::string> lineas;
     for (std::size_t i = 0; i < registro_.eventos().size(); ++i) {
-        std::vector<std::string> evento = registro_.Transcribir(i, *edicion_);
+        std::vector<std::string> evento = registro_.Transcribir(i);
         lineas.insert(lineas.end(), std::make_move_iterator(evento.begin()), std::make_move_iterator(evento.end()));
     }
     return lineas;
@@ -156,6 +164,9 @@ void Sesion::Abrir(Evento::Tipo tipo, std::string texto, Boton boton) {
 
 void Sesion::Apuntar() {
     abierto_->estado = juego_->estado();
+    // Lo que la transcripción cita de él, en la lengua en que se ha dicho:
+    // así se queda aunque la lengua cambie después.
+    abierto_->dicho = LoDicho(*abierto_);
     registro_.Anadir(std::move(*abierto_));
     abierto_.reset();
     if (!nuevas_.empty()) {
@@ -168,7 +179,7 @@ void Sesion::Apuntar() {
         // La sala 1 de una partida nueva no se anuncia.
         if (registro_.eventos().back().tipo != Evento::Tipo::Inicio) vista_.Anunciar(texto);
     }
-    vista_.Transcribir(registro_.Transcribir(registro_.eventos().size() - 1, *edicion_));
+    vista_.Transcribir(registro_.Transcribir(registro_.eventos().size() - 1));
 }
 
 void Sesion::Cerrar() {
@@ -177,9 +188,41 @@ void Sesion::Cerrar() {
     Guardar();
 }
 
+Evento::Dicho Sesion::LoDicho(const Evento& evento) const {
+    Evento::Dicho dicho;
+    switch (evento.tipo) {
+        case Evento::Tipo::Inicio:
+            if (evento.recorte) dicho.rotulo = edicion_->Tr(kTranscripcionRecortada);
+            break;
+        case Evento::Tipo::Orden:
+            break;
+        case Evento::Tipo::Boton:
+            dicho.rotulo = Rotulo(evento.boton, edicion_->catalogo());
+            break;
+        case Evento::Tipo::Deshacer:
+            dicho.rotulo = edicion_->Tr(kCaptionDeshacer);
+            break;
+    }
+    if (evento.final) {
+        const mundo::TextoFinal& texto = edicion_->Final(*evento.final);
+        dicho.titular = texto.titular;
+        dicho.parrafo = texto.parrafo;
+    }
+    return dicho;
+}
+
+void Sesion::DecirSiFalta(std::size_t i) {
+    const Evento& evento = registro_.eventos()[i];
+    if (!evento.dicho) registro_.Decir(i, LoDicho(evento));
+}
+
 void Sesion::Guardar() {
     if (!cajon_->guarda()) return;
-    if (registro_.Guardar(*cajon_) || avisadoSinGuardar_) return;
+    const bool guardado = trozos_.Guardar(registro_, *cajon_);
+    // Si se ha pasado del tope, lo que queda empieza en un inicio recortado,
+    // que avisa de ello en la lengua de ahora.
+    if (!registro_.vacio()) DecirSiFalta(0);
+    if (guardado || avisadoSinGuardar_) return;
     avisadoSinGuardar_ = true;
     vista_.Avisar(edicion_->Tr(kSesionSinGuardar));
 }
@@ -223,7 +266,7 @@ void Sesion::AbrirFinal(Final final) {
         abierto_->final = final;
         Apuntar();
     }
-    registro_.Olvidar(*cajon_);
+    trozos_.Olvidar(*cajon_);
     vista_.AbrirFinal(final);
 }
 
@@ -233,7 +276,7 @@ void Sesion::Terminar() {
     // transcripción; el registro se borra: la próxima vez, partida nueva.
     if (abierto_) Apuntar();
     acabada_ = true;
-    registro_.Olvidar(*cajon_);
+    trozos_.Olvidar(*cajon_);
     vista_.Terminar();
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "sesion/registro.h"
+#include "sesion/trozos.h"
 
 namespace zarpon::pruebas {
 namespace {
@@ -83,13 +84,14 @@ TEST(TablaDeBotones, ElRegistroLosGuardaPorSuNombreYLosTranscribePorSuRotulo) {
         pulsado.boton = e.boton;
         registro.Anadir(pulsado);
         sesion::CajonEnMemoria cajon;
-        ASSERT_TRUE(registro.Guardar(cajon));
+        sesion::Trozos trozos;
+        ASSERT_TRUE(trozos.Guardar(registro, cajon));
         const std::string& guardado = cajon.textos["sesion"];
         EXPECT_NE(guardado.find(std::string("\nE\tB\t") + e.nombre + "\t"), std::string::npos) << guardado;
-        EXPECT_EQ(registro.Transcribir(1, mundo::EdicionOriginal()), std::vector<std::string>{"> [" + std::string(e.rotulo) + "]"});
+        EXPECT_EQ(registro.Transcribir(1), std::vector<std::string>{"> [" + std::string(e.rotulo) + "]"});
 
-        const sesion::Registro::Leido leido = sesion::Registro::Leer(cajon);
-        ASSERT_EQ(leido.lectura, sesion::Registro::Lectura::Entera) << guardado;
+        const sesion::Trozos::Leido leido = sesion::Trozos::Leer(cajon);
+        ASSERT_EQ(leido.lectura, sesion::Trozos::Lectura::Entera) << guardado;
         ASSERT_EQ(leido.registro->eventos().size(), 2u);
         EXPECT_EQ(leido.registro->eventos()[1].boton, e.boton);
     }

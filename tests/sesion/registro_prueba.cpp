@@ -250,7 +250,7 @@ TEST(Sobras, TrasCuarentaMilOrdenesSoloLosTrozosQueNombraElVivo) {
     m.sesion->Empezar();
     for (int i = 0; i < 40000; ++i) m.Orden(i % 2 == 0 ? "coger churro" : "mirar");
     EXPECT_EQ(Guardados(cajon), Nombrados(cajon.textos.at("sesion")));
-    EXPECT_LE(m.sesion->registro().bytesGuardados(), sesion::Registro::kTope);
+    EXPECT_LE(m.sesion->trozos().bytesGuardados(), sesion::Trozos::kTope);
     EXPECT_GT(Guardados(cajon).size(), 10u);
     const Foto antes{m.sesion->estado(), m.vista.lista};
     ASSERT_TRUE(m.Reabrir());

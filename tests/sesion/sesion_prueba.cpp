@@ -45,9 +45,9 @@ struct Mesa {
         sesion->Intro(orden);
     }
     // El juego se interrumpe (un kill, una pestaña cerrada) y se vuelve a abrir.
-    bool Reabrir() {
+    bool Reabrir(const mundo::Edicion& edicion = mundo::EdicionOriginal()) {
         vista = VistaDeMentira();
-        sesion = std::make_unique<sesion::Sesion>(vista, partida, cajon, reloj);
+        sesion = std::make_unique<sesion::Sesion>(vista, partida, cajon, reloj, edicion);
         return sesion->Empezar();
     }
     bool HayPartida() const { return std::filesystem::exists(carpeta / "partida.dat"); }
@@ -338,6 +338,96 @@ TEST(Transcripcion, AcabaConLosTextosDeLaVentanaDelFinal) {
     EXPECT_TRUE(t.back().starts_with("Lo primero que se te pasa por la cabeza es saltar")) << t.back();
 }
 
+// La edición inglesa, montada una vez para todas las pruebas.
+const mundo::Edicion& Ingles() {
+    static const EnLengua ingles(LaLengua("en"));
+    return ingles;
+}
+
+// Un cajón con poco sitio: la sesión se recorta enseguida.
+struct CajonPequeno : CajonDeMentira {
+    std::size_t tope() const override { return 3000; }
+};
+
+// La transcripción dice lo que se dijo, en la lengua en que se dijo: cambiar
+// de lengua no cambia lo ya transcrito, ni los rótulos, ni el aviso del
+// recorte, ni los textos del final.
+struct Dicho {
+    const char* nombre;
+    std::function<void(Mesa&)> jugar;
+    // Lo que la transcripción cita en castellano, y en inglés sería otra cosa.
+    Lineas citas;
+};
+
+const Dicho kDichos[] = {
+    {"botones_y_deshacer",
+     [](Mesa& m) {
+         m.Orden("coger churro");
+         m.sesion->Pulsar(Boton::Objetos);
+         m.sesion->Pulsar(Boton::Ayuda);
+         m.sesion->Deshacer();
+     },
+     {"> [OBJETOS ]", "> [Ayuda]", "> [Deshacer]"}},
+    {"recortada",
+     [](Mesa& m) {
+         for (int i = 0; i < 300; ++i) m.Orden(i % 2 == 0 ? "coger churro" : "mirar");
+     },
+     {"(Las primeras líneas de esta sesión ya no caben en la transcripción.)"}},
+    {"retomada",
+     [](Mesa& m) {
+         m.Orden("coger churro");
+         m.sesion->Pulsar(Boton::Objetos);
+         m.sesion->Deshacer();
+         ASSERT_TRUE(m.Reabrir());
+     },
+     {"> [OBJETOS ]", "> [Deshacer]"}},
+    {"ganada", [](Mesa& m) { Ganar(m); }, {"¡Enhorabuena, te has pasado el juego!"}},
+};
+
+class Dichos : public testing::TestWithParam<Dicho> {};
+
+TEST_P(Dichos, LaTranscripcionSeLeeIgualTrasCambiarDeLengua) {
+    CajonPequeno cajon;
+    Mesa m(cajon);
+    m.sesion->Empezar();
+    GetParam().jugar(m);
+    const Lineas antes = m.sesion->Transcripcion();
+    for (const std::string& cita : GetParam().citas)
+        EXPECT_NE(std::find(antes.begin(), antes.end(), cita), antes.end()) << cita;
+    m.sesion->CambiarLengua(Ingles());
+    EXPECT_EQ(m.sesion->Transcripcion(), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengua, Dichos, testing::ValuesIn(kDichos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// Lo que se dice después del cambio, en la lengua nueva, detrás de lo de antes.
+TEST(Lengua, LoNuevoSeTranscribeEnLaLenguaNueva) {
+    CajonDeMentira cajon;
+    Mesa m(cajon);
+    m.sesion->Empezar();
+    m.sesion->Pulsar(Boton::Objetos);
+    m.sesion->CambiarLengua(Ingles());
+    m.sesion->Pulsar(Boton::Objetos);
+    const Lineas esperada = Juntas({
+        esperado::descripcion::kChurreria,
+        {"> [OBJETOS ]", "- Llaves del coche", "> [INVENTORY]", "- Car keys"},
+    });
+    EXPECT_EQ(m.sesion->Transcripcion(), esperada);
+    EXPECT_EQ(m.vista.transcritas, esperada);
+}
+
+// El registro guardado no lleva los rótulos: lo que se retoma los dice en la
+// lengua con la que se abre el juego.
+TEST(Lengua, LoRetomadoSeDiceEnLaLenguaConQueSeAbre) {
+    CajonDeMentira cajon;
+    Mesa m(cajon);
+    m.sesion->Empezar();
+    m.sesion->Pulsar(Boton::Objetos);
+    ASSERT_TRUE(m.Reabrir(Ingles()));
+    EXPECT_EQ(m.sesion->Transcripcion(), Juntas({esperado::descripcion::kChurreria, {"> [INVENTORY]", "- Llaves del coche"}}));
+}
+
 TEST(NuevaPartida, LaSalaUnoConSesionYTranscripcionNuevas) {
     CajonDeMentira cajon;
     Mesa m(cajon);
@@ -382,7 +472,7 @@ TEST(Guardar, UnaSesionQueSePasaDelTopeSeRecortaYSeRetoma) {
     const std::string larga(2000, 'x');
     for (int i = 0; i < 700; ++i) m.Orden(larga);
     m.Orden("coger churro");
-    EXPECT_LE(m.sesion->registro().bytesGuardados(), sesion::Registro::kTope);
+    EXPECT_LE(m.sesion->trozos().bytesGuardados(), sesion::Trozos::kTope);
 
     ASSERT_TRUE(m.Reabrir());
     EXPECT_EQ(m.vista.lista, kCogerChurro);

@@ -3,8 +3,8 @@
 // navegador; en el terminal sin --continuar, ninguna parte. La partida
 // guardada (partida.dat) no pasa nunca por aquí.
 //
-// El registro (registro.h) le da al cajón su trozo vivo y sus trozos
-// sellados, y el cajón decide cómo se llaman y dónde van: el vivo es
+// El registro guardado (trozos.h) le da al cajón su trozo vivo y sus
+// trozos sellados, y el cajón decide cómo se llaman y dónde van: el vivo es
 // «sesion» y el sellado n es «sesion.n». Lo que el cajón tenga de la sesión
 // y el registro no nombre (un sellado de más, un temporal de un programa
 // matado) lo quita Limpiar.

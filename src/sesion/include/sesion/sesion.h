@@ -28,6 +28,7 @@
 #include "sesion/botones.h"
 #include "sesion/registro.h"
 #include "sesion/textos.h"
+#include "sesion/trozos.h"
 #include "sesion/vista.h"
 
 namespace zarpon::sesion {
@@ -94,6 +95,7 @@ public:
     const Estado& estado() const { return juego_->estado(); }
     const Historial& historial() const { return historial_; }
     const Registro& registro() const { return registro_; }
+    const Trozos& trozos() const { return trozos_; }
 
 private:
     // Lo que el motor pide: pasa a la vista y se apunta en el evento.
@@ -108,7 +110,13 @@ private:
     // Cierra el evento abierto: lo apunta, lo guarda, lo anuncia y lo
     // transcribe.
     void Cerrar();
+    // Apunta el evento abierto con lo que se ha dicho en él.
     void Apuntar();
+    // Lo que la transcripción cita del evento, dicho en la lengua de ahora.
+    Evento::Dicho LoDicho(const Evento& evento) const;
+    // Al evento i, si no lo tiene (uno leído del cajón, o el inicio que deja
+    // un recorte), lo que se dice de él.
+    void DecirSiFalta(std::size_t i);
     void Guardar();
     // Olvida la sesión guardada y empieza en la sala 1, como al abrir el
     // juego por primera vez.
@@ -130,6 +138,8 @@ private:
     const mundo::Edicion* edicion_;
     std::optional<ElZarpon> juego_;
     Registro registro_;
+    // Cómo está guardado el registro en el cajón.
+    Trozos trozos_;
     Historial historial_;
     std::optional<Evento> abierto_;
     // Lo escrito en la lista por el evento abierto, para el lector de pantalla.
