@@ -14,6 +14,9 @@
 #     catálogo. Con SIN_CATALOGOS, ninguna lleva el suyo (la página baja el
 #     de la lengua en que se juega).
 #
+#   zarpon_campos_de_lengua(<fila> <código> <nombre> <sufijo>)
+#     separa una de esas filas en sus tres campos.
+#
 # Así una lengua nueva es su .po y su fila: ni el código ni la página
 # nombran las lenguas.
 
@@ -45,6 +48,13 @@ function(zarpon_leer_lenguas variable)
   set(${variable} ${filas} PARENT_SCOPE)
 endfunction()
 
+macro(zarpon_campos_de_lengua fila codigo nombre sufijo)
+  string(REPLACE "|" ";" _zarpon_campos "${fila}")
+  list(GET _zarpon_campos 0 ${codigo})
+  list(GET _zarpon_campos 1 ${nombre})
+  list(GET _zarpon_campos 2 ${sufijo})
+endmacro()
+
 function(zarpon_biblioteca_de_lenguas biblioteca)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "SIN_CATALOGOS" "CATALOGOS;GENERADOS" "FILAS;DEPENDE")
   find_program(ZARPON_MSGFMT msgfmt REQUIRED)
@@ -54,10 +64,7 @@ function(zarpon_biblioteca_de_lenguas biblioteca)
   set(tabla "")
   set(primera TRUE)
   foreach(fila IN LISTS ARG_FILAS)
-    string(REPLACE "|" ";" campos "${fila}")
-    list(GET campos 0 codigo)
-    list(GET campos 1 nombre)
-    list(GET campos 2 sufijo)
+    zarpon_campos_de_lengua("${fila}" codigo nombre sufijo)
     set(mo "{}")
     if(NOT primera AND NOT ARG_SIN_CATALOGOS)
       if(EXISTS ${ARG_CATALOGOS}/${codigo}.po)
