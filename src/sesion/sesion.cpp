@@ -1,6 +1,7 @@
 #include "sesion/sesion.h"
 
 #include "idioma/elegido.h"
+#include "sesion/ordenes.h"
 
 #include <utility>
 
@@ -65,10 +66,37 @@ void Sesion::CambiarLengua() {
 
 void Sesion::Intro(std::string_view orden) {
     if (terminada()) return;
+    // Unas pocas líneas exactas son de la sesión y no llegan a las reglas
+    // (sesion/ordenes.h). Deshacer y empezar de nuevo no son órdenes del
+    // juego: no se apuntan, como no se apunta el menú que hace lo mismo.
+    const std::optional<OrdenDeSesion> propia = OrdenDeSesionDe(orden);
+    if (propia == OrdenDeSesion::Deshacer) {
+        Deshacer();
+        return;
+    }
+    if (propia == OrdenDeSesion::NuevaPartida) {
+        NuevaPartida();
+        return;
+    }
+    std::string jugada(orden);
+    if (propia == OrdenDeSesion::OtraVez) {
+        // La última orden jugada, tal como se escribió; sin ninguna, la
+        // línea va a las reglas como otra cualquiera.
+        for (auto e = registro_.eventos().rbegin(); e != registro_.eventos().rend(); ++e) {
+            if (e->tipo == Evento::Tipo::Orden && OrdenDeSesionDe(e->texto) != OrdenDeSesion::OtraVez) {
+                jugada = e->texto;
+                break;
+            }
+        }
+    }
     // Se apunta antes del turno, que suele vaciar la caja.
-    historial_.Apuntar(orden);
-    Abrir(Evento::Tipo::Orden, std::string(orden));
-    juego_->Jugar(orden);
+    historial_.Apuntar(jugada);
+    Abrir(Evento::Tipo::Orden, jugada);
+    if (OrdenDeSesionDe(jugada) == OrdenDeSesion::Ayuda) {
+        juego_->Pulsar(Boton::Ayuda);
+    } else {
+        juego_->Jugar(jugada);
+    }
     Cerrar();
 }
 
