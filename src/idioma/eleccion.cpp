@@ -55,10 +55,13 @@ Idioma IdiomaDelPrograma(int argc, char** argv, const Entorno& entorno) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         std::string_view valor;
-        if (arg == "--idioma" && i + 1 < argc) {
+        // --language es el nombre inglés de la misma opción.
+        if ((arg == "--idioma" || arg == "--language") && i + 1 < argc) {
             valor = argv[++i];
         } else if (arg.starts_with("--idioma=")) {
             valor = arg.substr(std::strlen("--idioma="));
+        } else if (arg.starts_with("--language=")) {
+            valor = arg.substr(std::strlen("--language="));
         } else {
             continue;
         }

@@ -15,6 +15,7 @@
 #include "partida/partida.h"
 #include "sesion/botones.h"
 #include "sesion/cajon.h"
+#include "sesion/ordenes.h"
 #include "sesion/sesion.h"
 
 namespace zarpon::texto {
@@ -23,9 +24,38 @@ namespace {
 
 constexpr std::string_view kPrompt = "> ";
 
-// Además de los botones de la tabla, dos líneas de la sesión.
-constexpr std::string_view kDeshacer = ":deshacer";
-constexpr std::string_view kNueva = ":nueva";
+// Las líneas del terminal que empiezan por dos puntos, exactas. Las de los
+// botones en castellano son las de su tabla (sesion/botones.h); aquí van sus
+// nombres ingleses y las dos de la sesión en las dos lenguas. Todas valen
+// juegue quien juegue en la lengua que juegue.
+struct LineaDelTerminal {
+    enum class Hace { Pulsar, Deshacer, Nueva };
+    std::string_view linea;
+    Hace hace;
+    Boton boton = Boton::Objetos;  // sólo con Pulsar
+};
+
+constexpr LineaDelTerminal kLineas[] = {
+    {":inventory", LineaDelTerminal::Hace::Pulsar, Boton::Objetos},
+    {":look", LineaDelTerminal::Hace::Pulsar, Boton::Descripcion},
+    {":exits", LineaDelTerminal::Hace::Pulsar, Boton::Salidas},
+    {":save", LineaDelTerminal::Hace::Pulsar, Boton::Guardar},
+    {":restore", LineaDelTerminal::Hace::Pulsar, Boton::Cargar},
+    {":help", LineaDelTerminal::Hace::Pulsar, Boton::Ayuda},
+    {":quit", LineaDelTerminal::Hace::Pulsar, Boton::Fin},
+    {":deshacer", LineaDelTerminal::Hace::Deshacer},
+    {":undo", LineaDelTerminal::Hace::Deshacer},
+    {":nueva", LineaDelTerminal::Hace::Nueva},
+    {":restart", LineaDelTerminal::Hace::Nueva},
+};
+
+std::optional<LineaDelTerminal> LineaDe(std::string_view linea) {
+    if (const std::optional<Boton> boton = sesion::BotonDeOrden(linea))
+        return LineaDelTerminal{linea, LineaDelTerminal::Hace::Pulsar, *boton};
+    for (const LineaDelTerminal& l : kLineas)
+        if (l.linea == linea) return l;
+    return std::nullopt;
+}
 
 constexpr std::string_view kUso =
     "Uso: zarpon-texto [--continuar] [--transcripcion FICHERO] [--idioma es|en]\n"
@@ -36,13 +66,16 @@ constexpr std::string_view kUso =
     "  :ayuda :fin                      la ayuda, y acabar\n"
     "  :deshacer                        vuelve a antes de la última orden o carga\n"
     "  :nueva                           empieza una partida nueva, sin preguntar\n"
+    "Las órdenes AYUDA y DESHACER, escritas solas, hacen lo mismo que :ayuda y :deshacer.\n"
     "Opciones:\n"
     "  --continuar               sigue la partida de la ventana donde se quedó, y la deja\n"
     "                            guardada al salir sin FIN (la sesión, no partida.dat)\n"
     "  --transcripcion FICHERO   añade a FICHERO todo lo que se juega, según se juega\n"
     "  --idioma es|en            juega en castellano o en inglés (si no, la lengua del\n"
     "                            entorno: LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
-    "  --help                    esta ayuda\n";
+    "  --help                    esta ayuda\n"
+    "Las líneas y las opciones inglesas valen también: :inventory :look :exits :save\n"
+    ":restore :help :quit :undo :restart, --continue, --transcript y --language.\n";
 
 // Escribe y comprueba: si la salida se ha cerrado, el programa acaba callado.
 class Escritor {
@@ -142,30 +175,46 @@ void VistaTerminal::Transcribir(const std::vector<std::string>& lineas) {
     std::fflush(transcripcion_);
 }
 
+namespace {
+
+// Una opción con valor, por cualquiera de sus nombres: «--nombre VALOR» o
+// «--nombre=VALOR». Falso si el argumento no es esa opción.
+bool LeerValor(std::initializer_list<std::string_view> nombres, int argc, char** argv, int& i,
+               std::optional<std::string_view>& valor) {
+    const std::string_view arg = argv[i];
+    for (const std::string_view nombre : nombres) {
+        if (arg == nombre) {
+            valor = i + 1 < argc ? std::optional<std::string_view>(argv[++i]) : std::nullopt;
+            return true;
+        }
+        if (arg.starts_with(nombre) && arg.substr(nombre.size()).starts_with('=')) {
+            valor = arg.substr(nombre.size() + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<Opciones> LeerOpciones(int argc, char** argv, std::string& mensaje, int& codigo) {
     Opciones opciones;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        std::optional<std::string_view> valor;
         if (arg == "--help" || arg == "-h") {
             mensaje = idioma::Tr(kUso);
             codigo = 0;
             return std::nullopt;
         }
-        if (arg == "--continuar") {
+        // Cada opción tiene su nombre castellano y el inglés.
+        if (arg == "--continuar" || arg == "--continue") {
             opciones.continuar = true;
-        } else if (arg == "--transcripcion" && i + 1 < argc) {
-            opciones.transcripcion = argv[++i];
-        } else if (arg.starts_with("--transcripcion=")) {
-            opciones.transcripcion = std::string(arg.substr(std::strlen("--transcripcion=")));
-        } else if (arg == "--idioma" || arg.starts_with("--idioma=")) {
-            std::string_view valor;
-            if (arg == "--idioma") {
-                if (i + 1 < argc) valor = argv[++i];
-            } else {
-                valor = arg.substr(std::strlen("--idioma="));
-            }
+        } else if (LeerValor({"--transcripcion", "--transcript"}, argc, argv, i, valor) && valor) {
+            opciones.transcripcion = std::string(valor.value_or(""));
+        } else if (LeerValor({"--idioma", "--language"}, argc, argv, i, valor)) {
             std::string error;
-            opciones.idioma = idioma::IdiomaDeLaOpcion(valor, error);
+            opciones.idioma = idioma::IdiomaDeLaOpcion(valor.value_or(""), error);
             if (!opciones.idioma) {
                 mensaje = "zarpon-texto: " + error + "\n" + std::string(idioma::Tr(kUso));
                 codigo = 2;
@@ -213,23 +262,28 @@ int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::
         if (!teclado.Pedir(linea)) break;
         if (!linea.empty() && linea.back() == '\r') linea.pop_back();
 
-        const std::optional<Boton> boton = sesion::BotonDeOrden(linea);
-        if (boton) {
-            sesion.Pulsar(*boton);
-        } else if (linea == kDeshacer) {
-            const bool hayPasos = sesion.HayQueDeshacer();
+        const std::optional<LineaDelTerminal> propia = LineaDe(linea);
+        using Hace = LineaDelTerminal::Hace;
+        // Deshacer sin nada que deshacer no cambia nada: sólo el aviso. Lo
+        // mismo si se escribe la orden (DESHACER, UNDO), que va por la caja.
+        const bool deshace = propia ? propia->hace == Hace::Deshacer
+                                    : sesion::OrdenDeSesionDe(linea) == sesion::OrdenDeSesion::Deshacer;
+        if (deshace && !sesion.HayQueDeshacer()) {
             sesion.Deshacer();
-            // Sin nada que deshacer no cambia nada: sólo el aviso.
-            if (!hayPasos) {
-                EscribirAvisos(vista, errores);
-                continue;
-            }
-        } else if (linea == kNueva) {
-            sesion.NuevaPartida();
-        } else {
+            EscribirAvisos(vista, errores);
+            continue;
+        }
+        vista.EmpezarEvento();
+        if (!propia) {
             // La línea es lo que se ha escrito en la caja.
             vista.PonerOrden(linea);
             sesion.Intro(linea);
+        } else if (propia->hace == Hace::Pulsar) {
+            sesion.Pulsar(propia->boton);
+        } else if (propia->hace == Hace::Deshacer) {
+            sesion.Deshacer();
+        } else {
+            sesion.NuevaPartida();
         }
         EscribirAvisos(vista, errores);
 
@@ -241,7 +295,9 @@ int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::
         }
         if (vista.terminado()) break;
 
-        if (boton == Boton::Ayuda) {
+        // La ayuda no toca la lista: se escribe su texto, se pidiera con su
+        // línea, con la orden o con una que la lengua toma por ella («help»).
+        if (vista.SoloLaAyuda()) {
             for (const std::string& l : sesion.LineasDeLaAyuda()) out.Linea(l);
         } else {
             for (const auto& l : vista.lista()) out.Linea(l);

@@ -44,7 +44,7 @@ Entorno EntornoDelProceso();
 Idioma IdiomaDelEntorno(const Entorno& entorno);
 
 // La lengua de un programa: la de su opción --idioma (--idioma X o
-// --idioma=X) si vale, y si no, la del entorno. Una opción que no vale la
+// --idioma=X; o --language, su nombre inglés) si vale, y si no, la del entorno. Una opción que no vale la
 // deja el programa para decir el porqué en esa lengua.
 Idioma IdiomaDelPrograma(int argc, char** argv, const Entorno& entorno);
 

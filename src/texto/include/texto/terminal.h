@@ -1,9 +1,11 @@
 // El juego en un terminal: la lista se escribe entera tras cada evento.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,9 +22,18 @@ public:
 
     std::string Orden() const override { return orden_; }
     void VaciarOrden() override { orden_.clear(); }
-    void BorrarLista() override { lista_.clear(); }
-    void AnadirLinea(std::string_view linea) override { lista_.emplace_back(linea); }
-    void MostrarImagen(Imagen imagen) override { imagen_ = imagen; }
+    void BorrarLista() override {
+        lista_.clear();
+        tocoLaLista_ = true;
+    }
+    void AnadirLinea(std::string_view linea) override {
+        lista_.emplace_back(linea);
+        tocoLaLista_ = true;
+    }
+    void MostrarImagen(Imagen imagen) override {
+        imagen_ = imagen;
+        if (imagen == Imagen::Ayuda) ensenoLaAyuda_ = true;
+    }
     void AbrirFinal(Final final) override { final_ = final; }
     void Terminar() override { terminado_ = true; }
     void PonerOrden(std::string_view texto) override { orden_ = texto; }
@@ -35,6 +46,12 @@ public:
     // Los avisos pendientes de escribir, y se olvidan.
     std::vector<std::string> SacarAvisos() { return std::exchange(avisos_, {}); }
 
+    // Empieza lo que hace una línea: SoloLaAyuda dirá si sólo enseñó la ayuda
+    // (el botón Ayuda, o una orden que lo pulsa), sin tocar la lista. Lo que
+    // la toca, como deshacer hasta donde estaba la ayuda, escribe la lista.
+    void EmpezarEvento() { ensenoLaAyuda_ = tocoLaLista_ = false; }
+    bool SoloLaAyuda() const { return ensenoLaAyuda_ && !tocoLaLista_; }
+
     const std::vector<std::string>& lista() const { return lista_; }
     Imagen imagen() const { return imagen_; }
     std::optional<Final> final() const { return final_; }
@@ -46,16 +63,19 @@ private:
     Imagen imagen_ = Imagen::Titulo;
     std::optional<Final> final_;
     bool terminado_ = false;
+    bool ensenoLaAyuda_ = false;
+    bool tocoLaLista_ = false;
     std::vector<std::string> avisos_;
     std::FILE* transcripcion_ = nullptr;
 };
 
 struct Opciones {
-    // --continuar: la sesión de la ventana, retomada y guardada.
+    // --continuar (--continue): la sesión de la ventana, retomada y guardada.
     bool continuar = false;
-    // --transcripcion FICHERO: la transcripción se añade a ese fichero.
+    // --transcripcion (--transcript) FICHERO: la transcripción se añade a
+    // ese fichero.
     std::optional<std::string> transcripcion;
-    // --idioma es|en: la lengua, en vez de la del entorno.
+    // --idioma (--language) es|en: la lengua, en vez de la del entorno.
     std::optional<idioma::Idioma> idioma;
 };
 
