@@ -2,8 +2,10 @@
 
 #include <readline/history.h>
 #include <readline/readline.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -23,6 +25,24 @@ namespace zarpon::texto {
 namespace {
 
 constexpr std::string_view kPrompt = "> ";
+
+// Las columnas que ocupa un texto en UTF-8: una por carácter (los del juego
+// son todos de una: letras con tilde, «», €, …).
+std::size_t Columnas(std::string_view texto) {
+    std::size_t n = 0;
+    for (const char c : texto)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// Los bytes de los primeros `columnas` caracteres del texto.
+std::size_t BytesDe(std::string_view texto, std::size_t columnas) {
+    std::size_t i = 0;
+    for (std::size_t n = 0; i < texto.size(); ++i) {
+        if ((static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80 && n++ == columnas) break;
+    }
+    return i;
+}
 
 // Las líneas del terminal que empiezan por dos puntos, exactas. Las de los
 // botones en castellano son las de su tabla (sesion/botones.h); aquí van sus
@@ -78,26 +98,52 @@ constexpr std::string_view kUso =
     ":restore :help :quit :undo :restart, --continue, --transcript y --language.\n";
 
 // Escribe y comprueba: si la salida se ha cerrado, el programa acaba callado.
+// Si la salida es un terminal, cada línea se parte en renglones de su ancho,
+// que se mira cada vez (así sigue al terminal si cambia de tamaño); por una
+// tubería, cada línea sale entera.
 class Escritor {
 public:
-    explicit Escritor(std::FILE* salida) : salida_(salida) {}
+    explicit Escritor(std::FILE* salida) : salida_(salida), terminal_(::isatty(::fileno(salida)) == 1) {}
 
     void Linea(std::string_view texto) {
-        Poner(texto);
-        Poner("\n");
+        const std::size_t ancho = Ancho();
+        if (ancho == 0) {
+            Poner(texto);
+            Poner("\n");
+            return;
+        }
+        for (const std::string& renglon : PartirEnRenglones(texto, ancho, columna_)) {
+            Poner(renglon);
+            Poner("\n");
+        }
     }
     void Poner(std::string_view texto) {
         if (roto_) return;
         if (std::fwrite(texto.data(), 1, texto.size(), salida_) != texto.size()) roto_ = true;
+        const std::size_t salto = texto.rfind('\n');
+        columna_ = salto == std::string_view::npos ? columna_ + Columnas(texto) : Columnas(texto.substr(salto + 1));
     }
     void Vaciar() {
         if (!roto_ && std::fflush(salida_) != 0) roto_ = true;
     }
+    // Otro ha escrito una línea entera (readline, con el Intro de quien juega).
+    void AlPrincipioDeLinea() { columna_ = 0; }
     bool roto() const { return roto_; }
 
 private:
+    // Las columnas del terminal, o 0 si la salida no es uno.
+    std::size_t Ancho() const {
+        if (!terminal_) return 0;
+        winsize tamano{};
+        if (::ioctl(::fileno(salida_), TIOCGWINSZ, &tamano) != 0) return 0;
+        return tamano.ws_col;
+    }
+
     std::FILE* salida_;
+    bool terminal_;
     bool roto_ = false;
+    // Dónde está el cursor: tras el indicador, la respuesta empieza en su línea.
+    std::size_t columna_ = 0;
 };
 
 // Lee una línea entera, sea cual sea su largo. Falso al final de la entrada.
@@ -136,6 +182,7 @@ public:
         }
         out_.Vaciar();
         char* leida = readline(std::string(kPrompt).c_str());
+        out_.AlPrincipioDeLinea();
         if (leida == nullptr) return false;
         linea = leida;
         std::free(leida);
@@ -165,6 +212,50 @@ void EscribirAvisos(VistaTerminal& vista, std::FILE* errores) {
 }
 
 }  // namespace
+
+std::vector<std::string> PartirEnRenglones(std::string_view linea, std::size_t ancho, std::size_t columna) {
+    if (ancho == 0) return {std::string(linea)};
+    if (columna >= ancho) columna = 0;
+    std::vector<std::string> renglones;
+    std::string renglon;
+    // Lo ocupado del renglón, y si lleva ya alguna palabra de la línea.
+    std::size_t ocupado = columna;
+    bool conPalabra = false;
+    const auto blancosAlPrincipio = [](std::string_view& resto) {
+        const std::size_t n = std::min(resto.find_first_not_of(' '), resto.size());
+        const std::string_view blancos = resto.substr(0, n);
+        resto.remove_prefix(n);
+        return blancos;
+    };
+    std::string_view resto = linea;
+    // Los blancos que van delante de la palabra que viene: se quedan si cabe
+    // en el renglón, y donde se parte se quitan.
+    std::string_view blancos = blancosAlPrincipio(resto);
+    while (!resto.empty()) {
+        std::string_view palabra = resto.substr(0, resto.find(' '));
+        resto.remove_prefix(palabra.size());
+        const std::size_t columnas = Columnas(blancos) + Columnas(palabra);
+        if (ocupado + columnas <= ancho) {
+            renglon.append(blancos).append(palabra);
+            ocupado += columnas;
+        } else {
+            if (conPalabra || ocupado > 0) renglones.push_back(std::exchange(renglon, {}));
+            // Sólo una palabra más ancha que el terminal se parte por dentro.
+            while (Columnas(palabra) > ancho) {
+                const std::size_t corte = BytesDe(palabra, ancho);
+                renglones.emplace_back(palabra.substr(0, corte));
+                palabra.remove_prefix(corte);
+            }
+            renglon = palabra;
+            ocupado = Columnas(palabra);
+        }
+        conPalabra = true;
+        blancos = blancosAlPrincipio(resto);
+    }
+    if (ocupado + Columnas(blancos) <= ancho) renglon.append(blancos);
+    renglones.push_back(std::move(renglon));
+    return renglones;
+}
 
 void VistaTerminal::Transcribir(const std::vector<std::string>& lineas) {
     if (transcripcion_ == nullptr) return;

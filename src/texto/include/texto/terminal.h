@@ -79,6 +79,12 @@ struct Opciones {
     std::optional<idioma::Idioma> idioma;
 };
 
+// Una línea de la lista partida en renglones de `ancho` columnas, por los
+// blancos entre palabras (que se quitan donde se parte); sólo una palabra
+// más ancha que eso se parte por dentro. El primer renglón empieza en
+// `columna` (tras el indicador, si lo hay). Con ancho 0, la línea entera.
+std::vector<std::string> PartirEnRenglones(std::string_view linea, std::size_t ancho, std::size_t columna = 0);
+
 // Lee las opciones de la línea de órdenes. Nada si no valen o se pide la
 // ayuda; entonces `mensaje` dice qué escribir y `codigo` con qué salir.
 std::optional<Opciones> LeerOpciones(int argc, char** argv, std::string& mensaje, int& codigo);
