@@ -33,6 +33,7 @@
 #include "notas.h"
 #include "portada.h"
 #include "sesion/botones.h"
+#include "sesion/ordenes.h"
 #include "sesion/textos.h"
 #include "texto/textos.h"
 #include "textos_de_la_pagina.h"
@@ -395,6 +396,14 @@ void LaSesion(Plantilla& p) {
         p.Anadir({}, aviso, "Aviso de la sesión, fuera de la lista.", p.EnCodigo(textos, aviso));
     for (const std::string_view texto : {sesion::kCaptionDeshacer, sesion::kTranscripcionRecortada})
         p.Anadir({}, texto, "La transcripción.", p.EnCodigo(textos, texto));
+    const std::string ordenes = "src/sesion/include/sesion/ordenes.h";
+    for (const sesion::FilaDeOrdenDeSesion& fila : sesion::kOrdenesDeSesion)
+        p.Anadir(sesion::kContextoOrdenesDeSesion, fila.id,
+                 "Orden de la sesión: la línea que, escrita sola, " + std::string(fila.que) +
+                     ". Una línea entera en mayúsculas; si son varias, separadas por «|»." +
+                     (fila.castellana ? "" : " El castellano no la tiene: «" + std::string(fila.id) +
+                                                 "» sólo nombra el mensaje."),
+                 p.EnCodigo(ordenes, fila.id));
 }
 
 void ElTerminal(Plantilla& p) {

@@ -20,7 +20,8 @@ std::string_view Variable(const char* nombre) {
     return valor == nullptr ? std::string_view{} : std::string_view{valor};
 }
 
-constexpr std::string_view kOpcion = "--idioma";
+// La opción, con su nombre castellano y el inglés.
+constexpr std::string_view kOpciones[] = {"--idioma", "--language"};
 
 }  // namespace
 
@@ -49,12 +50,14 @@ const Lengua& LenguaDelEntorno(const Entorno& entorno, Lenguas lenguas) {
 
 std::optional<std::string_view> OpcionIdioma(int argc, char** argv, int& i) {
     const std::string_view arg = argv[i];
-    if (arg == kOpcion) {
-        if (i + 1 < argc) return std::string_view(argv[++i]);
-        return std::string_view{};
+    for (const std::string_view opcion : kOpciones) {
+        if (arg == opcion) {
+            if (i + 1 < argc) return std::string_view(argv[++i]);
+            return std::string_view{};
+        }
+        if (arg.starts_with(opcion) && arg.size() > opcion.size() && arg[opcion.size()] == '=')
+            return arg.substr(opcion.size() + 1);
     }
-    if (arg.starts_with(kOpcion) && arg.size() > kOpcion.size() && arg[kOpcion.size()] == '=')
-        return arg.substr(kOpcion.size() + 1);
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include "mundo/mundo.h"
 #include "sesion/botones.h"
+#include "sesion/ordenes.h"
 
 namespace zarpon::sesion {
 
@@ -81,10 +82,37 @@ void Sesion::CambiarLengua(const mundo::Edicion& edicion) {
 
 void Sesion::Intro(std::string_view orden) {
     if (terminada()) return;
+    // Unas pocas líneas exactas son de la sesión y no llegan a las reglas
+    // (sesion/ordenes.h). Deshacer y empezar de nuevo no son órdenes del
+    // juego: no se apuntan, como no se apunta el menú que hace lo mismo.
+    const std::optional<OrdenDeSesion> propia = OrdenDeSesionDe(orden, edicion_->catalogo());
+    if (propia == OrdenDeSesion::Deshacer) {
+        Deshacer();
+        return;
+    }
+    if (propia == OrdenDeSesion::NuevaPartida) {
+        NuevaPartida();
+        return;
+    }
+    std::string jugada(orden);
+    if (propia == OrdenDeSesion::OtraVez) {
+        // La última orden jugada, tal como se escribió; sin ninguna, la
+        // línea va a las reglas como otra cualquiera.
+        for (auto e = registro_.eventos().rbegin(); e != registro_.eventos().rend(); ++e) {
+            if (e->tipo == Evento::Tipo::Orden && OrdenDeSesionDe(e->texto, edicion_->catalogo()) != OrdenDeSesion::OtraVez) {
+                jugada = e->texto;
+                break;
+            }
+        }
+    }
     // Se apunta antes del turno, que suele vaciar la caja.
-    historial_.Apuntar(orden);
-    Abrir(Evento::Tipo::Orden, std::string(orden));
-    juego_->Jugar(orden);
+    historial_.Apuntar(jugada);
+    Abrir(Evento::Tipo::Orden, jugada);
+    if (OrdenDeSesionDe(jugada, edicion_->catalogo()) == OrdenDeSesion::Ayuda) {
+        juego_->Pulsar(Boton::Ayuda);
+    } else {
+        juego_->Jugar(jugada);
+    }
     Cerrar();
 }
 

@@ -2,8 +2,10 @@
 
 #include <readline/history.h>
 #include <readline/readline.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "partida/partida.h"
 #include "sesion/botones.h"
 #include "sesion/cajon.h"
+#include "sesion/ordenes.h"
 #include "sesion/sesion.h"
 #include "texto/textos.h"
 
@@ -25,31 +28,104 @@ namespace {
 
 constexpr std::string_view kPrompt = "> ";
 
-// Además de los botones de la tabla, dos líneas de la sesión.
-constexpr std::string_view kDeshacer = ":deshacer";
-constexpr std::string_view kNueva = ":nueva";
+// Las columnas que ocupa un texto en UTF-8: una por carácter (los del juego
+// son todos de una: letras con tilde, «», €, …).
+std::size_t Columnas(std::string_view texto) {
+    std::size_t n = 0;
+    for (const char c : texto)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// Los bytes de los primeros `columnas` caracteres del texto.
+std::size_t BytesDe(std::string_view texto, std::size_t columnas) {
+    std::size_t i = 0;
+    for (std::size_t n = 0; i < texto.size(); ++i) {
+        if ((static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80 && n++ == columnas) break;
+    }
+    return i;
+}
+
+// Las líneas del terminal que empiezan por dos puntos, exactas. Las de los
+// botones en castellano son las de su tabla (sesion/botones.h); aquí van sus
+// nombres ingleses y las dos de la sesión en las dos lenguas. Todas valen
+// juegue quien juegue en la lengua que juegue.
+struct LineaDelTerminal {
+    enum class Hace { Pulsar, Deshacer, Nueva };
+    std::string_view linea;
+    Hace hace;
+    Boton boton = Boton::Objetos;  // sólo con Pulsar
+};
+
+constexpr LineaDelTerminal kLineas[] = {
+    {":inventory", LineaDelTerminal::Hace::Pulsar, Boton::Objetos},
+    {":look", LineaDelTerminal::Hace::Pulsar, Boton::Descripcion},
+    {":exits", LineaDelTerminal::Hace::Pulsar, Boton::Salidas},
+    {":save", LineaDelTerminal::Hace::Pulsar, Boton::Guardar},
+    {":restore", LineaDelTerminal::Hace::Pulsar, Boton::Cargar},
+    {":help", LineaDelTerminal::Hace::Pulsar, Boton::Ayuda},
+    {":quit", LineaDelTerminal::Hace::Pulsar, Boton::Fin},
+    {":deshacer", LineaDelTerminal::Hace::Deshacer},
+    {":undo", LineaDelTerminal::Hace::Deshacer},
+    {":nueva", LineaDelTerminal::Hace::Nueva},
+    {":restart", LineaDelTerminal::Hace::Nueva},
+};
+
+std::optional<LineaDelTerminal> LineaDe(std::string_view linea) {
+    if (const std::optional<Boton> boton = sesion::BotonDeOrden(linea))
+        return LineaDelTerminal{linea, LineaDelTerminal::Hace::Pulsar, *boton};
+    for (const LineaDelTerminal& l : kLineas)
+        if (l.linea == linea) return l;
+    return std::nullopt;
+}
 
 // Escribe y comprueba: si la salida se ha cerrado, el programa acaba callado.
+// Si la salida es un terminal, cada línea se parte en renglones de su ancho,
+// que se mira cada vez (así sigue al terminal si cambia de tamaño); por una
+// tubería, cada línea sale entera.
 class Escritor {
 public:
-    explicit Escritor(std::FILE* salida) : salida_(salida) {}
+    explicit Escritor(std::FILE* salida) : salida_(salida), terminal_(::isatty(::fileno(salida)) == 1) {}
 
     void Linea(std::string_view texto) {
-        Poner(texto);
-        Poner("\n");
+        const std::size_t ancho = Ancho();
+        if (ancho == 0) {
+            Poner(texto);
+            Poner("\n");
+            return;
+        }
+        for (const std::string& renglon : PartirEnRenglones(texto, ancho, columna_)) {
+            Poner(renglon);
+            Poner("\n");
+        }
     }
     void Poner(std::string_view texto) {
         if (roto_) return;
         if (std::fwrite(texto.data(), 1, texto.size(), salida_) != texto.size()) roto_ = true;
+        const std::size_t salto = texto.rfind('\n');
+        columna_ = salto == std::string_view::npos ? columna_ + Columnas(texto) : Columnas(texto.substr(salto + 1));
     }
     void Vaciar() {
         if (!roto_ && std::fflush(salida_) != 0) roto_ = true;
     }
+    // Otro ha escrito una línea entera (readline, con el Intro de quien juega).
+    void AlPrincipioDeLinea() { columna_ = 0; }
     bool roto() const { return roto_; }
 
 private:
+    // Las columnas del terminal, o 0 si la salida no es uno.
+    std::size_t Ancho() const {
+        if (!terminal_) return 0;
+        winsize tamano{};
+        if (::ioctl(::fileno(salida_), TIOCGWINSZ, &tamano) != 0) return 0;
+        return tamano.ws_col;
+    }
+
     std::FILE* salida_;
+    bool terminal_;
     bool roto_ = false;
+    // Dónde está el cursor: tras el indicador, la respuesta empieza en su línea.
+    std::size_t columna_ = 0;
 };
 
 // Lee una línea entera, sea cual sea su largo. Falso al final de la entrada.
@@ -88,6 +164,7 @@ public:
         }
         out_.Vaciar();
         char* leida = readline(std::string(kPrompt).c_str());
+        out_.AlPrincipioDeLinea();
         if (leida == nullptr) return false;
         linea = leida;
         std::free(leida);
@@ -118,6 +195,50 @@ void EscribirAvisos(VistaTerminal& vista, std::FILE* errores) {
 
 }  // namespace
 
+std::vector<std::string> PartirEnRenglones(std::string_view linea, std::size_t ancho, std::size_t columna) {
+    if (ancho == 0) return {std::string(linea)};
+    if (columna >= ancho) columna = 0;
+    std::vector<std::string> renglones;
+    std::string renglon;
+    // Lo ocupado del renglón, y si lleva ya alguna palabra de la línea.
+    std::size_t ocupado = columna;
+    bool conPalabra = false;
+    const auto blancosAlPrincipio = [](std::string_view& resto) {
+        const std::size_t n = std::min(resto.find_first_not_of(' '), resto.size());
+        const std::string_view blancos = resto.substr(0, n);
+        resto.remove_prefix(n);
+        return blancos;
+    };
+    std::string_view resto = linea;
+    // Los blancos que van delante de la palabra que viene: se quedan si cabe
+    // en el renglón, y donde se parte se quitan.
+    std::string_view blancos = blancosAlPrincipio(resto);
+    while (!resto.empty()) {
+        std::string_view palabra = resto.substr(0, resto.find(' '));
+        resto.remove_prefix(palabra.size());
+        const std::size_t columnas = Columnas(blancos) + Columnas(palabra);
+        if (ocupado + columnas <= ancho) {
+            renglon.append(blancos).append(palabra);
+            ocupado += columnas;
+        } else {
+            if (conPalabra || ocupado > 0) renglones.push_back(std::exchange(renglon, {}));
+            // Sólo una palabra más ancha que el terminal se parte por dentro.
+            while (Columnas(palabra) > ancho) {
+                const std::size_t corte = BytesDe(palabra, ancho);
+                renglones.emplace_back(palabra.substr(0, corte));
+                palabra.remove_prefix(corte);
+            }
+            renglon = palabra;
+            ocupado = Columnas(palabra);
+        }
+        conPalabra = true;
+        blancos = blancosAlPrincipio(resto);
+    }
+    if (ocupado + Columnas(blancos) <= ancho) renglon.append(blancos);
+    renglones.push_back(std::move(renglon));
+    return renglones;
+}
+
 void VistaTerminal::Transcribir(const std::vector<std::string>& lineas) {
     if (transcripcion_ == nullptr) return;
     for (const std::string& l : lineas) {
@@ -127,25 +248,47 @@ void VistaTerminal::Transcribir(const std::vector<std::string>& lineas) {
     std::fflush(transcripcion_);
 }
 
+namespace {
+
+// Una opción con valor, por cualquiera de sus nombres: «--nombre VALOR» o
+// «--nombre=VALOR». Falso si el argumento no es esa opción.
+bool LeerValor(std::initializer_list<std::string_view> nombres, int argc, char** argv, int& i,
+               std::optional<std::string_view>& valor) {
+    const std::string_view arg = argv[i];
+    for (const std::string_view nombre : nombres) {
+        if (arg == nombre) {
+            valor = i + 1 < argc ? std::optional<std::string_view>(argv[++i]) : std::nullopt;
+            return true;
+        }
+        if (arg.starts_with(nombre) && arg.substr(nombre.size()).starts_with('=')) {
+            valor = arg.substr(nombre.size() + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<Opciones> LeerOpciones(int argc, char** argv, idioma::Lenguas lenguas, const idioma::Catalogo& catalogo,
                                      std::string& mensaje, int& codigo) {
     Opciones opciones;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        std::optional<std::string_view> valor;
         if (arg == "--help" || arg == "-h") {
             mensaje = catalogo.Traducir(kUso);
             codigo = 0;
             return std::nullopt;
         }
-        if (arg == "--continuar") {
+        // Cada opción tiene su nombre castellano y el inglés.
+        if (arg == "--continuar" || arg == "--continue") {
             opciones.continuar = true;
-        } else if (arg == "--transcripcion" && i + 1 < argc) {
-            opciones.transcripcion = argv[++i];
-        } else if (arg.starts_with("--transcripcion=")) {
-            opciones.transcripcion = std::string(arg.substr(std::strlen("--transcripcion=")));
-        } else if (const std::optional<std::string_view> valor = idioma::OpcionIdioma(argc, argv, i)) {
+        } else if (LeerValor({"--transcripcion", "--transcript"}, argc, argv, i, valor) && valor) {
+            opciones.transcripcion = std::string(*valor);
+        } else if (const std::optional<std::string_view> idioma = idioma::OpcionIdioma(argc, argv, i)) {
             std::string error;
-            opciones.idioma = idioma::LenguaDeLaOpcion(*valor, lenguas, error, catalogo);
+            opciones.idioma = idioma::LenguaDeLaOpcion(*idioma, lenguas, error, catalogo);
             if (opciones.idioma == nullptr) {
                 mensaje = "zarpon-texto: " + error + "\n" + std::string(catalogo.Traducir(kUso));
                 codigo = 2;
@@ -194,23 +337,28 @@ int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::
         if (!teclado.Pedir(linea)) break;
         if (!linea.empty() && linea.back() == '\r') linea.pop_back();
 
-        const std::optional<Boton> boton = sesion::BotonDeOrden(linea);
-        if (boton) {
-            sesion.Pulsar(*boton);
-        } else if (linea == kDeshacer) {
-            const bool hayPasos = sesion.HayQueDeshacer();
+        const std::optional<LineaDelTerminal> propia = LineaDe(linea);
+        using Hace = LineaDelTerminal::Hace;
+        // Deshacer sin nada que deshacer no cambia nada: sólo el aviso. Lo
+        // mismo si se escribe la orden (DESHACER, UNDO), que va por la caja.
+        const bool deshace = propia ? propia->hace == Hace::Deshacer
+                                    : sesion::OrdenDeSesionDe(linea) == sesion::OrdenDeSesion::Deshacer;
+        if (deshace && !sesion.HayQueDeshacer()) {
             sesion.Deshacer();
-            // Sin nada que deshacer no cambia nada: sólo el aviso.
-            if (!hayPasos) {
-                EscribirAvisos(vista, errores);
-                continue;
-            }
-        } else if (linea == kNueva) {
-            sesion.NuevaPartida();
-        } else {
+            EscribirAvisos(vista, errores);
+            continue;
+        }
+        vista.EmpezarEvento();
+        if (!propia) {
             // La línea es lo que se ha escrito en la caja.
             vista.PonerOrden(linea);
             sesion.Intro(linea);
+        } else if (propia->hace == Hace::Pulsar) {
+            sesion.Pulsar(propia->boton);
+        } else if (propia->hace == Hace::Deshacer) {
+            sesion.Deshacer();
+        } else {
+            sesion.NuevaPartida();
         }
         EscribirAvisos(vista, errores);
 
@@ -222,7 +370,9 @@ int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::
         }
         if (vista.terminado()) break;
 
-        if (boton == Boton::Ayuda) {
+        // La ayuda no toca la lista: se escribe su texto, se pidiera con su
+        // línea, con la orden o con una que la lengua toma por ella («help»).
+        if (vista.SoloLaAyuda()) {
             for (const std::string& l : sesion.LineasDeLaAyuda()) out.Linea(l);
         } else {
             for (const auto& l : vista.lista()) out.Linea(l);

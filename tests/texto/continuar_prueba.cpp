@@ -183,6 +183,76 @@ TEST_F(Continuar, OpcionesYAyuda) {
     EXPECT_EQ(sinFichero.texto, "");
 }
 
+// Cada opción tiene su nombre castellano y el inglés, con el valor detrás o
+// tras un igual, y hacen lo mismo en cualquier lengua.
+TEST_F(Continuar, LasOpcionesTienenSuNombreIngles) {
+    const struct {
+        const char* nombre;
+        const char* opciones;
+    } parejas[][2] = {
+        {{"seguir", "--continuar --transcripcion t.txt --idioma es"},
+         {"continue", "--continue --transcript t.txt --language es"}},
+        {{"con igual", "--continuar --transcripcion=t.txt --idioma=es"},
+         {"with equals", "--continue --transcript=t.txt --language=es"}},
+        {{"mezcladas", "--continue --transcripcion t.txt --language es"},
+         {"mixed", "--continuar --transcript=t.txt --idioma=es"}},
+    };
+    for (const auto& pareja : parejas) {
+        std::string transcripciones[2];
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(pareja[i].nombre);
+            fs::remove_all(Estado());
+            fs::remove(carpeta_ / "t.txt");
+            const Salida a = Ejecutar(pareja[i].opciones, "coger churro\n", "LANGUAGE=en");
+            EXPECT_EQ(a.estado, 0);
+            EXPECT_EQ(a.texto, Texto(esperado::descripcion::kChurreria) + "> Vale, he cogido un churro\n> ");
+            // La sesión quedó guardada: se sigue donde se dejó.
+            const Salida b = Ejecutar(pareja[i].opciones, ":objetos\n", "LANGUAGE=en");
+            EXPECT_EQ(b.texto, "Vale, he cogido un churro\n> - Llaves del coche\n- Churro\n> ");
+            transcripciones[i] = Leer(carpeta_ / "t.txt");
+        }
+        EXPECT_EQ(transcripciones[0], transcripciones[1]);
+        EXPECT_EQ(transcripciones[0], Texto(esperado::descripcion::kChurreria) +
+                                          "> coger churro\nVale, he cogido un churro\n"
+                                          "> [OBJETOS ]\n- Llaves del coche\n- Churro\n");
+    }
+    const Salida ingles = Ejecutar("--language en", "fin\n");
+    EXPECT_TRUE(ingles.texto.starts_with("- THE CHURRO SHOP.\n")) << ingles.texto.substr(0, 40);
+    const Salida sinValor = Ejecutar("--transcript", "");
+    EXPECT_EQ(sinValor.estado, 2);
+    EXPECT_TRUE(sinValor.errores.starts_with("zarpon-texto: no entiendo «--transcript»\n")) << sinValor.errores;
+    const Salida malValor = Ejecutar("--language fr", "");
+    EXPECT_EQ(malValor.estado, 2);
+    EXPECT_TRUE(malValor.errores.starts_with("zarpon-texto: --idioma: no hay idioma «fr»")) << malValor.errores;
+}
+
+// La ayuda de --help cuenta las líneas y las opciones de las dos lenguas, las
+// de la suya primero.
+TEST_F(Continuar, LaAyudaCuentaLosDosNombres) {
+    const struct {
+        const char* lengua;
+        std::vector<const char*> en_orden;
+    } casos[] = {
+        {"LANGUAGE=es", {":objetos", ":deshacer", ":nueva", "AYUDA", "DESHACER", "--continuar", ":inventory",
+                         ":restart", "--continue", "--transcript", "--language"}},
+        {"LANGUAGE=en", {"[--continue] [--transcript FILE] [--language es|en]", ":inventory", ":look", ":exits",
+                         ":save", ":restore", ":help", ":quit", ":undo", ":restart", "HELP, UNDO, RESTART and AGAIN",
+                         "--continue", "--transcript FILE", "--language es|en", ":objetos", ":nueva", "--continuar",
+                         "--transcripcion", "--idioma."}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lengua);
+        const Salida ayuda = Ejecutar("--help", "", c.lengua);
+        EXPECT_EQ(ayuda.estado, 0);
+        std::size_t desde = 0;
+        for (const char* texto : c.en_orden) {
+            const std::size_t donde = ayuda.texto.find(texto, desde);
+            EXPECT_NE(donde, std::string::npos) << texto << "\n" << ayuda.texto;
+            if (donde != std::string::npos) desde = donde;
+        }
+    }
+}
+
 // La lengua: la opción manda; si no, las variables en el orden de gettext,
 // sin mirar qué locales tiene el sistema; y si ninguna es inglés ni
 // castellano, castellano.

@@ -27,14 +27,14 @@ struct Salida {
 // sus carpetas XDG en otra.
 class Terminal : public testing::Test {
 protected:
-    Salida Ejecutar(const std::string& entrada) const {
+    Salida Ejecutar(const std::string& entrada, const std::string& opciones = "") const {
         const fs::path fichero = carpeta_ / "entrada.txt";
         std::ofstream(fichero, std::ios::binary) << entrada;
         const std::string casa = casa_.ruta().string();
         const std::string orden = "cd '" + carpeta_.ruta().string() + "' && LANGUAGE=es HOME='" + casa +
                                   "' XDG_CONFIG_HOME='" + casa + "/config' XDG_DATA_HOME='" + casa +
                                   "/datos' XDG_STATE_HOME='" + casa + "/estado' XDG_CACHE_HOME='" + casa +
-                                  "/cache' XDG_RUNTIME_DIR='" + casa + "' '" ZARPON_TEXTO "' < entrada.txt";
+                                  "/cache' XDG_RUNTIME_DIR='" + casa + "' '" ZARPON_TEXTO "' " + opciones + " < entrada.txt";
         Salida salida;
         FILE* tubo = popen(orden.c_str(), "r");
         std::array<char, 4096> trozo{};
@@ -144,6 +144,66 @@ TEST_F(Terminal, AyudaEscribeElTextoDelPanel) {
     EXPECT_NE(s.texto.find(std::string(mundo::AyudaOriginal().introduccion[0])), std::string::npos);
     EXPECT_NE(s.texto.find("\nAYUDA\n"), std::string::npos);
     EXPECT_NE(s.texto.find(std::string(mundo::AyudaOriginal().puntos[2])), std::string::npos);
+}
+
+// Una orden escrita que pide la ayuda escribe su texto, como su línea (y no
+// la lista de antes, que no ha cambiado): AYUDA en castellano, HELP en
+// inglés (también por el vocabulario inglés, con su punto), y las líneas
+// :ayuda y :help en las dos lenguas.
+TEST_F(Terminal, UnaOrdenQuePideLaAyudaEscribeLaAyuda) {
+    const struct {
+        const char* nombre;
+        const char* opciones;
+        const char* linea;
+        const char* encabezado;
+    } casos[] = {
+        {"ayuda", "--idioma es", "ayuda", "\nAYUDA\n"},
+        {"AYUDA con blancos", "--idioma es", "  AYUDA ", "\nAYUDA\n"},
+        {":help en castellano", "--idioma es", ":help", "\nAYUDA\n"},
+        {"help", "--language en", "help", "\nHELP\n"},
+        {"Help con punto", "--language en", "Help.", "\nHELP\n"},
+        {":help", "--language en", ":help", "\nHELP\n"},
+        {":ayuda en inglés", "--language en", ":ayuda", "\nHELP\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const Salida linea = Ejecutar(":objetos\n:ayuda\n", c.opciones);
+        const Salida escrita = Ejecutar(std::string(":objetos\n") + c.linea + "\n", c.opciones);
+        EXPECT_EQ(escrita.estado, 0);
+        EXPECT_EQ(escrita.texto, linea.texto);
+        const std::size_t ayuda = escrita.texto.find(c.encabezado);
+        EXPECT_NE(ayuda, std::string::npos) << escrita.texto;
+        // Tras la lista de :objetos, la ayuda, y nada más que el indicador.
+        EXPECT_TRUE(escrita.texto.ends_with("\n> ")) << escrita.texto;
+        EXPECT_EQ(escrita.texto.find("> ", ayuda), escrita.texto.size() - 2);
+    }
+}
+
+// Las líneas de dos puntos en inglés hacen lo mismo que las castellanas, y
+// las dos valen en cualquier lengua.
+TEST_F(Terminal, LasLineasInglesasSonLasCastellanas) {
+    const char* parejas[][2] = {
+        {":objetos", ":inventory"}, {":descripcion", ":look"}, {":salidas", ":exits"}, {":guardar", ":save"},
+        {":cargar", ":restore"},    {":ayuda", ":help"},       {":fin", ":quit"},      {":deshacer", ":undo"},
+        {":nueva", ":restart"},
+    };
+    for (const char* opciones : {"--idioma es", "--idioma en"}) {
+        for (const auto& pareja : parejas) {
+            SCOPED_TRACE(std::string(opciones) + " " + pareja[1]);
+            // Tras guardar y cargar (un paso que deshacer), con botones: lo
+            // que no se entiende se contesta al azar, según la hora.
+            const std::string antes = ":guardar\n:cargar\n";
+            std::filesystem::remove(carpeta_ / "partida.dat");
+            const Salida castellana = Ejecutar(antes + pareja[0] + "\n:objetos\n", opciones);
+            std::filesystem::remove(carpeta_ / "partida.dat");
+            const Salida inglesa = Ejecutar(antes + pareja[1] + "\n:objetos\n", opciones);
+            EXPECT_EQ(inglesa.estado, 0);
+            EXPECT_EQ(inglesa.texto, castellana.texto);
+        }
+    }
+    // Exactas, como las castellanas: con algo más son órdenes.
+    const Salida s = Ejecutar(":inventory \n", "--idioma es");
+    EXPECT_EQ(s.texto.find("- Llaves del coche"), std::string::npos) << s.texto;
 }
 
 TEST_F(Terminal, DescripcionYCargarSinPartida) {

@@ -43,9 +43,10 @@ Entorno EntornoDelProceso();
 // sale inglés, no el original.
 const Lengua& LenguaDelEntorno(const Entorno& entorno, Lenguas lenguas);
 
-// La opción --idioma en argv[i]: «--idioma X» (y entonces i pasa a X) o
-// «--idioma=X». Da su valor (vacío si a «--idioma» no le sigue nada), o nada
-// si argv[i] es otra cosa. Es lo único que sabe de esa opción cada programa.
+// La opción --idioma (o --language, su nombre inglés) en argv[i]: «--idioma
+// X» (y entonces i pasa a X) o «--idioma=X». Da su valor (vacío si a la
+// opción no le sigue nada), o nada si argv[i] es otra cosa. Es lo único que
+// sabe de esa opción cada programa.
 std::optional<std::string_view> OpcionIdioma(int argc, char** argv, int& i);
 
 // La lengua de un valor de --idioma: su código en la tabla. Cualquier otro

@@ -52,7 +52,8 @@ public:
     bool Empezar();
 
     // Intro en la caja de órdenes con esta orden escrita: cambia el dibujo
-    // y la juega.
+    // y la juega. Si es una de las órdenes de la sesión (sesion/ordenes.h),
+    // hace lo suyo sin pasar por las reglas.
     void Intro(std::string_view orden);
     void Pulsar(Boton boton);
     // Las flechas en la caja de órdenes.

@@ -1,9 +1,11 @@
 // El juego en un terminal: la lista se escribe entera tras cada evento.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,9 +24,18 @@ public:
 
     std::string Orden() const override { return orden_; }
     void VaciarOrden() override { orden_.clear(); }
-    void BorrarLista() override { lista_.clear(); }
-    void AnadirLinea(std::string_view linea) override { lista_.emplace_back(linea); }
-    void MostrarImagen(Imagen imagen) override { imagen_ = imagen; }
+    void BorrarLista() override {
+        lista_.clear();
+        tocoLaLista_ = true;
+    }
+    void AnadirLinea(std::string_view linea) override {
+        lista_.emplace_back(linea);
+        tocoLaLista_ = true;
+    }
+    void MostrarImagen(Imagen imagen) override {
+        imagen_ = imagen;
+        if (imagen == Imagen::Ayuda) ensenoLaAyuda_ = true;
+    }
     void AbrirFinal(Final final) override { final_ = final; }
     void Terminar() override { terminado_ = true; }
     void PonerOrden(std::string_view texto) override { orden_ = texto; }
@@ -37,6 +48,12 @@ public:
     // Los avisos pendientes de escribir, y se olvidan.
     std::vector<std::string> SacarAvisos() { return std::exchange(avisos_, {}); }
 
+    // Empieza lo que hace una línea: SoloLaAyuda dirá si sólo enseñó la ayuda
+    // (el botón Ayuda, o una orden que lo pulsa), sin tocar la lista. Lo que
+    // la toca, como deshacer hasta donde estaba la ayuda, escribe la lista.
+    void EmpezarEvento() { ensenoLaAyuda_ = tocoLaLista_ = false; }
+    bool SoloLaAyuda() const { return ensenoLaAyuda_ && !tocoLaLista_; }
+
     const std::vector<std::string>& lista() const { return lista_; }
     Imagen imagen() const { return imagen_; }
     std::optional<Final> final() const { return final_; }
@@ -48,19 +65,28 @@ private:
     Imagen imagen_ = Imagen::Titulo;
     std::optional<Final> final_;
     bool terminado_ = false;
+    bool ensenoLaAyuda_ = false;
+    bool tocoLaLista_ = false;
     std::vector<std::string> avisos_;
     std::FILE* transcripcion_ = nullptr;
 };
 
 struct Opciones {
-    // --continuar: la sesión de la ventana, retomada y guardada.
+    // --continuar (--continue): la sesión de la ventana, retomada y guardada.
     bool continuar = false;
-    // --transcripcion FICHERO: la transcripción se añade a ese fichero.
+    // --transcripcion (--transcript) FICHERO: la transcripción se añade a
+    // ese fichero.
     std::optional<std::string> transcripcion;
-    // --idioma X: la lengua de la tabla, en vez de la del entorno (nada: sin
-    // la opción).
+    // --idioma X (o --language X): la lengua de la tabla, en vez de la del
+    // entorno (nada: sin la opción).
     const idioma::Lengua* idioma = nullptr;
 };
+
+// Una línea de la lista partida en renglones de `ancho` columnas, por los
+// blancos entre palabras (que se quitan donde se parte); sólo una palabra
+// más ancha que eso se parte por dentro. El primer renglón empieza en
+// `columna` (tras el indicador, si lo hay). Con ancho 0, la línea entera.
+std::vector<std::string> PartirEnRenglones(std::string_view linea, std::size_t ancho, std::size_t columna = 0);
 
 // Lee las opciones de la línea de órdenes; --idioma, entre esas lenguas.
 // Nada si no valen o se pide la ayuda; entonces `mensaje` dice qué escribir

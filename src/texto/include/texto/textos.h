@@ -16,13 +16,16 @@ inline constexpr std::string_view kUso =
     "  :ayuda :fin                      la ayuda, y acabar\n"
     "  :deshacer                        vuelve a antes de la última orden o carga\n"
     "  :nueva                           empieza una partida nueva, sin preguntar\n"
+    "Las órdenes AYUDA y DESHACER, escritas solas, hacen lo mismo que :ayuda y :deshacer.\n"
     "Opciones:\n"
     "  --continuar               sigue la partida de la ventana donde se quedó, y la deja\n"
     "                            guardada al salir sin FIN (la sesión, no partida.dat)\n"
     "  --transcripcion FICHERO   añade a FICHERO todo lo que se juega, según se juega\n"
     "  --idioma es|en            juega en castellano o en inglés (si no, la lengua del\n"
     "                            entorno: LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
-    "  --help                    esta ayuda\n";
+    "  --help                    esta ayuda\n"
+    "Las líneas y las opciones inglesas valen también: :inventory :look :exits :save\n"
+    ":restore :help :quit :undo :restart, --continue, --transcript y --language.\n";
 
 // Una opción que no conoce; %s es la opción tal como se escribió.
 inline constexpr std::string_view kNoEntiendoLaOpcion = "zarpon-texto: no entiendo «%s»\n";

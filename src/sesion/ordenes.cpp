@@ -1,0 +1,47 @@
+#include "sesion/ordenes.h"
+
+#include "motor/coincide.h"
+
+namespace zarpon::sesion {
+
+namespace {
+
+bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string_view SinBlancosAlosLados(std::string_view linea) {
+    while (!linea.empty() && EsBlanco(linea.front())) linea.remove_prefix(1);
+    while (!linea.empty() && EsBlanco(linea.back())) linea.remove_suffix(1);
+    return linea;
+}
+
+}  // namespace
+
+std::vector<std::string> LineasDe(OrdenDeSesion orden, const idioma::Catalogo& catalogo) {
+    std::vector<std::string> lineas;
+    for (const FilaDeOrdenDeSesion& fila : kOrdenesDeSesion) {
+        if (fila.orden != orden) continue;
+        std::optional<std::string_view> suyas = catalogo.Buscar(kContextoOrdenesDeSesion, fila.id);
+        if (!suyas && fila.castellana) suyas = fila.id;
+        if (!suyas) continue;
+        std::string_view resto = *suyas;
+        while (true) {
+            const std::size_t barra = resto.find('|');
+            const std::string linea = JuntarEspacios(Mayusculas(SinBlancosAlosLados(resto.substr(0, barra))));
+            if (!linea.empty()) lineas.push_back(linea);
+            if (barra == std::string_view::npos) break;
+            resto.remove_prefix(barra + 1);
+        }
+    }
+    return lineas;
+}
+
+std::optional<OrdenDeSesion> OrdenDeSesionDe(std::string_view linea, const idioma::Catalogo& catalogo) {
+    const std::string escrita = JuntarEspacios(Mayusculas(SinBlancosAlosLados(linea)));
+    if (escrita.empty()) return std::nullopt;
+    for (const FilaDeOrdenDeSesion& fila : kOrdenesDeSesion)
+        for (const std::string& suya : LineasDe(fila.orden, catalogo))
+            if (suya == escrita) return fila.orden;
+    return std::nullopt;
+}
+
+}  // namespace zarpon::sesion
