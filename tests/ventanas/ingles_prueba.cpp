@@ -74,7 +74,7 @@ const RotuloIngles kRotulosIngleses[] = {
     {"Text1", nullptr, "Command", "press Enter"},
     {"Image1", nullptr, "Portrait of El Zarpón", "lanky hero"},
     {"Image2", nullptr, "Title card", "A text adventure"},
-    {"Image3", nullptr, "Game instructions", "Use any verbs you like"},
+    {"Image3", nullptr, "Game instructions", "Start with a verb"},
 };
 
 TEST_F(EnIngles, CadaControlDeForm1TieneRotuloNombreYDescripcionEnIngles) {
