@@ -576,6 +576,16 @@ const OrdenYRegla kReglas[] = {
     {12, E, "leap out of the way", "saltar"},
     {12, E, "get out of the way", "saltar"},
     {12, E, "dodge the car", "saltar"},
+    // Lo que la segunda partida de prueba echó en falta.
+    {2, E, "give him the churro", "dar el churro al policía"},
+    {2, E, "show the churro to the policeman", "dar el churro al policía"},
+    {2, S, "go in", "al banco"},
+    {2, S, "enter", "al banco"},
+    {2, S, "go inside", "al banco"},
+    {3, E, "take everything", "coger el dinero"},
+    {9, E, "take all", "coger la revista"},
+    {4, E, "put the money in the panel", "dinero en la ranura"},
+    {8, E, "talk to the man with the tools", "hablar con el tío Penas"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tabla, ReglasDeLasOrdenes, testing::ValuesIn(kReglas),

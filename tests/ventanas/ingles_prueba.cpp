@@ -127,7 +127,7 @@ TEST_F(EnIngles, LaAyudaEnseñaElDibujoInglesYSeOyeEnIngles) {
     EXPECT_NE(ayuda, Fichero(":/imagenes/ayuda.png"));
     const std::string oida = v.Control("Image3")->accessibleDescription().toStdString();
     EXPECT_EQ(oida, v.form.sesion().TextoDeLaAyuda());
-    for (const char* trozo : {"This is a text adventure: you type the orders El Zarpón has to carry out, and he",
+    for (const char* trozo : {"This is a text adventure: you tell El Zarpón what to do, and he does it",
                               "\nHELP\n", "\nThe EXITS button shows you where you can go."})
         EXPECT_NE(oida.find(trozo), std::string::npos) << trozo;
     Capturar(v.form, "ingles-ayuda.png");
