@@ -85,7 +85,7 @@ class Comprobacion(unittest.TestCase):
 
     def test_linea_mas_ancha_que_la_alcantarilla(self):
         # 88 caracteres caben en casi todas las salas, pero no en la alcantarilla.
-        self.editar('en.po', lambda t: cambiar(t, '"- INSIDE THE SEWER\\n"', '"' + 'x' * 88 + '\\n"'))
+        self.editar('en.po', lambda t: cambiar(t, '"- INSIDE THE SEWER.\\n"', '"' + 'x' * 88 + '\\n"'))
         self.falla_con('línea de 88 caracteres (máximo 87)')
 
     def test_rotulo_demasiado_largo(self):

@@ -74,7 +74,7 @@ const RotuloIngles kRotulosIngleses[] = {
     {"Text1", nullptr, "Command", "press Enter"},
     {"Image1", nullptr, "Portrait of El Zarpón", "lanky hero"},
     {"Image2", nullptr, "Title card", "A text adventure"},
-    {"Image3", nullptr, "Game instructions", "Use any verbs you like"},
+    {"Image3", nullptr, "Game instructions", "Start with a verb"},
 };
 
 TEST_F(EnIngles, CadaControlDeForm1TieneRotuloNombreYDescripcionEnIngles) {
@@ -127,7 +127,7 @@ TEST_F(EnIngles, LaAyudaEnseñaElDibujoInglesYSeOyeEnIngles) {
     EXPECT_NE(ayuda, Fichero(":/imagenes/ayuda.png"));
     const std::string oida = v.Control("Image3")->accessibleDescription().toStdString();
     EXPECT_EQ(oida, v.form.sesion().TextoDeLaAyuda());
-    for (const char* trozo : {"This is a text adventure: you type the orders El Zarpón has to carry out, and he",
+    for (const char* trozo : {"This is a text adventure: you tell El Zarpón what to do, and he does it",
                               "\nHELP\n", "\nThe EXITS button shows you where you can go."})
         EXPECT_NE(oida.find(trozo), std::string::npos) << trozo;
     Capturar(v.form, "ingles-ayuda.png");
