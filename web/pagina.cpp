@@ -214,7 +214,7 @@ void Pagina::BarraDeLaPartida() {
     if (hayPartida_ == hay) return;
     hayPartida_ = hay;
     dom::Mostrar("PartidasTexto", hay);
-    dom::Mostrar("SinPartidaTexto", !hay);
+    dom::Mostrar("SinPartida", !hay);
     // Bajarla sigue a mano sin ella, y dice que no hay ninguna.
     dom::PonerAtributo("Descargar", "aria-disabled", hay ? "false" : "true");
 }

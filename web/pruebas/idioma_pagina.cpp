@@ -294,9 +294,9 @@ struct BarraEnSuLengua {
 };
 
 const BarraEnSuLengua kBarras[] = {
-    {"castellano", "es", "Aún no hay ninguna partida guardada en este navegador.",
+    {"castellano", "es", "Aún no hay ninguna partida guardada en este navegador",
      "Partida guardada en este navegador:"},
-    {"ingles", "en", "No game saved in this browser yet.", "Game saved in this browser:"},
+    {"ingles", "en", "No game saved in this browser yet", "Game saved in this browser:"},
 };
 
 TEST_F(IdiomaDeLaPagina, LaBarraDiceSiHayPartidaGuardada) {
@@ -307,7 +307,7 @@ TEST_F(IdiomaDeLaPagina, LaBarraDiceSiHayPartidaGuardada) {
         ASSERT_TRUE(pagina.ElegirIdioma(b.codigo, std::string(b.codigo) == "es" ? std::nullopt : MoIngles()));
         pagina.Arrancar();
         EXPECT_EQ(Dom().textos["SinPartidaTexto"], b.sinPartida);
-        EXPECT_EQ(Dom().escondidos.count("SinPartidaTexto"), 0u);
+        EXPECT_EQ(Dom().escondidos.count("SinPartida"), 0u);
         EXPECT_EQ(Dom().escondidos.count("PartidasTexto"), 1u);
         EXPECT_EQ(Dom().atributos["Descargar aria-disabled"], "true");
         pagina.Pulsar(Boton::Objetos);
@@ -316,7 +316,7 @@ TEST_F(IdiomaDeLaPagina, LaBarraDiceSiHayPartidaGuardada) {
         pagina.Pulsar(Boton::Guardar);
         EXPECT_EQ(Dom().textos["PartidasTexto"], b.conPartida);
         EXPECT_EQ(Dom().escondidos.count("PartidasTexto"), 0u);
-        EXPECT_EQ(Dom().escondidos.count("SinPartidaTexto"), 1u);
+        EXPECT_EQ(Dom().escondidos.count("SinPartida"), 1u);
         EXPECT_EQ(Dom().atributos["Descargar aria-disabled"], "false");
     }
     // Al recargar con una guardada, ya la dice.
@@ -324,7 +324,7 @@ TEST_F(IdiomaDeLaPagina, LaBarraDiceSiHayPartidaGuardada) {
     ASSERT_TRUE(recargada.ElegirIdioma("es", std::nullopt));
     recargada.Arrancar();
     EXPECT_EQ(Dom().escondidos.count("PartidasTexto"), 0u);
-    EXPECT_EQ(Dom().escondidos.count("SinPartidaTexto"), 1u);
+    EXPECT_EQ(Dom().escondidos.count("SinPartida"), 1u);
 }
 
 // Ayuda no escribe en la lista, pero se oye: la región viva lee su texto,

@@ -870,7 +870,7 @@ class PartidaGuardada(Pagina):
             self.nueva_partida()
             # La barra no dice que hay una partida guardada antes de guardarla.
             self.assertFalse(self.el("PartidasTexto").is_displayed())
-            self.assertEqual(self.el("SinPartidaTexto").text, "Aún no hay ninguna partida guardada en este navegador.")
+            self.assertEqual(self.el("SinPartidaTexto").text, "Aún no hay ninguna partida guardada en este navegador")
             self.assertEqual(self.el("Descargar").get_attribute("aria-disabled"), "true")
             self.capturar("barra-sin-partida")
             self.pulsar("Descargar")
