@@ -60,9 +60,10 @@ void Acabar();
 // Un fichero que se descarga con ese nombre.
 void Descargar(const char* nombre, std::string_view texto, const char* tipo);
 
-// La transcripción bajo el juego: una línea por hijo.
+// La transcripción bajo el juego: una línea por hijo, cada una con la
+// lengua en que se dijo («es», «en»).
 void VaciarTranscripcion();
-void AnadirTranscripcion(std::string_view linea);
+void AnadirTranscripcion(std::string_view linea, std::string_view lengua);
 
 // La carpeta de la página: su camino hasta la última barra ("/" en la raíz).
 std::string Carpeta();

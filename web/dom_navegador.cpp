@@ -214,20 +214,27 @@ EM_JS(void, zarpon_js_descargar, (const char* nombre, const char* texto, int byt
 // transcripción, que crece con cada orden, no se maqueta en ese fotograma
 // sino en el siguiente. Sus líneas esperan en orden en Module.transcripcion;
 // vaciarla vacía también las que esperan. Con la página sin verse no hay
-// fotogramas: se escriben en la tarea siguiente.
+// fotogramas: se escriben en la tarea siguiente. Cada línea lleva la lengua
+// en que se dijo, y se queda con ella aunque la página cambie de lengua.
+// La transcripción sigue a su última línea, salvo que el jugador la haya
+// subido para leer lo de antes: entonces se queda donde la dejó.
 EM_JS(void, zarpon_js_vaciar_transcripcion, (), {
     if (Module.transcripcion) Module.transcripcion.length = 0;
     document.getElementById('TextoTranscripcion').replaceChildren();
 });
 
-EM_JS(void, zarpon_js_anadir_transcripcion, (const char* texto, int bytes), {
+EM_JS(void, zarpon_js_anadir_transcripcion, (const char* texto, int bytes, const char* lengua), {
     var pendientes = Module.transcripcion = Module.transcripcion || [];
-    if (pendientes.push(UTF8ToString(texto, bytes)) > 1) return;
+    if (pendientes.push({texto: UTF8ToString(texto, bytes), lengua: UTF8ToString(lengua)}) > 1) return;
     function escribir() {
         var lista = document.getElementById('TextoTranscripcion');
-        pendientes.splice(0).forEach(function(texto) {
-            lista.appendChild(document.createElement('li')).textContent = texto;
+        var alFondo = lista.scrollHeight - lista.scrollTop - lista.clientHeight < 4;
+        pendientes.splice(0).forEach(function(linea) {
+            var li = lista.appendChild(document.createElement('li'));
+            li.textContent = linea.texto;
+            li.lang = linea.lengua;
         });
+        if (alFondo) lista.scrollTop = lista.scrollHeight;
     }
     if (document.visibilityState === 'hidden') setTimeout(escribir, 0);
     else requestAnimationFrame(function() { setTimeout(escribir, 0); });
@@ -456,7 +463,9 @@ void Descargar(const char* nombre, std::string_view texto, const char* tipo) {
     zarpon_js_descargar(nombre, texto.data(), Largo(texto), tipo);
 }
 void VaciarTranscripcion() { zarpon_js_vaciar_transcripcion(); }
-void AnadirTranscripcion(std::string_view linea) { zarpon_js_anadir_transcripcion(linea.data(), Largo(linea)); }
+void AnadirTranscripcion(std::string_view linea, std::string_view lengua) {
+    zarpon_js_anadir_transcripcion(linea.data(), Largo(linea), std::string(lengua).c_str());
+}
 
 std::string Carpeta() {
     int bytes = 0;

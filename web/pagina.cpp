@@ -72,7 +72,10 @@ void Pagina::CambiarIdioma(std::string_view codigo, const std::optional<std::str
     dom::PonerTexto("Aviso", "");
     // La partida sigue donde estaba, con el mundo en la lengua nueva (y, si
     // ya acabó, con sus textos); el registro de la sesión no lleva lengua.
+    // La lista se pasa en el acto a la lengua nueva: se describe otra vez la
+    // sala, sin que sea un turno; la transcripción se queda como se dijo.
     sesion_->CambiarLengua(*edicion_);
+    sesion_->DescribirDeNuevo();
 }
 
 std::string_view Pagina::Codigo() const {
@@ -119,6 +122,7 @@ void Pagina::Arrancar(bool registroPropio) {
     dom::PonerAlternativo("Image3", sesion_->TextoDeLaAyuda());
     cajon_.Propio(registroPropio);
     Empezar();
+    BarraDeLaPartida();
     if (!registroPropio) BarraDeOtraPestana(kRegistroDeOtra);
     dom::Form1Usable();
     dom::Enfocar(sesion::DatosDe(Boton::Objetos).control);
@@ -129,7 +133,7 @@ void Pagina::Empezar() {
     // Al retomar, la transcripción de antes; una nueva ya se ha ido
     // escribiendo al arrancar.
     if (retomada)
-        for (const std::string& linea : sesion_->Transcripcion()) dom::AnadirTranscripcion(linea);
+        for (const std::string& linea : sesion_->Transcripcion()) dom::AnadirTranscripcion(linea, Codigo());
 }
 
 void Pagina::SeguirAqui() {
@@ -142,11 +146,12 @@ void Pagina::RegistroTomado() {
     // Lo jugado aquí aparte se deja: sigue la partida del registro, con su
     // transcripción, como al recargar.
     cajon_.Propio(true);
-    sesion_.emplace(static_cast<sesion::Vista&>(*this), almacen_, cajon_, reloj_);
+    sesion_.emplace(static_cast<sesion::Vista&>(*this), almacen_, cajon_, reloj_, *edicion_);
     dom::PonerTexto("Aviso", "");
     dom::CerrarDialogo("Nueva");
     dom::VaciarTranscripcion();
     Empezar();
+    BarraDeLaPartida();
     BarraDeOtraPestana({});
     dom::Enfocar(sesion::DatosDe(Boton::Objetos).control);
 }
@@ -199,6 +204,19 @@ bool Pagina::Tecla(const sesion::Tecla& tecla) {
 void Pagina::Pulsar(Boton boton) {
     if (acabada_) return;
     sesion_->Pulsar(boton);
+    // Guardar Partida deja una (si el navegador la guarda); otra pestaña
+    // puede haberla guardado entretanto.
+    BarraDeLaPartida();
+}
+
+void Pagina::BarraDeLaPartida() {
+    const bool hay = almacen_.Texto().has_value();
+    if (hayPartida_ == hay) return;
+    hayPartida_ = hay;
+    dom::Mostrar("PartidasTexto", hay);
+    dom::Mostrar("SinPartida", !hay);
+    // Bajarla sigue a mano sin ella, y dice que no hay ninguna.
+    dom::PonerAtributo("Descargar", "aria-disabled", hay ? "false" : "true");
 }
 
 void Pagina::Cerrar() {
@@ -243,6 +261,7 @@ void Pagina::Abrir(std::string_view contenido) {
     // abierto, o nada que leer si el fichero no vale.
     almacen_.Abrir(contenido);
     sesion_->Pulsar(Boton::Cargar);
+    BarraDeLaPartida();
 }
 
 void Pagina::DescargarTranscripcion() {
@@ -268,7 +287,8 @@ void Pagina::Avisar(std::string_view aviso) {
 }
 
 void Pagina::Transcribir(const std::vector<std::string>& lineas) {
-    for (const std::string& linea : lineas) dom::AnadirTranscripcion(linea);
+    // Cada línea, con la lengua en que se dice, que se queda con ella.
+    for (const std::string& linea : lineas) dom::AnadirTranscripcion(linea, Codigo());
 }
 
 void Pagina::AbrirFinal(Final final) {

@@ -145,6 +145,9 @@ private:
     // La sesión del registro, o la sala 1 si no hay ninguna; con la
     // transcripción de lo que se retoma.
     void Empezar();
+    // La barra de la partida guardada dice si la hay: «Partida guardada en
+    // este navegador:» con sus enlaces, o que aún no hay ninguna.
+    void BarraDeLaPartida();
     // La barra de la otra pestaña: a la vista con ese texto, o escondida.
     void BarraDeOtraPestana(std::string_view texto);
     // Los textos de index.html y de sus ventanas, en la lengua de la edición
@@ -165,6 +168,8 @@ private:
     CajonDeLaPestana cajon_;
     std::optional<sesion::Sesion> sesion_;
     bool acabada_ = false;
+    // Lo que dice ahora la barra de la partida guardada (nada, al principio).
+    std::optional<bool> hayPartida_;
     // El texto (castellano) de la barra de la otra pestaña, o vacío.
     std::string_view otraPestana_;
 };

@@ -58,6 +58,8 @@ inline constexpr TextoDeLaPagina kTextosDeLaPagina[] = {
     {"NuevaPartida", nullptr, "nueva partida"},
     {"NuevaPartida", "aria-description", "Empieza otra vez en la churrería, con una transcripción nueva."},
     {"PartidasTexto", nullptr, "Partida guardada en este navegador:"},
+    // En su lugar mientras no se ha guardado ninguna.
+    {"SinPartidaTexto", nullptr, "Aún no hay ninguna partida guardada en este navegador"},
     {"Descargar", nullptr, "descargar partida.dat"},
     {"AbrirPartida", nullptr, "abrir partida.dat…"},
     {"SeguirAqui", nullptr, "seguir aquí esa partida"},

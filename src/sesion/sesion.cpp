@@ -80,6 +80,27 @@ void Sesion::CambiarLengua(const mundo::Edicion& edicion) {
     juegoTerminado_ = terminado;
 }
 
+void Sesion::DescribirDeNuevo() {
+    if (terminada() || registro_.vacio()) return;
+    // El juego describe la sala como con DESCRIPCIÓN; el estado, el dibujo
+    // y la caja de antes se vuelven a poner, y sólo queda la lista nueva.
+    const Estado estado = juego_->estado();
+    const Imagen imagen = registro_.eventos().back().imagen;
+    const std::string caja = vista_.Orden();
+    juego_->Pulsar(Boton::Descripcion);
+    Montar(estado);
+    vista_.MostrarImagen(imagen);
+    vista_.PonerOrden(caja);
+    if (nuevas_.empty()) return;
+    std::string texto;
+    for (const std::string& linea : nuevas_) {
+        if (!texto.empty()) texto += '\n';
+        texto += linea;
+    }
+    nuevas_.clear();
+    vista_.Anunciar(texto);
+}
+
 void Sesion::Intro(std::string_view orden) {
     if (terminada()) return;
     // Unas pocas líneas exactas son de la sesión y no llegan a las reglas
@@ -188,6 +209,7 @@ void Sesion::Abrir(Evento::Tipo tipo, std::string texto, Boton boton) {
     if (!registro_.vacio()) e.imagen = registro_.eventos().back().imagen;
     abierto_ = std::move(e);
     nuevas_.clear();
+    ayudaALaVista_ = false;
 }
 
 void Sesion::Apuntar() {
@@ -207,6 +229,9 @@ void Sesion::Apuntar() {
         // La sala 1 de una partida nueva no se anuncia.
         if (registro_.eventos().back().tipo != Evento::Tipo::Inicio) vista_.Anunciar(texto);
     }
+    // La ayuda es un dibujo: quien no lo ve la oye, como una respuesta.
+    if (ayudaALaVista_) vista_.Anunciar(TextoDeLaAyuda());
+    ayudaALaVista_ = false;
     vista_.Transcribir(registro_.Transcribir(registro_.eventos().size() - 1));
 }
 
@@ -283,7 +308,10 @@ void Sesion::AnadirLinea(std::string_view linea) {
 
 void Sesion::MostrarImagen(Imagen imagen) {
     vista_.MostrarImagen(imagen);
-    if (abierto_) abierto_->imagen = imagen;
+    if (!abierto_) return;
+    abierto_->imagen = imagen;
+    // Deshacer vuelve a poner el dibujo de antes, pero no lo pide nadie.
+    ayudaALaVista_ = imagen == Imagen::Ayuda && abierto_->tipo != Evento::Tipo::Deshacer;
 }
 
 void Sesion::AbrirFinal(Final final) {

@@ -122,6 +122,7 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::files
         boton->setAccessibleName(Cadena(sesion::NombreAccesible(datos.boton, edicion.catalogo())));
         boton->setAccessibleDescription(Cadena(sesion::Descripcion(datos.boton, edicion.catalogo())));
         connect(boton, &QPushButton::clicked, this, [this, cual = datos.boton] { Pulsar(cual); });
+        boton->installEventFilter(this);
     }
     ui_->Text1->installEventFilter(this);
 
@@ -210,6 +211,8 @@ void Form1::closeEvent(QCloseEvent* evento) {
 void Form1::Form_Unload() { sesion_.Acabar(); }
 
 bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
+    if (auto* boton = qobject_cast<QPushButton*>(objeto); boton != nullptr && evento->type() == QEvent::KeyPress)
+        if (Boton_KeyPress(*boton, *static_cast<QKeyEvent*>(evento))) return true;
     if (objeto == ui_->Text1 &&
         (evento->type() == QEvent::KeyPress || evento->type() == QEvent::ShortcutOverride)) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
@@ -226,6 +229,27 @@ bool Form1::eventFilter(QObject* objeto, QEvent* evento) {
         if (accion != Accion::Ninguna) return Text1_KeyPress(*tecla);
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+bool Form1::Boton_KeyPress(QPushButton& boton, const QKeyEvent& tecla) {
+    // Intro pulsa el botón con el foco, como Espacio.
+    if (tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter) {
+        if (!tecla.isAutoRepeat()) boton.click();
+        return true;
+    }
+    // Quien escribe con el foco en un botón (en OBJETOS al abrir) escribe
+    // la orden: la letra va a la caja, y el foco con ella. Espacio sigue
+    // pulsando el botón, y las teclas con Control, Alt o Meta siguen siendo
+    // atajos.
+    const QString texto = tecla.text();
+    const Qt::KeyboardModifiers atajo = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (texto.isEmpty() || texto == QStringLiteral(" ") || (tecla.modifiers() & atajo) != 0 || sesion_.terminada())
+        return false;
+    for (const QChar letra : texto)
+        if (!letra.isPrint()) return false;
+    ui_->Text1->setFocus(Qt::OtherFocusReason);
+    ui_->Text1->insert(texto);
+    return true;
 }
 
 bool Form1::Text1_KeyPress(const QKeyEvent& tecla) {

@@ -24,6 +24,7 @@
 
 class QAction;
 class QLabel;
+class QPushButton;
 
 namespace Ui {
 class Form1;
@@ -73,6 +74,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // Cada tecla que llega a uno de los siete botones con el foco. Devuelve
+    // si la tecla era del juego (Intro, o una letra que va a la caja).
+    bool Boton_KeyPress(QPushButton& boton, const QKeyEvent& tecla);
     // Cada tecla que llega a Text1. Devuelve si la tecla era del juego.
     bool Text1_KeyPress(const QKeyEvent& tecla);
     void Form_Unload();

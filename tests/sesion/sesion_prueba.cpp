@@ -94,6 +94,64 @@ TEST(Lengua, CambiarAMediaPartidaSigueElEstado) {
     EXPECT_NE(std::find(t.begin(), t.end(), "- IN THE STREET."), t.end());
 }
 
+// Tras cambiar de lengua, la pantalla pasa a ella en el acto: la lista
+// describe otra vez la sala, como DESCRIPCIÓN, pero sin ser un turno (ni
+// registro, ni transcripción, ni paso que deshacer, ni estado, ni dibujo, ni
+// caja nuevos), y se anuncia.
+TEST(Lengua, DescribirDeNuevoNoEsUnTurno) {
+    CajonDeMentira cajon;
+    Mesa m(cajon);
+    m.sesion->Empezar();
+    m.Orden("coger churro");
+    m.sesion->Pulsar(Boton::Objetos);
+    m.vista.orden = "mirar a";
+    const Estado estado = m.sesion->estado();
+    const Imagen imagen = m.vista.imagen;
+    const std::size_t eventos = m.sesion->registro().eventos().size();
+    const Lineas transcripcion = m.sesion->Transcripcion();
+    const std::size_t transcritas = m.vista.transcritas.size();
+
+    const EnLengua ingles(LaLengua("en"));
+    m.sesion->CambiarLengua(ingles);
+    m.sesion->DescribirDeNuevo();
+    ASSERT_FALSE(m.vista.lista.empty());
+    EXPECT_EQ(m.vista.lista.front(), "- THE CHURRO SHOP.");
+    ASSERT_FALSE(m.vista.anuncios.empty());
+    EXPECT_EQ(m.vista.anuncios.back().substr(0, 19), "- THE CHURRO SHOP.\n");
+    EXPECT_EQ(m.sesion->estado(), estado);
+    EXPECT_EQ(m.vista.imagen, imagen);
+    EXPECT_EQ(m.vista.orden, "mirar a");
+    EXPECT_EQ(m.sesion->registro().eventos().size(), eventos);
+    EXPECT_EQ(m.sesion->Transcripcion(), transcripcion);
+    EXPECT_EQ(m.vista.transcritas.size(), transcritas);
+    m.sesion->Pulsar(Boton::Objetos);
+    EXPECT_EQ(m.vista.lista, (Lineas{"- Car keys", "- Churro"}));
+    m.sesion->CambiarLengua(mundo::EdicionOriginal());
+}
+
+// La ayuda es un dibujo: se anuncia su texto, cada vez que se pide. Deshacer
+// hasta un momento con la ayuda a la vista no la vuelve a leer.
+TEST(Sesion, LaAyudaSeAnunciaConSuTexto) {
+    CajonDeMentira cajon;
+    Mesa m(cajon);
+    m.sesion->Empezar();
+    m.sesion->Pulsar(Boton::Ayuda);
+    ASSERT_EQ(m.vista.anuncios.size(), 1u);
+    EXPECT_TRUE(m.vista.anuncios[0].starts_with("Esto es una aventura conversacional: tú escribes las órdenes"))
+        << m.vista.anuncios[0];
+    EXPECT_EQ(m.vista.anuncios[0], m.sesion->TextoDeLaAyuda());
+    m.Orden("coger churro");
+    m.sesion->Pulsar(Boton::Ayuda);
+    ASSERT_EQ(m.vista.anuncios.size(), 3u);
+    EXPECT_EQ(m.vista.anuncios[1], "Vale, he cogido un churro");
+    EXPECT_EQ(m.vista.anuncios[2], m.vista.anuncios[0]);
+    m.Orden("mirar");
+    const std::size_t antes = m.vista.anuncios.size();
+    m.sesion->Deshacer();
+    ASSERT_EQ(m.vista.anuncios.size(), antes + 1);
+    EXPECT_NE(m.vista.anuncios.back(), m.vista.anuncios[0]);
+}
+
 // Con la partida acabada (la ventana del final abierta) también se cambia de
 // lengua: el juego pasa a la edición nueva, y sigue acabado.
 TEST(Lengua, CambiarConLaPartidaAcabadaLaDejaAcabada) {

@@ -231,7 +231,6 @@ const EventoDelJugador kEventos[] = {
     {"salidas", [](Ventana& v) { v.Pulsar("Command2"); }, true},
     {"guardar", [](Ventana& v) { v.Pulsar("Guardar"); }, true},
     {"cargar_sin_partida", [](Ventana& v) { v.Pulsar("Cargar"); }, true},
-    {"ayuda", [](Ventana& v) { v.Pulsar("Acercade"); }, false},
     {"flecha_arriba",
      [](Ventana& v) {
          v.Escribir("mirar");
@@ -258,6 +257,27 @@ TEST_F(AccesibilidadDelAviso, CadaEventoDejaEnElAvisoLasLineasDeLaLista) {
             EXPECT_FALSE(aviso->isVisible());
             EXPECT_EQ(LoQueDiceElAviso(*aviso), "");
         }
+    }
+}
+
+// La ayuda no escribe en la lista: se anuncia su texto entero, el mismo que
+// describe el dibujo, como una respuesta. Y cada vez que se pulsa.
+TEST_F(AccesibilidadDelAviso, AyudaAnunciaSuTexto) {
+    Ventana v;
+    v.Mostrar();
+    ventanas::Anuncio* aviso = ElAviso(v);
+    ASSERT_NE(aviso, nullptr);
+    for (int vez = 0; vez < 2; ++vez) {
+        const Lineas lista = v.Lista();
+        v.Pulsar("Acercade");
+        EXPECT_TRUE(aviso->isVisible());
+        const std::string dice = LoQueDiceElAviso(*aviso);
+        EXPECT_TRUE(dice.starts_with("Esto es una aventura conversacional: tú escribes las órdenes que El Zarpón"))
+            << dice;
+        EXPECT_EQ(dice, v.Control("Image3")->accessibleDescription().toStdString());
+        EXPECT_EQ(v.Lista(), lista);
+        v.Pulsar("Command2");
+        EXPECT_EQ(LoQueDiceElAviso(*aviso), Juntas(v.Lista()));
     }
 }
 

@@ -96,7 +96,6 @@ const EventoDelJugador kEventos[] = {
     {"salidas", [](Ventana& v) { v.Pulsar("Command2"); }, true},
     {"guardar", [](Ventana& v) { v.Pulsar("Guardar"); }, true},
     {"cargar_sin_partida", [](Ventana& v) { v.Pulsar("Cargar"); }, true},
-    {"ayuda", [](Ventana& v) { v.Pulsar("Acercade"); }, false},
     {"flechas_del_historial",
      [](Ventana& v) {
          v.Escribir("mirar");
@@ -145,6 +144,19 @@ TEST_F(Anuncios, UnAnuncioPorTurnoConLoDeEseTurno) {
         EXPECT_TRUE(o.aLaVista);
     }
     EXPECT_EQ(oido, esperado);
+}
+
+// La ayuda no rehace la lista, pero se oye: un anuncio con su texto entero,
+// el que describe su dibujo.
+TEST_F(Anuncios, LaAyudaSeAnunciaUnaVezConSuTexto) {
+    Ventana v;
+    Oyente oyente;
+    v.Mostrar();
+    v.Pulsar("Acercade");
+    ASSERT_EQ(oyente.lista().size(), 1u);
+    EXPECT_EQ(oyente.lista()[0].texto, v.Control("Image3")->accessibleDescription().toStdString());
+    EXPECT_TRUE(oyente.lista()[0].texto.starts_with("Esto es una aventura conversacional:")) << oyente.lista()[0].texto;
+    EXPECT_TRUE(oyente.lista()[0].aLaVista);
 }
 
 }  // namespace

@@ -255,6 +255,69 @@ TEST(Form1, AyudaVaciaLaCajaYEnseñaLasInstruccionesSinTocarLaLista) {
     EXPECT_EQ(v.DibujoVisible(), Imagen::Titulo);
 }
 
+// Intro en un botón con el foco lo pulsa, como Espacio; también en OBJETOS,
+// que tiene el foco al abrir.
+struct CasoTeclaEnBoton {
+    const char* nombre;
+    const char* boton;
+    Qt::Key tecla;
+    Boton enElJuego;
+};
+
+const CasoTeclaEnBoton kTeclasEnBotones[] = {
+    {"intro_en_objetos", "Command3", Qt::Key_Return, Boton::Objetos},
+    {"intro_del_teclado_numerico_en_salidas", "Command2", Qt::Key_Enter, Boton::Salidas},
+    {"intro_en_descripcion", "Command1", Qt::Key_Return, Boton::Descripcion},
+    {"espacio_en_descripcion", "Command1", Qt::Key_Space, Boton::Descripcion},
+    {"intro_en_la_ayuda", "Acercade", Qt::Key_Return, Boton::Ayuda},
+};
+
+TEST(Form1, IntroYEspacioPulsanElBotonConElFoco) {
+    for (const CasoTeclaEnBoton& c : kTeclasEnBotones) {
+        SCOPED_TRACE(c.nombre);
+        Partida referencia;
+        Ventana v;
+        v.hora = referencia.hora = HoraQueSaca(0, 2);
+        v.Mostrar();
+        v.Escribir("coger churro");
+        v.Tecla(Qt::Key_Return);
+        referencia.Orden("coger churro");
+        QWidget* boton = v.Control(c.boton);
+        boton->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), boton);
+        v.Tecla(c.tecla);
+        referencia.juego.Pulsar(c.enElJuego);
+        EXPECT_EQ(v.Lista(), referencia.frontal.lista);
+        EXPECT_EQ(v.DibujoVisible(), referencia.frontal.imagen);
+        EXPECT_EQ(v.form.sesion().estado(), referencia.estado());
+        EXPECT_EQ(QApplication::focusWidget(), boton);
+    }
+}
+
+// Quien se pone a escribir nada más abrir (con el foco en OBJETOS) no pierde
+// nada: cada letra va a la caja, el foco con ella, y ningún botón se pulsa.
+TEST(Form1, LoQueSeEscribeConElFocoEnUnBotonVaALaCaja) {
+    for (const char* boton : {"Command3", "Cargar"}) {
+        SCOPED_TRACE(boton);
+        Partida referencia;
+        Ventana v;
+        v.hora = referencia.hora = HoraQueSaca(1, 2);
+        v.Mostrar();
+        v.Control(boton)->setFocus();
+        const Lineas antes = v.Lista();
+        for (const char letra : std::string("Mirar al hombre"))
+            QTest::keyClick(v.form.windowHandle(), letra, letra == 'M' ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(v.Orden(), "Mirar al hombre");
+        EXPECT_EQ(QApplication::focusWidget(), v.Control("Text1"));
+        EXPECT_EQ(v.Lista(), antes);
+        EXPECT_EQ(v.form.sesion().registro().eventos().size(), 1u) << "sólo el inicio: no se ha pulsado nada";
+        v.Tecla(Qt::Key_Return);
+        referencia.Orden("Mirar al hombre");
+        EXPECT_EQ(v.Lista(), referencia.frontal.lista);
+        EXPECT_EQ(v.form.sesion().estado(), referencia.estado());
+    }
+}
+
 class AcabarElPrograma : public EnCarpetaVacia {};
 
 TEST_F(AcabarElPrograma, EscapeDespideConUnAvisoYLuegoAcaba) {

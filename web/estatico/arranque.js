@@ -190,6 +190,23 @@ var Module = (function () {
     }, true);
   });
 
+  // Quien se pone a escribir con el foco en un botón de Form1 (en OBJETOS,
+  // que lo tiene al abrir) escribe la orden: la tecla va a la caja, y el
+  // foco con ella. Intro y Espacio siguen pulsando el botón, y las teclas
+  // con Control, Alt o Meta siguen siendo del navegador. Vale también con
+  // la sala 1 pintada antes de que llegue el juego.
+  document.getElementById('Form1').addEventListener('keydown', function (evento) {
+    var boton = evento.target;
+    if (boton.tagName !== 'BUTTON' || evento.isComposing || evento.keyCode === 229) return;
+    if (evento.key.length !== 1 || evento.key === ' ' || evento.ctrlKey || evento.altKey || evento.metaKey) return;
+    var caja = document.getElementById('Text1');
+    if (caja.disabled) return;
+    evento.preventDefault();
+    caja.focus();
+    caja.setRangeText(evento.key, caja.value.length, caja.value.length, 'end');
+    caja.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText', data: evento.key }));
+  });
+
   // zarpon.js que no llega: se pregunta al servidor si es que no está, o si
   // lo que ha fallado es la conexión.
   window.addEventListener('error', function (evento) {

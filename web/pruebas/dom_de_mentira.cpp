@@ -54,8 +54,14 @@ void Acabar() {
     Dom().dialogosAbiertos.clear();
 }
 void Descargar(const char*, std::string_view, const char*) { ++Dom().descargas; }
-void VaciarTranscripcion() { Dom().transcripcion.clear(); }
-void AnadirTranscripcion(std::string_view linea) { Dom().transcripcion.emplace_back(linea); }
+void VaciarTranscripcion() {
+    Dom().transcripcion.clear();
+    Dom().lenguasTranscripcion.clear();
+}
+void AnadirTranscripcion(std::string_view linea, std::string_view lengua) {
+    Dom().transcripcion.emplace_back(linea);
+    Dom().lenguasTranscripcion.emplace_back(lengua);
+}
 
 std::string Carpeta() { return Dom().carpeta; }
 

@@ -17,6 +17,7 @@ struct DomDeMentira {
     std::map<std::string, std::string> textos;  // textContent por id
     std::set<std::string> dialogosAbiertos;
     std::vector<std::string> transcripcion;  // TextoTranscripcion
+    std::vector<std::string> lenguasTranscripcion;  // el lang de cada una de sus líneas
     std::map<std::string, std::string> almacen;  // localStorage
     std::string carpeta = "/";               // la de la página en el sitio
     bool usable = false;                     // Form1 ya atiende

@@ -186,7 +186,10 @@ TEST_F(IdiomaDeLaPagina, CambiarDeLenguaAMediaPartidaSigueLaPartida) {
         EXPECT_TRUE(Dom().lenguaElegida);
         EXPECT_EQ(Dom().almacen["idioma"], "en");
         EXPECT_EQ(Dom().textos["Command3"], "INVENTORY");
-        EXPECT_EQ(Dom().lista.back(), "Vale, he cogido un churro");
+        // La lista pasa en el acto al inglés (la sala otra vez); lo dicho se
+        // queda, en castellano, en la transcripción.
+        EXPECT_EQ(Dom().lista.front(), "- THE CHURRO SHOP.");
+        EXPECT_TRUE(Contiene(Dom().transcripcion, "Vale, he cogido un churro"));
 
         Orden(pagina, "door");
         ASSERT_FALSE(Dom().lista.empty());
@@ -230,6 +233,139 @@ TEST_F(IdiomaDeLaPagina, CambiarSinCatalogoNoCambiaNada) {
     EXPECT_EQ(Dom().lengua, "es");
     EXPECT_EQ(Dom().almacen.count("idioma"), 0u);
     EXPECT_EQ(Dom().textos["Aviso"], "No se ha podido cargar el juego en inglés: sigue en castellano.");
+}
+
+// El enlace de la lengua lo pasa todo a ella en el acto: los rótulos, el
+// cartel y la lista, que describe otra vez la sala como DESCRIPCIÓN. No es
+// un turno: ni cambia el estado ni el dibujo ni la caja, ni se deshace, ni
+// entra en la transcripción, que se queda como estaba y con la lengua de
+// cada línea. Lo nuevo se anuncia, como una respuesta.
+TEST_F(IdiomaDeLaPagina, ElEnlaceRedibujaLaPantallaSinSerUnTurno) {
+    Pagina pagina;
+    ASSERT_TRUE(pagina.ElegirIdioma("es", std::nullopt));
+    pagina.Arrancar();
+    Orden(pagina, "coger churro");
+    pagina.Pulsar(Boton::Objetos);
+    ASSERT_EQ(Dom().lista, (std::vector<std::string>{"- Llaves del coche", "- Churro"}));
+    Dom().orden = "mirar al";
+    const Estado estado = pagina.sesion().estado();
+    const int imagen = Dom().imagen;
+    const std::size_t eventos = pagina.sesion().registro().eventos().size();
+    const std::vector<std::string> transcripcion = Dom().transcripcion;
+    const std::vector<std::string> leida = pagina.sesion().Transcripcion();
+    ASSERT_EQ(Dom().lenguasTranscripcion, std::vector<std::string>(transcripcion.size(), "es"));
+
+    pagina.CambiarIdioma("en", MoIngles());
+    EXPECT_EQ(Dom().textos["Command3"], "INVENTORY");
+    ASSERT_FALSE(Dom().lista.empty());
+    EXPECT_EQ(Dom().lista.front(), "- THE CHURRO SHOP.");
+    EXPECT_FALSE(Contiene(Dom().lista, "- Churro"));
+    EXPECT_EQ(Dom().anuncio.substr(0, 19), "- THE CHURRO SHOP.\n");
+    EXPECT_EQ(pagina.sesion().estado(), estado);
+    EXPECT_EQ(Dom().imagen, imagen);
+    EXPECT_EQ(Dom().orden, "mirar al");
+    EXPECT_EQ(pagina.sesion().registro().eventos().size(), eventos);
+    EXPECT_EQ(Dom().transcripcion, transcripcion);
+    EXPECT_EQ(pagina.sesion().Transcripcion(), leida);
+    EXPECT_EQ(Dom().lenguasTranscripcion, std::vector<std::string>(transcripcion.size(), "es"));
+
+    // Lo que se dice después, en inglés y con su lengua; lo de antes, igual.
+    pagina.Pulsar(Boton::Objetos);
+    EXPECT_EQ(Dom().lista, (std::vector<std::string>{"- Car keys", "- Churro"}));
+    ASSERT_GT(Dom().transcripcion.size(), transcripcion.size());
+    EXPECT_TRUE(std::equal(transcripcion.begin(), transcripcion.end(), Dom().transcripcion.begin()));
+    for (std::size_t i = 0; i < Dom().lenguasTranscripcion.size(); ++i)
+        EXPECT_EQ(Dom().lenguasTranscripcion[i], i < transcripcion.size() ? "es" : "en") << Dom().transcripcion[i];
+    // Deshacer vuelve a antes de la última orden, con lo que se dijo
+    // entonces: el enlace no es un paso que deshacer.
+    pagina.Deshacer();
+    ASSERT_FALSE(Dom().lista.empty());
+    EXPECT_EQ(Dom().lista.front(), "- LA CHURRERÍA.");
+    EXPECT_EQ(pagina.sesion().registro().pasos().size(), 0u);
+}
+
+// La barra dice lo que hay: antes de guardar, que aún no hay ninguna partida
+// (el enlace de bajarla, apagado); tras guardar, la partida guardada.
+struct BarraEnSuLengua {
+    const char* nombre;
+    const char* codigo;
+    const char* sinPartida;
+    const char* conPartida;
+};
+
+const BarraEnSuLengua kBarras[] = {
+    {"castellano", "es", "Aún no hay ninguna partida guardada en este navegador",
+     "Partida guardada en este navegador:"},
+    {"ingles", "en", "No game saved in this browser yet", "Game saved in this browser:"},
+};
+
+TEST_F(IdiomaDeLaPagina, LaBarraDiceSiHayPartidaGuardada) {
+    for (const BarraEnSuLengua& b : kBarras) {
+        SCOPED_TRACE(b.nombre);
+        Limpiar();
+        Pagina pagina;
+        ASSERT_TRUE(pagina.ElegirIdioma(b.codigo, std::string(b.codigo) == "es" ? std::nullopt : MoIngles()));
+        pagina.Arrancar();
+        EXPECT_EQ(Dom().textos["SinPartidaTexto"], b.sinPartida);
+        EXPECT_EQ(Dom().escondidos.count("SinPartida"), 0u);
+        EXPECT_EQ(Dom().escondidos.count("PartidasTexto"), 1u);
+        EXPECT_EQ(Dom().atributos["Descargar aria-disabled"], "true");
+        pagina.Pulsar(Boton::Objetos);
+        EXPECT_EQ(Dom().escondidos.count("PartidasTexto"), 1u);
+
+        pagina.Pulsar(Boton::Guardar);
+        EXPECT_EQ(Dom().textos["PartidasTexto"], b.conPartida);
+        EXPECT_EQ(Dom().escondidos.count("PartidasTexto"), 0u);
+        EXPECT_EQ(Dom().escondidos.count("SinPartida"), 1u);
+        EXPECT_EQ(Dom().atributos["Descargar aria-disabled"], "false");
+    }
+    // Al recargar con una guardada, ya la dice.
+    Pagina recargada;
+    ASSERT_TRUE(recargada.ElegirIdioma("es", std::nullopt));
+    recargada.Arrancar();
+    EXPECT_EQ(Dom().escondidos.count("PartidasTexto"), 0u);
+    EXPECT_EQ(Dom().escondidos.count("SinPartida"), 1u);
+}
+
+// Ayuda no escribe en la lista, pero se oye: la región viva lee su texto,
+// el mismo que describe el dibujo, en la lengua en que se juega.
+struct AyudaEnSuLengua {
+    const char* nombre;
+    const char* codigo;
+    const char* principio;
+};
+
+const AyudaEnSuLengua kAyudas[] = {
+    {"castellano", "es", "Esto es una aventura conversacional: tú escribes las órdenes que El Zarpón"},
+    // La inglesa la dicen sus pruebas; aquí, que no es la castellana.
+    {"ingles", "en", nullptr},
+};
+
+TEST_F(IdiomaDeLaPagina, AyudaSeAnunciaConSuTexto) {
+    for (const AyudaEnSuLengua& a : kAyudas) {
+        SCOPED_TRACE(a.nombre);
+        Limpiar();
+        Pagina pagina;
+        ASSERT_TRUE(pagina.ElegirIdioma(a.codigo, std::string(a.codigo) == "es" ? std::nullopt : MoIngles()));
+        pagina.Arrancar();
+        const std::vector<std::string> lista = Dom().lista;
+        pagina.Pulsar(Boton::Ayuda);
+        EXPECT_EQ(Dom().imagen, 3);
+        EXPECT_EQ(Dom().lista, lista);
+        const std::string ayuda = Dom().anuncio;
+        const std::string castellana = "Esto es una aventura conversacional:";
+        if (a.principio != nullptr)
+            EXPECT_TRUE(ayuda.starts_with(a.principio)) << ayuda;
+        else
+            EXPECT_FALSE(ayuda.starts_with(castellana)) << ayuda;
+        EXPECT_GT(ayuda.size(), 300u);
+        EXPECT_EQ(ayuda, Dom().atributos["Image3 alt"]);
+        // Otra vez, tras otro botón: otra vez se oye.
+        pagina.Pulsar(Boton::Salidas);
+        EXPECT_NE(Dom().anuncio, ayuda);
+        pagina.Pulsar(Boton::Ayuda);
+        EXPECT_EQ(Dom().anuncio, ayuda);
+    }
 }
 
 }  // namespace

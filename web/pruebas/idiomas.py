@@ -172,13 +172,26 @@ class Enlace(EnLengua):
         self.pulsar("Idioma")
         self.esperar(lambda: self.lengua() == "en", "el enlace no pasa al inglés")
         self.en_lengua("en", "tras el enlace")
-        # Sin recargar: lo dicho sigue ahí, en castellano, y la caja, lista.
-        self.assertEqual(self.lista()[-1], COGIDO)
+        # Sin recargar: la lista pasa en el acto al inglés (la sala otra vez),
+        # lo dicho sigue en la transcripción, en castellano, y la caja, lista.
+        self.esperar(lambda: self.lista()[:1] == [SALA1["en"]], "la lista no pasa al inglés")
+        self.assertIn(COGIDO, self.transcripcion())
         self.assertFalse(self.el("Text1").get_attribute("disabled"))
         self.assertEqual(self.js("return localStorage.getItem('idioma')"), "en")
         self.assertEqual(self.js("return location.search"), "")
         # El churro sigue en la mano: el policía deja pasar... en inglés.
         self.orden("door")
+        # Cada línea de la transcripción, con la lengua en que se dijo.
+        lenguas = self.d.execute_async_script(
+            "var listo = arguments[0];"
+            "var leer = () => listo([...document.querySelectorAll('#TextoTranscripcion > li')]"
+            "    .map(l => [l.textContent, l.lang]));"
+            "requestAnimationFrame(() => setTimeout(leer, 0));")
+        self.assertIn([COGIDO, "es"], lenguas)
+        self.assertIn(["> coger churro", "es"], lenguas)
+        self.assertIn(["> door", "en"], lenguas)
+        self.assertIn([SALA2_INGLES, "en"], lenguas)
+        self.assertEqual(lenguas[0], [SALA1["es"], "es"])
         self.assertEqual(self.lista()[0], SALA2_INGLES)
         self.assertEqual(self.el("Command3").get_attribute("aria-label"), "INVENTORY")
         self.assertEqual(self.el("Text1").get_attribute("aria-label"), "Command")

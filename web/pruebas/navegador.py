@@ -157,6 +157,26 @@ class Ventana(Pagina):
         self.assertEqual(self.js("return document.getElementById('Anuncio').textContent"), "")
         self.capturar("inicio")
 
+    def test_escribir_con_el_foco_en_objetos(self):
+        # Quien se pone a escribir nada más abrir no pierde nada: lo escrito
+        # va a la caja, y el foco con ello; ningún botón se pulsa.
+        self.nueva_partida()
+        self.assertEqual(self.foco(), "Command3")
+        lista = self.lista()
+        ActionChains(self.d).send_keys("Coger churro").perform()
+        self.assertEqual(self.el("Text1").get_attribute("value"), "Coger churro")
+        self.assertEqual(self.foco(), "Text1")
+        self.assertEqual(self.lista(), lista)
+        ActionChains(self.d).send_keys(Keys.ENTER).perform()
+        self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
+        # Intro y Espacio en un botón lo pulsan, como siempre.
+        self.el("Command3").send_keys(Keys.ENTER)
+        self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro"])
+        self.assertEqual(self.foco(), "Command3")
+        self.el("Command2").send_keys(Keys.SPACE)
+        self.assertEqual(self.lista(), ["La única salida es la PUERTA, que da a la calle."])
+        self.assertEqual(self.el("Text1").get_attribute("value"), "")
+
     def test_disposicion(self):
         self.nueva_partida()
         for id, esperado in DISPOSICION.items():
@@ -300,6 +320,8 @@ class Turnos(Pagina):
         self.assertEqual(self.el("Text1").get_attribute("value"), "")
         self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
         self.assertEqual(self.el("Image3").get_attribute("alt"), AYUDA)
+        # Y se oye: la región viva la lee como una respuesta.
+        self.assertEqual(self.js("return document.getElementById('Anuncio').textContent"), AYUDA)
         self.capturar("ayuda")
         self.el("Text1").send_keys(Keys.ENTER)
         self.assertIn(self.visible(), (["Image1"], ["Image2"]))
@@ -330,6 +352,31 @@ class Turnos(Pagina):
         caja.send_keys(Keys.ARROW_UP)
         caja.send_keys(Keys.ENTER)
         self.assertEqual(self.lista(), ["Está calentito y tiene sustansia ..."])
+
+
+class TranscripcionQueSigue(Pagina):
+    LISTA = "var l = document.getElementById('TextoTranscripcion'); "
+
+    def al_fondo(self):
+        return self.js(self.LISTA + "return l.scrollHeight - l.scrollTop - l.clientHeight < 4")
+
+    def test_sigue_a_su_ultima_linea_salvo_si_se_ha_subido(self):
+        self.nueva_partida()
+        for _ in range(3):
+            self.pulsar("Command1")
+        self.transcripcion()
+        self.assertTrue(self.js(self.LISTA + "return l.scrollHeight > l.clientHeight + 100"), "no se desborda")
+        self.assertTrue(self.al_fondo(), "no sigue a su última línea")
+        # Subida para leer lo de antes, se queda donde la dejó el jugador.
+        self.js(self.LISTA + "l.scrollTop = 40")
+        self.pulsar("Command2")
+        self.transcripcion()
+        self.assertEqual(self.js(self.LISTA + "return l.scrollTop"), 40)
+        # Bajada otra vez al fondo, vuelve a seguirla.
+        self.js(self.LISTA + "l.scrollTop = l.scrollHeight")
+        self.pulsar("Command1")
+        self.transcripcion()
+        self.assertTrue(self.al_fondo(), "no vuelve a seguir su última línea")
 
 
 class Finales(Pagina):
@@ -821,10 +868,18 @@ class PartidaGuardada(Pagina):
             self.d.execute_cdp_cmd("Browser.setDownloadBehavior",
                                    {"behavior": "allow", "downloadPath": carpeta})
             self.nueva_partida()
+            # La barra no dice que hay una partida guardada antes de guardarla.
+            self.assertFalse(self.el("PartidasTexto").is_displayed())
+            self.assertEqual(self.el("SinPartidaTexto").text, "Aún no hay ninguna partida guardada en este navegador")
+            self.assertEqual(self.el("Descargar").get_attribute("aria-disabled"), "true")
+            self.capturar("barra-sin-partida")
             self.pulsar("Descargar")
             self.assertEqual(self.el("Aviso").text, "No hay ninguna partida guardada en este navegador.")
             self.orden("coger churro")
             self.pulsar("Guardar")
+            self.assertEqual(self.el("PartidasTexto").text, "Partida guardada en este navegador:")
+            self.assertFalse(self.el("SinPartidaTexto").is_displayed())
+            self.assertEqual(self.el("Descargar").get_attribute("aria-disabled"), "false")
             self.pulsar("Descargar")
             fichero = os.path.join(carpeta, "partida.dat")
             self.esperar(lambda: os.path.exists(fichero), "no se descarga")

@@ -63,7 +63,7 @@ class TerceraLengua(Pagina):
         self.pulsar("Idioma-seudo")
         self.esperar(lambda: self.js("return document.documentElement.lang") == "seudo", "no pasa a la seudolengua")
         self.assertEqual(self.js("return document.getElementById('Command3').textContent"), "⟦OBJETOS ⟧")
-        self.assertEqual(self.lista()[-1], "Vale, he cogido un churro")
+        self.assertEqual(self.lista()[0], "⟦- LA CHURRERÍA.⟧")
         self.assertEqual(self.enlaces(), [["Idioma", "es", "Español"], ["Idioma-en", "en", "English"]])
         self.orden("puerta")
         self.esperar(lambda: self.lista()[:1] == ["⟦- EN LA CALLE.⟧"], "la calle no sale en la seudolengua")

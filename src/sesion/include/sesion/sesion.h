@@ -74,6 +74,12 @@ public:
     // tiene que vivir más que la sesión. Lo ya dicho, en la lista y en la
     // transcripción, se queda como se dijo.
     void CambiarLengua(const mundo::Edicion& edicion);
+    // Tras cambiar de lengua, lo que se ve se pasa a ella en el acto: la
+    // lista describe otra vez la sala en que se está, como DESCRIPCIÓN, pero
+    // sin ser un turno. No se apunta en el registro ni en la transcripción,
+    // no se deshace, no cambia el estado ni el dibujo, y la caja se queda con
+    // lo escrito. Se anuncia, como una respuesta. Con el juego acabado, nada.
+    void DescribirDeNuevo();
     const mundo::Edicion& edicion() const { return *edicion_; }
 
     // La transcripción entera de la sesión, línea a línea.
@@ -145,6 +151,8 @@ private:
     std::optional<Evento> abierto_;
     // Lo escrito en la lista por el evento abierto, para el lector de pantalla.
     std::vector<std::string> nuevas_;
+    // El evento abierto ha sacado el panel de ayuda: se anuncia su texto.
+    bool ayudaALaVista_ = false;
     bool acabada_ = false;
     bool juegoTerminado_ = false;
     bool avisadoSinGuardar_ = false;
