@@ -243,7 +243,11 @@ const std::set<std::string, std::less<>>& TextosDelTerminal() {
         const auto& ayuda = mundo::AyudaOriginal();
         Anadir(t, ayuda.introduccion);
         t.emplace(ayuda.encabezado);
-        Anadir(t, ayuda.puntos);
+        // Los puntos del terminal, no los del panel (que hablan de los
+        // botones de la ventana).
+        t.emplace("- :objetos te enseña lo que llevas encima.");
+        t.emplace("- :descripcion te dice con más detalle en qué pantalla estás.");
+        t.emplace("- :salidas te enseña por dónde puedes ir.");
         t.emplace("");
         for (const Final f : {Final::Victoria, Final::Derrota}) {
             t.emplace(mundo::FinalOriginal(f).titular);

@@ -410,6 +410,9 @@ void ElTerminal(Plantilla& p) {
     const std::string textos = "src/texto/include/texto/textos.h";
     for (const std::string_view texto : {texto::kUso, texto::kNoEntiendoLaOpcion, texto::kNoSePuedeEscribir})
         p.Anadir({}, texto, "El terminal.", p.EnCodigo(textos, texto));
+    for (const std::string_view punto : texto::kPuntosDeLaAyuda)
+        p.Anadir({}, punto, "La ayuda del terminal: un punto con las líneas que lo dicen en esa lengua.",
+                 p.EnCodigo(textos, punto), mundo::kAnchoDeLaAyuda);
     p.Anadir({}, idioma::kNoHayEseIdioma, "La opción --idioma, en el terminal y en la ventana.",
              p.EnCodigo("src/idioma/include/idioma/eleccion.h", idioma::kNoHayEseIdioma));
 }

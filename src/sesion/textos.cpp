@@ -13,12 +13,12 @@ TextoFinal Sesion::TextoDelFinal(Final final) const {
     return {.titular = std::string(texto.titular), .parrafo = std::string(texto.parrafo)};
 }
 
-std::vector<std::string> Sesion::LineasDeLaAyuda() const {
+std::vector<std::string> Sesion::LineasDeLaAyuda(std::span<const std::string_view> puntos) const {
     const mundo::TextoAyuda& ayuda = edicion_->Ayuda();
     std::vector<std::string> lineas(ayuda.introduccion.begin(), ayuda.introduccion.end());
     lineas.emplace_back();
     lineas.emplace_back(ayuda.encabezado);
-    lineas.insert(lineas.end(), ayuda.puntos.begin(), ayuda.puntos.end());
+    for (const std::string_view punto : puntos) lineas.emplace_back(edicion_->Tr(punto));
     return lineas;
 }
 

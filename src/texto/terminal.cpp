@@ -373,7 +373,7 @@ int Jugar(std::FILE* entrada, std::FILE* salida, const Opciones& opciones, std::
         // La ayuda no toca la lista: se escribe su texto, se pidiera con su
         // línea, con la orden o con una que la lengua toma por ella («help»).
         if (vista.SoloLaAyuda()) {
-            for (const std::string& l : sesion.LineasDeLaAyuda()) out.Linea(l);
+            for (const std::string& l : sesion.LineasDeLaAyuda(kPuntosDeLaAyuda)) out.Linea(l);
         } else {
             for (const auto& l : vista.lista()) out.Linea(l);
         }

@@ -139,11 +139,24 @@ TEST_F(Terminal, CrDelFinalSeQuita) {
     EXPECT_NE(s.texto.find("> La única salida es la PUERTA"), std::string::npos);
 }
 
-TEST_F(Terminal, AyudaEscribeElTextoDelPanel) {
+// El texto del panel, salvo sus puntos, que hablan de los botones de la
+// ventana: en el terminal hablan de sus líneas, en la lengua de quien juega.
+TEST_F(Terminal, AyudaEscribeElTextoDelPanelConLosPuntosDelTerminal) {
     const Salida s = Ejecutar(":ayuda\n");
     EXPECT_NE(s.texto.find(std::string(mundo::AyudaOriginal().introduccion[0])), std::string::npos);
-    EXPECT_NE(s.texto.find("\nAYUDA\n"), std::string::npos);
-    EXPECT_NE(s.texto.find(std::string(mundo::AyudaOriginal().puntos[2])), std::string::npos);
+    EXPECT_NE(s.texto.find("\nAYUDA\n- :objetos te enseña lo que llevas encima.\n"
+                           "- :descripcion te dice con más detalle en qué pantalla estás.\n"
+                           "- :salidas te enseña por dónde puedes ir.\n> "),
+              std::string::npos)
+        << s.texto;
+    EXPECT_EQ(s.texto.find("botón"), std::string::npos) << s.texto;
+    const Salida en = Ejecutar(":help\n", "--language en");
+    EXPECT_NE(en.texto.find("\nHELP\n- :inventory (or I) shows you what you're carrying.\n"
+                            "- :look (or L) describes where you are in more detail.\n"
+                            "- :exits (or EXITS) shows you where you can go.\n> "),
+              std::string::npos)
+        << en.texto;
+    EXPECT_EQ(en.texto.find("button"), std::string::npos) << en.texto;
 }
 
 // Una orden escrita que pide la ayuda escribe su texto, como su línea (y no

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,8 +90,10 @@ public:
     // lengua en que se juega: la ventana de cada final y el panel de ayuda.
     TextoFinal TextoDelFinal(Final final) const;
     // La ayuda renglón a renglón, como la escribe el terminal: los párrafos,
-    // una línea vacía, el encabezado y los puntos.
-    std::vector<std::string> LineasDeLaAyuda() const;
+    // una línea vacía, el encabezado y, en vez de los puntos del panel, que
+    // hablan de sus botones, estos (en castellano: se dicen en la lengua de
+    // la edición).
+    std::vector<std::string> LineasDeLaAyuda(std::span<const std::string_view> puntos) const;
     // La ayuda de corrido: párrafo a párrafo y sin los guiones de los
     // puntos, para leerla en voz alta a quien no ve el dibujo.
     std::string TextoDeLaAyuda() const;

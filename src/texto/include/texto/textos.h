@@ -27,6 +27,14 @@ inline constexpr std::string_view kUso =
     "Las líneas y las opciones inglesas valen también: :inventory :look :exits :save\n"
     ":restore :help :quit :undo :restart, --continue, --transcript y --language.\n";
 
+// Los puntos de la ayuda en el terminal: los del panel hablan de los botones
+// de la ventana, y aquí son sus líneas.
+inline constexpr std::string_view kPuntosDeLaAyuda[] = {
+    "- :objetos te enseña lo que llevas encima.",
+    "- :descripcion te dice con más detalle en qué pantalla estás.",
+    "- :salidas te enseña por dónde puedes ir.",
+};
+
 // Una opción que no conoce; %s es la opción tal como se escribió.
 inline constexpr std::string_view kNoEntiendoLaOpcion = "zarpon-texto: no entiendo «%s»\n";
 // No se puede abrir el fichero de --transcripcion; %s es su nombre.
