@@ -586,6 +586,21 @@ const OrdenYRegla kReglas[] = {
     {9, E, "take all", "coger la revista"},
     {4, E, "put the money in the panel", "dinero en la ranura"},
     {8, E, "talk to the man with the tools", "hablar con el tío Penas"},
+    // Lo que la tercera partida de prueba echó en falta: dejar caer la
+    // biblia es tirarla (el castellano TIRAR es las dos cosas), abrirla es
+    // leerla, y ante el coche apartarse de un salto se dice de muchas maneras.
+    {2, S, "in", "al banco"},
+    {2, S, "go to the bank", "al banco"},
+    {11, S, "drop the bible", "lanzar la biblia"},
+    {11, S, "drop bible", "lanzar la biblia"},
+    {11, S, "open the bible", "leer la biblia"},
+    {12, E, "sidestep", "saltar"},
+    {12, E, "sidestep the car", "saltar"},
+    {12, E, "step aside", "saltar"},
+    {12, E, "swerve", "saltar"},
+    {12, E, "roll", "saltar"},
+    {12, E, "roll aside", "saltar"},
+    {12, E, "throw myself aside", "saltar"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tabla, ReglasDeLasOrdenes, testing::ValuesIn(kReglas),

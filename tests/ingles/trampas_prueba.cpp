@@ -124,6 +124,8 @@ const Trampa kTrampas[] = {
     {"calabozo_mirar_puerta", 10, S, "x the barred door"},
     {"cuartel_leer_biblia", 11, S, "read the bible"},
     {"cuartel_mirar_biblia", 11, S, "x bible"},
+    {"cuartel_abrir_biblia", 11, S, "open the bible"},
+    {"cuartel_mirar_biblia_en_el_suelo", 11, S, "look for the dropped bible"},
     {"cuartel_mirar_vigilante", 11, S, "look at the guard"},
     {"cuartel_mirar_companero", 11, S, "look at my cellmate"},
     // La calle y la churrería: mirar la puerta, el banco o el norte no lleva allí.
