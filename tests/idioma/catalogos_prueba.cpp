@@ -96,7 +96,7 @@ TEST(Ingles, TraeCadaMensajeDeLaPlantilla) {
     for (const auto& m : seudo.Mensajes()) {
         EXPECT_TRUE(ingles.Buscar(m.contexto, m.id)) << "contexto «" << m.contexto << "», id «" << m.id << "»";
     }
-    EXPECT_EQ(ingles.Traducir("Vale, he cogido un churro"), "Righto, I've grabbed a churro");
+    EXPECT_EQ(ingles.Traducir("Vale, he cogido un churro"), "Righto, I've grabbed a churro.");
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ class Comprobacion(unittest.TestCase):
         self.assertEqual((codigo, salida), (0, 'po: todo en orden\n'))
 
     def test_mensaje_sin_traducir(self):
-        self.editar('en.po', lambda t: cambiar(t, 'msgstr "Righto, I\'ve grabbed a churro"', 'msgstr ""'))
+        self.editar('en.po', lambda t: cambiar(t, 'msgstr "Righto, I\'ve grabbed a churro."', 'msgstr ""'))
         self.falla_con('en.po:', 'sin traducir')
 
     def test_mensaje_fuzzy(self):
@@ -75,11 +75,11 @@ class Comprobacion(unittest.TestCase):
 
     def test_falta_un_mensaje(self):
         self.editar('en.po', lambda t: cambiar(t, 'msgid "Vale, he cogido un churro"\n'
-                                                  'msgstr "Righto, I\'ve grabbed a churro"\n', ''))
+                                                  'msgstr "Righto, I\'ve grabbed a churro."\n', ''))
         self.falla_con('en.po: no tiene los mismos mensajes que zarpon.pot')
 
     def test_linea_mas_ancha_que_la_sala(self):
-        self.editar('en.po', lambda t: cambiar(t, 'msgstr "Righto, I\'ve grabbed a churro"',
+        self.editar('en.po', lambda t: cambiar(t, 'msgstr "Righto, I\'ve grabbed a churro."',
                                                'msgstr "' + 'x' * 91 + '"'))
         self.falla_con('línea de 91 caracteres (máximo 90)')
 

@@ -134,7 +134,7 @@ TEST(Eleccion, LaTablaDeLosProgramas) {
     EXPECT_EQ(lenguas[1].codigo, "en");
     EXPECT_EQ(lenguas[1].nombre, "English");
     EXPECT_EQ(lenguas[1].sufijo, "-en");
-    EXPECT_EQ(CatalogoIncluido(lenguas[1]).Traducir("Vale, he cogido un churro"), "Righto, I've grabbed a churro");
+    EXPECT_EQ(CatalogoIncluido(lenguas[1]).Traducir("Vale, he cogido un churro"), "Righto, I've grabbed a churro.");
 }
 
 // La opción en la línea de órdenes, como la leen los dos programas.

@@ -125,7 +125,7 @@ TEST(EdicionInglesa, CadaEdicionHablaLaSuya) {
     EXPECT_EQ(castellano.edicion().Final(Final::Derrota).titular, "Lo siento, has fallado en la misión");
     EXPECT_NE(&ingles.edicion().aventura(), &mundo::ElMundoOriginal());
     EXPECT_EQ(ingles.edicion().Ayuda().encabezado, "HELP");
-    EXPECT_EQ(ingles.edicion().Final(Final::Derrota).titular, "Sorry, you've failed the mission");
+    EXPECT_EQ(ingles.edicion().Final(Final::Derrota).titular, "Sorry, you've failed the mission.");
     EXPECT_EQ(ingles.edicion().sufijo(), "-en");
     EXPECT_EQ(&mundo::EdicionOriginal().aventura(), &mundo::ElMundoOriginal());
 }

@@ -93,13 +93,13 @@ TEST_P(OrdenesInglesas, DanLoMismoQueLaOrdenCastellana) {
 
 const OrdenInglesa kOrdenes[] = {
     {1, "take the churro", "COGER CHURRO",
-     "Righto, I've grabbed a churro"},
+     "Righto, I've grabbed a churro."},
     {1, "get churro", "COGER CHURRO",
-     "Righto, I've grabbed a churro"},
+     "Righto, I've grabbed a churro."},
     {1, "pick up a churro", "COGER CHURRO",
-     "Righto, I've grabbed a churro"},
+     "Righto, I've grabbed a churro."},
     {1, "grab churros", "COGER CHURRO",
-     "Righto, I've grabbed a churro"},
+     "Righto, I've grabbed a churro."},
     {1, "x churro", "MIRAR CHURRO",
      "It's lovely and warm and it's got some proper substance to it, innit…"},
     {1, "examine the churros", "MIRAR CHURRO",

@@ -147,7 +147,7 @@ done
 declare -A citas=(
   [no-guarda]="$no_guarda||The game could not be saved: if there was a saved game already, it is still intact.|zarpon zarpon-texto"
   [no-carga]="$no_carga||The game cannot be loaded because there is no saved game or the file could not be read.|zarpon zarpon-texto"
-  [guardada]="Partida guardada||Game saved|zarpon zarpon-texto"
+  [guardada]="Partida guardada||Game saved.|zarpon zarpon-texto"
   [despedida]="¡Gracias por jugar!, y vuelva pronto||Thanks for playing! Come back soon|zarpon"
   [boton-objetos]="OBJETOS ||INVENTORY|zarpon zarpon-texto"
   [boton-descripcion]="DESCRIPCIÓN||DESCRIPTION|zarpon zarpon-texto"

@@ -207,7 +207,7 @@ struct FinalIngles {
 const FinalIngles kFinalesIngleses[] = {
     {"victoria", "jump", Final::Victoria, "Congratulations, you've beaten the game!",
      "The first thing that pops into your head is to jump", "ingles-final-victoria.png"},
-    {"derrota", "run to the car", Final::Derrota, "Sorry, you've failed the mission",
+    {"derrota", "run to the car", Final::Derrota, "Sorry, you've failed the mission.",
      "Your nerves got the better of you.", "ingles-final-derrota.png"},
 };
 

@@ -64,7 +64,7 @@ const TextoIngles kTextosIngleses[] = {
     {"pregunta_nueva_partida", "NuevaTexto", nullptr, "Start a new game? Anything not saved will be lost."},
     {"si", "NuevaSi", nullptr, "Yes"},
     {"despedida", "SalirTexto", nullptr, "Thanks for playing! Come back soon"},
-    {"titular_del_final_malo", "Form3Label1", nullptr, "Sorry, you've failed the mission"},
+    {"titular_del_final_malo", "Form3Label1", nullptr, "Sorry, you've failed the mission."},
     {"volver_a_jugar", "VolverAJugar", nullptr, "Play again"},
     {"resumen_de_la_pagina", "Resumen", "content",
      "A text adventure: you are El Zarpón, a knock-off superhero investigating a bank robbery."},
