@@ -235,7 +235,7 @@ TEST_F(Continuar, LaAyudaCuentaLosDosNombres) {
     } casos[] = {
         {"LANGUAGE=es", {":objetos", ":deshacer", ":nueva", "AYUDA", "DESHACER", "--continuar", ":inventory",
                          ":restart", "--continue", "--transcript", "--language"}},
-        {"LANGUAGE=en", {"[--continue] [--transcript FILE] [--language es|en]", ":inventory", ":look", ":exits",
+        {"LANGUAGE=en", {"Usage: zarpon-texto [--continue] [--transcript FILE] [--language CODE]\n", ":inventory", ":look", ":exits",
                          ":save", ":restore", ":help", ":quit", ":undo", ":restart", "HELP, UNDO, RESTART and AGAIN",
                          "--continue", "--transcript FILE", "--language es|en", ":objetos", ":nueva", "--continuar",
                          "--transcripcion", "--idioma."}},
@@ -380,7 +380,7 @@ TEST_F(Continuar, EnLaSeudolenguaTodoLoQueSeLeeVieneDelCatalogo) {
 TEST_F(Continuar, LaAyudaYLosErroresVanEnLaLenguaElegida) {
     const Salida ayuda = Ejecutar("--idioma en --help", "");
     EXPECT_EQ(ayuda.estado, 0);
-    EXPECT_TRUE(ayuda.texto.starts_with("Usage: zarpon-texto [--continuar] [--transcripcion FILE] [--idioma es|en]\n"))
+    EXPECT_TRUE(ayuda.texto.starts_with("Usage: zarpon-texto [--continue] [--transcript FILE] [--language CODE]\n"))
         << ayuda.texto;
     const Salida mala = Ejecutar("--seguir", "", "LANGUAGE=en");
     EXPECT_EQ(mala.estado, 2);
