@@ -251,6 +251,13 @@ EM_JS(void, zarpon_js_anadir_transcripcion, (const char* texto, int bytes, const
 // que se mata pierde como mucho lo del evento que estaba en marcha. Si el
 // navegador no lo deja guardar, se queda esperando y lo dice el siguiente
 // guardado de esa clave, que se hace en el acto.
+//
+// Lo del registro de la sesión pasa además por su valla (Module.valla, de
+// arranque.js): justo antes de escribirlo se mira, con una sola lectura, si
+// la ficha apuntada en el almacén sigue siendo la de esta pestaña. Si otra se
+// lo ha llevado, lo que esperaba del registro se tira, no se escribe nada
+// más de él, y el juego se entera como cuando se lo cuenta el cerrojo
+// (zarpon_registro con un 3): sigue en memoria y lo dice.
 EM_JS(void, zarpon_js_preparar_almacen, (), {
     var almacen = Module.almacenDiferido = {pendientes: new Map(), fallidas: new Set(), deEsteEvento: false,
                                             citado: false, hay: true};
@@ -261,9 +268,40 @@ EM_JS(void, zarpon_js_preparar_almacen, (), {
     } catch (e) {
         almacen.hay = false;
     }
+    var valla = Module.valla;
+    almacen.delRegistro = function(clave) { return !!valla && clave.startsWith(valla.cercadas); };
+    // Si el registro es ya de otra pestaña. Sin ficha (sin cerrojos, o sin el
+    // registro) no hay valla; sin ficha apuntada, tampoco.
+    almacen.ajeno = function() {
+        if (!valla || !valla.ficha) return false;
+        if (valla.fuera) return true;
+        var apuntada = null;
+        try {
+            apuntada = localStorage.getItem(valla.clave);
+        } catch (e) {
+        }
+        if (apuntada === null || apuntada === valla.ficha) return false;
+        valla.fuera = true;
+        almacen.pendientes.forEach(function(texto, clave) {
+            if (almacen.delRegistro(clave)) almacen.pendientes.delete(clave);
+        });
+        almacen.fallidas.forEach(function(clave) {
+            if (almacen.delRegistro(clave)) almacen.fallidas.delete(clave);
+        });
+        // Después del evento en marcha, no en mitad.
+        queueMicrotask(function() {
+            if (valla.fuera) _zarpon_registro(3);
+        });
+        return true;
+    };
     almacen.escribir = function() {
         almacen.citado = false;
+        var ajeno = null;
         almacen.pendientes.forEach(function(texto, clave) {
+            if (almacen.delRegistro(clave)) {
+                if (ajeno === null) ajeno = almacen.ajeno();
+                if (ajeno) return;
+            }
             try {
                 localStorage.setItem(clave, texto);
                 almacen.pendientes.delete(clave);
@@ -280,7 +318,10 @@ EM_JS(void, zarpon_js_preparar_almacen, (), {
             almacen.deEsteEvento = true;
             queueMicrotask(function() { almacen.deEsteEvento = false; });
         }
+        // Fuera de la valla, lo del registro ya no se escribe.
+        if (almacen.delRegistro(nombre) && valla.fuera) return 1;
         if (almacen.fallidas.has(nombre)) {
+            if (almacen.delRegistro(nombre) && almacen.ajeno()) return 1;
             try {
                 localStorage.setItem(nombre, valor);
             } catch (e) {
@@ -311,6 +352,7 @@ EM_JS(void, zarpon_js_preparar_almacen, (), {
 
 EM_JS(int, zarpon_js_guardar, (const char* clave, int bytesClave, const char* texto, int bytes), {
     var nombre = UTF8ToString(clave, bytesClave);
+    if (Module.almacenDiferido.delRegistro(nombre) && Module.almacenDiferido.ajeno()) return 1;
     try {
         localStorage.setItem(nombre, UTF8ToString(texto, bytes));
         Module.almacenDiferido.pendientes.delete(nombre);
@@ -365,6 +407,7 @@ EM_JS(void, zarpon_js_borrar, (const char* clave, int bytesClave), {
     var nombre = UTF8ToString(clave, bytesClave);
     Module.almacenDiferido.pendientes.delete(nombre);
     Module.almacenDiferido.fallidas.delete(nombre);
+    if (Module.almacenDiferido.delRegistro(nombre) && Module.almacenDiferido.ajeno()) return;
     try {
         localStorage.removeItem(nombre);
     } catch (e) {

@@ -87,6 +87,22 @@ var Module = (function () {
     oyente: null,
     soltar: null
   };
+  // La valla del registro. Web Locks le cuenta a la pestaña que pierde el
+  // cerrojo que lo ha perdido, pero más tarde, en otra vuelta, y entre tanto
+  // aún escribiría lo de un evento encima de lo de la pestaña que se lo ha
+  // llevado. Por eso la que tiene el cerrojo apunta su ficha en el almacén
+  // («registro.pestana», con la carpeta delante) en cuanto lo tiene, y antes
+  // de escribir nada del registro (sus claves «zarpon.») se mira si la ficha
+  // apuntada sigue siendo la suya (dom_navegador.cpp): si es la de otra, no
+  // escribe nada más, y es como si se hubiera enterado de que lo perdió
+  // (fuera). Sin cerrojos no hay ficha, y cada pestaña escribe como si fuera
+  // la única.
+  var valla = {
+    clave: (carpeta === '/' ? '' : carpeta) + 'registro.pestana',
+    cercadas: (carpeta === '/' ? '' : carpeta) + 'zarpon.',
+    ficha: null,
+    fuera: false
+  };
   function pedirRegistro(clave, quitandoselo, contar) {
     var cerrojos = navigator.locks;
     // Sin cerrojos (una página sin https fuera de este ordenador, o un
@@ -99,6 +115,12 @@ var Module = (function () {
     function tener(cerrojo) {
       if (!cerrojo) return 'ocupado';
       tenido = true;
+      valla.ficha = valla.ficha || Math.random().toString(36).slice(2) + Date.now().toString(36);
+      valla.fuera = false;
+      try {
+        localStorage.setItem(valla.clave, valla.ficha);
+      } catch (e) {
+      }
       contar(1);
       return new Promise(function (soltar) { registro.soltar = soltar; });
     }
@@ -376,6 +398,7 @@ var Module = (function () {
     instantiateWasm: cargarWasm,
     traerCatalogo: traerCatalogo,
     ponerDibujos: ponerDibujos,
+    valla: valla,
     // La primera de la tabla, el castellano: la que no lleva catálogo ni
     // manifiesto propio.
     lenguaOriginal: original,

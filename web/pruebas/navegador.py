@@ -812,6 +812,69 @@ class DosPestanas(Pagina):
         self.assertIsNone(self.barra())
         self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
 
+    def test_la_que_pierde_no_escribe_aunque_no_se_haya_enterado(self):
+        # El cerrojo le cuenta a la primera que lo ha perdido más tarde, en
+        # otra vuelta. Aquí, en esta pestaña, ese aviso se retiene hasta que
+        # la prueba lo suelte: entre tanto la primera no sabe que lo ha
+        # perdido, y juega un evento con el registro ya en la segunda.
+        retener = self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            window.avisosRetenidos = [];
+            var pedir = LockManager.prototype.request;
+            LockManager.prototype.request = function () {
+              return pedir.apply(this, arguments).catch(function (e) {
+                return new Promise(function (_, seguir) { window.avisosRetenidos.push(function () { seguir(e); }); });
+              });
+            };"""})
+        try:
+            self.nueva_partida()
+        finally:
+            self.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", retener)
+        a = self.primera
+        self.orden("coger churro")
+        self.orden("puerta")
+        ficha = self.js("return localStorage.getItem('registro.pestana')")
+        self.assertTrue(ficha)
+
+        b = self.otra_pestana()
+        self.pulsar("SeguirAqui")
+        self.esperar(lambda: self.barra() is None, "no se queda con la partida")
+        self.pulsar("Command3")
+        self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro"])
+        guardado = self.registro()
+        self.assertNotEqual(self.js("return localStorage.getItem('registro.pestana')"), ficha)
+
+        self.a(a)
+        # La primera ve ya la ficha de la segunda, y el aviso del cerrojo
+        # sigue sin llegarle.
+        self.esperar(lambda: self.js("return localStorage.getItem('registro.pestana')") != ficha,
+                     "la primera no ve la ficha de la segunda")
+        self.assertEqual(self.js("return window.avisosRetenidos.length"), 1)
+        self.assertIsNone(self.barra())
+        self.assertEqual(self.lista(), SALA2)
+        # Un evento con el registro ya en la otra: no se escribe, y la
+        # primera lo dice y sigue en memoria.
+        self.orden("dar churro al policia")
+        self.assertEqual(self.lista()[0], "ZARPÓN: Toma el churro, mamarracho, y métetelo por donde te quepa.")
+        self.esperar(lambda: self.barra() == REGISTRO_PERDIDO, "la primera no dice que la ha perdido")
+        self.assertEqual(self.registro(), guardado)
+        self.assertEqual(self.js("return window.avisosRetenidos.length"), 1)
+        # Cuando por fin llega el aviso del cerrojo, nada cambia.
+        self.js("window.avisosRetenidos.splice(0).forEach(function (soltar) { soltar(); })")
+        self.pulsar("Command3")
+        self.assertEqual(self.lista(), ["- Llaves del coche"])
+        self.assertEqual(self.barra(), REGISTRO_PERDIDO)
+        self.assertEqual(self.registro(), guardado)
+        self.sin_fallos()
+
+        # La segunda sigue escribiendo el suyo, y al recargarla vuelve sin
+        # nada de la primera.
+        self.a(b)
+        self.assertIsNone(self.barra())
+        self.cargar_pagina()
+        self.assertEqual(self.lista(), ["- Llaves del coche", "- Churro"])
+        self.assertEqual(self.transcripcion()[-3:], ["> [OBJETOS ]", "- Llaves del coche", "- Churro"])
+        self.sin_fallos()
+
     def aviso(self):
         return self.el("Aviso").text
 
