@@ -1,5 +1,7 @@
 #include "pagina.h"
 
+#include <cstdint>
+#include <string>
 #include <utility>
 
 #include "dom.h"
@@ -10,6 +12,10 @@
 namespace zarpon::web {
 
 namespace {
+
+// Lo que se pintará al recargar, junto al registro (Pagina::ApuntarPantalla;
+// index.html lo lee con este nombre, con «zarpon.» y la carpeta delante).
+constexpr std::string_view kPantalla = "pantalla";
 
 int NumeroDeImagen(Imagen imagen) {
     switch (imagen) {
@@ -126,6 +132,7 @@ void Pagina::Arrancar(bool registroPropio) {
     if (!registroPropio) BarraDeOtraPestana(kRegistroDeOtra);
     dom::Form1Usable();
     dom::Enfocar(sesion::DatosDe(Boton::Objetos).control);
+    ApuntarPantalla();
 }
 
 void Pagina::Empezar() {
@@ -134,6 +141,32 @@ void Pagina::Empezar() {
     // escribiendo al arrancar.
     if (retomada)
         for (const std::string& linea : sesion_->Transcripcion()) dom::AnadirTranscripcion(linea, Codigo());
+}
+
+void Pagina::ApuntarPantalla() {
+    const sesion::Registro& registro = sesion_->registro();
+    std::string pantalla;
+    if (!acabada_ && !sesion_->terminada() && !registro.vacio()) {
+        const std::size_t ultimo = registro.eventos().size() - 1;
+        pantalla = "1\t" + std::to_string(NumeroDeImagen(registro.eventos()[ultimo].imagen));
+        for (const std::uint32_t id : registro.ListaTras(ultimo)) {
+            const std::string& linea = registro.Linea(id);
+            // Una línea con un salto dentro no cabe en un renglón: sin
+            // pantalla, la página espera al juego, como sin ella.
+            if (linea.find_first_of("\r\n") != std::string::npos) {
+                pantalla.clear();
+                break;
+            }
+            pantalla += '\n';
+            pantalla += linea;
+        }
+    }
+    if (pantalla_ == pantalla) return;
+    pantalla_ = pantalla;
+    if (pantalla.empty())
+        cajon_.Borrar(kPantalla);
+    else
+        cajon_.Escribir(kPantalla, pantalla);
 }
 
 void Pagina::SeguirAqui() {
@@ -154,6 +187,10 @@ void Pagina::RegistroTomado() {
     BarraDeLaPartida();
     BarraDeOtraPestana({});
     dom::Enfocar(sesion::DatosDe(Boton::Objetos).control);
+    // Lo apuntado hasta ahora iba a la memoria: la del almacén es la de la
+    // otra pestaña.
+    pantalla_.reset();
+    ApuntarPantalla();
 }
 
 void Pagina::RegistroPerdido() {
@@ -175,6 +212,7 @@ bool Pagina::Tecla(const sesion::Tecla& tecla) {
     switch (sesion::AccionDeTecla(tecla)) {
         case sesion::Accion::Intro:
             sesion_->Intro(dom::Orden());
+            ApuntarPantalla();
             return true;
         case sesion::Accion::Escape:
             // La despedida, modal; al cerrarla se acaba (Cerrar).
@@ -190,6 +228,7 @@ bool Pagina::Tecla(const sesion::Tecla& tecla) {
             return true;
         case sesion::Accion::Deshacer:
             sesion_->Deshacer();
+            ApuntarPantalla();
             return true;
         // Control+T y Control+N son del navegador (una pestaña, una
         // ventana): en la página están los botones de debajo del juego.
@@ -207,6 +246,7 @@ void Pagina::Pulsar(Boton boton) {
     // Guardar Partida deja una (si el navegador la guarda); otra pestaña
     // puede haberla guardado entretanto.
     BarraDeLaPartida();
+    ApuntarPantalla();
 }
 
 void Pagina::BarraDeLaPartida() {
@@ -223,12 +263,14 @@ void Pagina::Cerrar() {
     if (acabada_) return;
     // Tanto de la despedida como de una ventana del final se sale acabando.
     sesion_->Acabar();
+    ApuntarPantalla();
 }
 
 void Pagina::Deshacer() {
     if (acabada_) return;
     dom::PonerTexto("Aviso", "");
     sesion_->Deshacer();
+    ApuntarPantalla();
 }
 
 void Pagina::PreguntarNuevaPartida() {
@@ -242,6 +284,7 @@ void Pagina::NuevaPartida() {
     dom::VaciarTranscripcion();
     sesion_->NuevaPartida();
     dom::Enfocar(sesion::DatosDe(Boton::Objetos).control);
+    ApuntarPantalla();
 }
 
 void Pagina::Descargar() {
@@ -262,6 +305,7 @@ void Pagina::Abrir(std::string_view contenido) {
     almacen_.Abrir(contenido);
     sesion_->Pulsar(Boton::Cargar);
     BarraDeLaPartida();
+    ApuntarPantalla();
 }
 
 void Pagina::DescargarTranscripcion() {

@@ -15,6 +15,11 @@
 // cerrojo en el navegador (Web Locks). Otra pestaña juega aparte, con su
 // sesión en memoria, lo dice en la barra y ofrece seguir allí la partida;
 // la que la pierde deja de escribir y también lo dice.
+//
+// Junto al registro, y con él, la página apunta tras cada evento lo que el
+// juego pintará en Form1 si se recarga (la pantalla, «zarpon.pantalla»):
+// index.html la pinta antes de que llegue el juego, como pinta la sala 1 la
+// primera vez.
 #pragma once
 
 #include <optional>
@@ -145,6 +150,15 @@ private:
     // La sesión del registro, o la sala 1 si no hay ninguna; con la
     // transcripción de lo que se retoma.
     void Empezar();
+    // Al acabar cada evento, la pantalla con la que se retomaría la sesión
+    // (la de Sesion::Empezar): el dibujo y la lista tras el último evento
+    // del registro, tal como se dijeron. En la primera línea, «1», un
+    // tabulador y el número del dibujo (el de dom::MostrarImagen); después,
+    // una línea de la lista por renglón. Va al cajón de la pestaña, como el
+    // registro: al almacén sólo si el registro es suyo, y por su valla. Sin
+    // sesión que retomar (el juego ya acabó), se borra: la próxima vez es la
+    // sala 1 de una partida nueva.
+    void ApuntarPantalla();
     // La barra de la partida guardada dice si la hay: «Partida guardada en
     // este navegador:» con sus enlaces, o que aún no hay ninguna.
     void BarraDeLaPartida();
@@ -172,6 +186,8 @@ private:
     std::optional<bool> hayPartida_;
     // El texto (castellano) de la barra de la otra pestaña, o vacío.
     std::string_view otraPestana_;
+    // La última pantalla apuntada (vacía: borrada); nada antes de la primera.
+    std::optional<std::string> pantalla_;
 };
 
 }  // namespace zarpon::web

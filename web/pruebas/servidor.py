@@ -2,7 +2,8 @@
 # El sitio servido como lo sirven los alojamientos de verdad, y lo que le pasa
 # a quien juega cuando algo va mal: cabeceras de caché largas o ninguna, una
 # versión nueva publicada encima de la vieja, cada fichero bajado una sola vez
-# en la primera visita, dos copias del juego en el mismo servidor, la conexión
+# en la primera visita, la partida de quien vuelve pintada antes de que llegue
+# el juego, dos copias del juego en el mismo servidor, la conexión
 # que se corta, un fichero que falta, la página abierta desde el disco, órdenes
 # enormes, el final leído con un lector de pantalla y la política de seguridad
 # de la página.
@@ -485,6 +486,156 @@ class PestanaMatada(Prueba):
         self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
 
 
+# --- 1d. Quien vuelve ve su partida antes de que llegue el juego --------------
+
+# Lo que se ve de Form1, con la lengua de la página y la línea de volver a
+# jugar: lo que pinta index.html antes de que llegue el juego tiene que ser lo
+# que pinta el juego al arrancar.
+PANTALLA = r"""
+var form1 = document.getElementById('Form1');
+return {
+  lengua: document.documentElement.lang,
+  lista: [...document.querySelectorAll('#List1 > li')].map(l => l.textContent),
+  dibujos: [1, 2, 3].map(i => document.getElementById('Image' + i))
+                    .filter(d => !d.hidden).map(d => [d.id, d.getAttribute('src')]),
+  caja: document.getElementById('Text1').value,
+  controles: [...form1.querySelectorAll('button, input')].map(c => [c.id, c.textContent, c.disabled]),
+  volverAJugar: !document.getElementById('Otra').hidden,
+  inerte: form1.inert
+};"""
+
+# El juego no se compila hasta que la prueba lo suelte (soltarJuego): así se
+# retiene aunque zarpon.wasm lo dé el trabajador de servicio, que ya lo tiene
+# guardado de la visita de antes.
+RETENER_JUEGO = """
+window.juegoRetenido = new Promise(function (soltar) { window.soltarJuego = soltar; });
+['compile', 'compileStreaming'].forEach(function (nombre) {
+  var deVerdad = WebAssembly[nombre];
+  WebAssembly[nombre] = function () {
+    var datos = arguments;
+    return window.juegoRetenido.then(function () { return deVerdad.apply(WebAssembly, datos); });
+  };
+});"""
+
+LLAVES_Y_CHURRO = ["- Llaves del coche", "- Churro"]
+KEYS_AND_CHURRO = ["- Car keys", "- Churro"]
+
+
+class Retomada(Prueba):
+    def a_media_partida(self):
+        self.orden("coger churro")
+        self.pulsar("Command3")
+
+    def con_la_ayuda(self):
+        self.orden("coger churro")
+        self.pulsar("Acercade")
+
+    def tras_un_final(self):
+        # Una partida guardada a un paso de la derrota; al salir de la
+        # ventana del final, el juego acaba.
+        self.js("localStorage.setItem('partida.dat', arguments[0])", DERROTA)
+        self.pulsar("Cargar")
+        self.orden("correr hacia el coche")
+        self.esperar(lambda: self.js("return document.getElementById('Form3').open"), "no sale el final")
+        self.pulsar("Form3Command1")
+        self.esperar(self.acabada, "el juego no acaba")
+
+    def cambiar_de_lengua(self, lengua):
+        self.pulsar("Idioma")
+        self.esperar(lambda: self.js("return document.documentElement.lang") == lengua, "no pasa a " + lengua)
+
+    def tras_cambiar_de_lengua(self):
+        # Lo último del registro se dijo en inglés; la página ha vuelto al
+        # castellano, y la lista describe otra vez la sala en castellano,
+        # sin que sea un evento del registro.
+        self.orden("coger churro")
+        self.cambiar_de_lengua("en")
+        self.pulsar("Command3")
+        self.assertEqual(self.lista(), KEYS_AND_CHURRO)
+        self.cambiar_de_lengua("es")
+        self.assertNotEqual(self.lista(), KEYS_AND_CHURRO)
+
+    def en_ingles(self):
+        self.orden("coger churro")
+        self.cambiar_de_lengua("en")
+        self.pulsar("Command3")
+
+    def test_la_pantalla_de_antes_del_juego_es_la_del_juego(self):
+        raiz = os.path.join(self.carpeta, "raiz")
+        copiar_sitio(raiz)
+        s = self.servidor(raiz)
+        casos = [
+            # nombre, lo jugado antes de volver, si se pinta antes del juego,
+            # la lista y el dibujo que se ven al volver (None: el que se veía
+            # al irse, que el juego sortea)
+            ("a media partida", self.a_media_partida, True, LLAVES_Y_CHURRO, None),
+            ("con la ayuda a la vista", self.con_la_ayuda, True, ["Vale, he cogido un churro"], "Image3"),
+            ("tras un final, la sala 1", self.tras_un_final, True, SALA1_PRINCIPIO, "Image2"),
+            ("tras cambiar de lengua y volver", self.tras_cambiar_de_lengua, True, KEYS_AND_CHURRO, None),
+            # En inglés los textos de Form1 los pone el juego: espera a él.
+            ("en inglés", self.en_ingles, False, KEYS_AND_CHURRO, None),
+        ]
+        for nombre, jugar, pintada, lista, dibujo in casos:
+            with self.subTest(nombre):
+                self.d.get(s.url + "manifest.webmanifest")
+                self.js("localStorage.clear()")
+                self.abrir(s.url)
+                jugar()
+                visto = self.visible()
+                retener = self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RETENER_JUEGO})
+                try:
+                    self.d.get(s.url)
+                    self.esperar(lambda: self.js("return document.readyState === 'complete'"), "la página no carga")
+                    antes = self.js(PANTALLA)
+                    self.assertEqual(self.js("return document.getElementById('Form1').getAttribute('aria-busy')"),
+                                     "true")
+                    self.js("soltarJuego()")
+                    self.esperar(self.arrancado, "el juego no arranca al soltarlo")
+                    despues = self.js(PANTALLA)
+                finally:
+                    self.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", retener)
+                # De la sala 1, su principio y cuántas líneas tiene.
+                self.assertEqual(despues["lista"][:len(lista)], lista)
+                self.assertEqual(len(despues["lista"]), SALA1_LINEAS if lista == SALA1_PRINCIPIO else len(lista))
+                self.assertEqual([d[0] for d in despues["dibujos"]], [dibujo] if dibujo else visto)
+                self.assertFalse(despues["volverAJugar"])
+                self.assertFalse(despues["inerte"])
+                if pintada:
+                    self.assertEqual(antes, despues)
+                else:
+                    self.assertTrue(antes["inerte"])
+                    self.assertEqual(antes["lista"], [])
+
+    def test_lo_hecho_antes_del_juego_se_juega_en_orden(self):
+        # Con la pantalla de la sesión pintada, lo que se manda o se pulsa
+        # antes de que llegue el juego se juega en orden cuando llega, y lo
+        # tecleado después sigue en la caja.
+        raiz = os.path.join(self.carpeta, "raiz")
+        copiar_sitio(raiz)
+        s = self.servidor(raiz)
+        self.d.get(s.url + "manifest.webmanifest")
+        self.js("localStorage.clear()")
+        self.abrir(s.url)
+        self.orden("coger churro")
+        retener = self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RETENER_JUEGO})
+        try:
+            self.d.get(s.url)
+            self.esperar(lambda: self.lista(), "no se pinta la pantalla de la sesión")
+            self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
+            self.orden("puerta")
+            self.pulsar("Command3")
+            self.el("Text1").send_keys("mirar")
+            self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
+            self.js("soltarJuego()")
+            self.esperar(self.arrancado, "el juego no arranca al soltarlo")
+        finally:
+            self.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", retener)
+        self.assertEqual(self.lista(), LLAVES_Y_CHURRO)
+        self.assertEqual(self.transcripcion()[-len(SALA2) - 4:],
+                         ["> puerta"] + SALA2 + ["> [OBJETOS ]"] + LLAVES_Y_CHURRO)
+        self.assertEqual(self.el("Text1").get_attribute("value"), "mirar")
+
+
 def copiar_sitio_de(origen, destino):
     shutil.copytree(origen, destino, dirs_exist_ok=True)
 
@@ -652,8 +803,9 @@ class Fallos(Prueba):
         self.assertEqual(self.foco(), "Text1")
 
     def test_sin_sala_1_antes_del_juego(self):
-        # Con una sesión que retomar, o en otra lengua, lo que hay que pintar
-        # lo sabe el juego: hasta que llega, Form1 espera, vacío.
+        # Con una sesión que retomar sin la pantalla que apunta el juego junto
+        # a ella, o en otra lengua, lo que hay que pintar lo sabe el juego:
+        # hasta que llega, Form1 espera, vacío.
         casos = [
             # nombre, claves guardadas, dirección
             ("con una sesión guardada", {"zarpon.sesion": "x"}, ""),
