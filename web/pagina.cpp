@@ -1,6 +1,5 @@
 #include "pagina.h"
 
-#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -144,13 +143,10 @@ void Pagina::Empezar() {
 }
 
 void Pagina::ApuntarPantalla() {
-    const sesion::Registro& registro = sesion_->registro();
     std::string pantalla;
-    if (!acabada_ && !sesion_->terminada() && !registro.vacio()) {
-        const std::size_t ultimo = registro.eventos().size() - 1;
-        pantalla = "1\t" + std::to_string(NumeroDeImagen(registro.eventos()[ultimo].imagen));
-        for (const std::uint32_t id : registro.ListaTras(ultimo)) {
-            const std::string& linea = registro.Linea(id);
+    if (const std::optional<sesion::Sesion::Pantalla> retomada = acabada_ ? std::nullopt : sesion_->PantallaAlRetomar()) {
+        pantalla = "1\t" + std::to_string(NumeroDeImagen(retomada->imagen));
+        for (const std::string& linea : retomada->lista) {
             // Una línea con un salto dentro no cabe en un renglón: sin
             // pantalla, la página espera al juego, como sin ella.
             if (linea.find_first_of("\r\n") != std::string::npos) {

@@ -280,6 +280,14 @@ void Sesion::Guardar() {
     vista_.Avisar(edicion_->Tr(kSesionSinGuardar));
 }
 
+std::optional<Sesion::Pantalla> Sesion::PantallaAlRetomar() const {
+    if (terminada() || registro_.vacio()) return std::nullopt;
+    const std::size_t ultimo = registro_.eventos().size() - 1;
+    Pantalla pantalla{registro_.eventos()[ultimo].imagen, {}};
+    for (const std::uint32_t id : registro_.ListaTras(ultimo)) pantalla.lista.push_back(registro_.Linea(id));
+    return pantalla;
+}
+
 void Sesion::Pintar(std::size_t i) {
     vista_.BorrarLista();
     for (const std::uint32_t id : registro_.ListaTras(i)) vista_.AnadirLinea(registro_.Linea(id));

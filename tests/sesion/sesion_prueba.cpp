@@ -396,6 +396,30 @@ TEST(Transcripcion, AcabaConLosTextosDeLaVentanaDelFinal) {
     EXPECT_TRUE(t.back().starts_with("Lo primero que se te pasa por la cabeza es saltar")) << t.back();
 }
 
+// Lo que la página apunta para pintar al recargar es lo que pinta la sesión
+// al retomarse: la lista y el dibujo tras el último evento. Con el juego
+// acabado no hay nada que retomar.
+TEST(PantallaAlRetomar, EsLaQuePintaLaSesionAlRetomarse) {
+    CajonDeMentira cajon;
+    Mesa m(cajon);
+    m.sesion->Empezar();
+    m.Orden("coger churro");
+    m.sesion->Pulsar(Boton::Objetos);
+    const auto pantalla = m.sesion->PantallaAlRetomar();
+    ASSERT_TRUE(pantalla.has_value());
+    EXPECT_EQ(pantalla->lista, (Lineas{"- Llaves del coche", "- Churro"}));
+    EXPECT_EQ(pantalla->imagen, Imagen::Retrato);
+    ASSERT_TRUE(m.Reabrir());
+    EXPECT_EQ(m.vista.lista, pantalla->lista);
+    EXPECT_EQ(m.vista.imagen, pantalla->imagen);
+
+    CajonDeMentira otro;
+    Mesa ganada(otro);
+    ganada.sesion->Empezar();
+    Ganar(ganada);
+    EXPECT_FALSE(ganada.sesion->PantallaAlRetomar().has_value());
+}
+
 // La edición inglesa, montada una vez para todas las pruebas.
 const mundo::Edicion& Ingles() {
     static const EnLengua ingles(LaLengua("en"));

@@ -101,6 +101,15 @@ public:
     // Si deshacer puede algo: si no, Deshacer sólo avisa.
     bool HayQueDeshacer() const { return !registro_.pasos().empty(); }
 
+    // Lo que Empezar pintaría al retomar la sesión tal como está ahora: el
+    // dibujo y la lista tras el último evento. Nada si no hay nada que
+    // retomar (sin eventos, o con el juego acabado: se empieza de nuevo).
+    struct Pantalla {
+        Imagen imagen;
+        std::vector<std::string> lista;
+    };
+    std::optional<Pantalla> PantallaAlRetomar() const;
+
     bool terminada() const { return acabada_ || JuegoTerminado(); }
     const Estado& estado() const { return juego_->estado(); }
     const Historial& historial() const { return historial_; }
