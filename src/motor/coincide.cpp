@@ -81,6 +81,20 @@ std::string JuntarEspacios(std::string_view texto) {
     return resultado;
 }
 
+std::vector<std::string_view> Partir(std::string_view texto, char separador) {
+    std::vector<std::string_view> trozos;
+    std::size_t inicio = 0;
+    while (true) {
+        const std::size_t fin = texto.find(separador, inicio);
+        if (fin == std::string_view::npos) {
+            trozos.push_back(texto.substr(inicio));
+            return trozos;
+        }
+        trozos.push_back(texto.substr(inicio, fin - inicio));
+        inicio = fin + 1;
+    }
+}
+
 std::string CambiarPalabras(std::string_view normalizada, Sustituciones palabras) {
     std::string resultado = " ";
     std::size_t inicio = 0;

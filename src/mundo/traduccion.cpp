@@ -2,26 +2,12 @@
 
 #include <utility>
 
+#include "motor/coincide.h"
 #include "mundo/comun.h"
 
 namespace zarpon::mundo {
 
 namespace {
-
-// Los trozos de texto entre separadores; las vistas apuntan dentro de texto.
-std::vector<std::string_view> Partir(std::string_view texto, char separador) {
-    std::vector<std::string_view> trozos;
-    std::size_t inicio = 0;
-    while (true) {
-        const std::size_t fin = texto.find(separador, inicio);
-        if (fin == std::string_view::npos) {
-            trozos.push_back(texto.substr(inicio));
-            return trozos;
-        }
-        trozos.push_back(texto.substr(inicio, fin - inicio));
-        inicio = fin + 1;
-    }
-}
 
 template <typename Lista>
 std::string Unir(const Lista& trozos, char separador) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "motor/coincide.h"
 #include "sesion/tabla_de_botones.h"
 
 namespace zarpon::sesion::formato {
@@ -46,21 +47,6 @@ std::optional<std::string> Desescapar(std::string_view texto) {
         }
     }
     return salida;
-}
-
-// Corta en trozos por un separador; el último trozo puede ser vacío.
-std::vector<std::string_view> Partir(std::string_view texto, char separador) {
-    std::vector<std::string_view> partes;
-    std::size_t desde = 0;
-    for (;;) {
-        const std::size_t hasta = texto.find(separador, desde);
-        if (hasta == std::string_view::npos) {
-            partes.push_back(texto.substr(desde));
-            return partes;
-        }
-        partes.push_back(texto.substr(desde, hasta - desde));
-        desde = hasta + 1;
-    }
 }
 
 template <typename Entero>

@@ -23,13 +23,9 @@ std::vector<std::string> LineasDe(OrdenDeSesion orden, const idioma::Catalogo& c
         std::optional<std::string_view> suyas = catalogo.Buscar(kContextoOrdenesDeSesion, fila.id);
         if (!suyas && fila.castellana) suyas = fila.id;
         if (!suyas) continue;
-        std::string_view resto = *suyas;
-        while (true) {
-            const std::size_t barra = resto.find('|');
-            const std::string linea = JuntarEspacios(Mayusculas(SinBlancosAlosLados(resto.substr(0, barra))));
+        for (const std::string_view suya : Partir(*suyas, '|')) {
+            const std::string linea = JuntarEspacios(Mayusculas(SinBlancosAlosLados(suya)));
             if (!linea.empty()) lineas.push_back(linea);
-            if (barra == std::string_view::npos) break;
-            resto.remove_prefix(barra + 1);
         }
     }
     return lineas;

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zarpon {
 
@@ -39,6 +40,11 @@ std::string CambiarPalabras(std::string_view normalizada, Sustituciones palabras
 
 // Mayúsculas, sin tocar nada más.
 std::string Mayusculas(std::string_view texto);
+
+// Los trozos de texto entre separadores (el último puede ser vacío); las
+// vistas apuntan dentro de texto. Lo usan las tablas en texto: los patrones
+// de un catálogo, su vocabulario y el registro de la sesión.
+std::vector<std::string_view> Partir(std::string_view texto, char separador);
 
 // ¿Aparecen todas las palabras del patrón en la orden ya normalizada?
 bool CoincideNormalizada(std::string_view patron, std::string_view normalizada);
