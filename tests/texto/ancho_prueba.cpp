@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "carpeta.h"
+#include "programa.h"
 #include "texto/terminal.h"
 
 namespace zarpon {
@@ -177,18 +178,9 @@ protected:
     // Lo mismo por una tubería: cada línea de la lista, entera.
     std::string PorTuberia(const std::string& entrada) const {
         std::ofstream(carpeta_ / "entrada.txt", std::ios::binary) << entrada;
-        const std::string casa = casa_.ruta().string();
-        const std::string orden = "cd '" + carpeta_.ruta().string() + "' && LANGUAGE=es HOME='" + casa +
-                                  "' XDG_CONFIG_HOME='" + casa + "/config' XDG_DATA_HOME='" + casa +
-                                  "/datos' XDG_STATE_HOME='" + casa + "/estado' XDG_CACHE_HOME='" + casa +
-                                  "/cache' XDG_RUNTIME_DIR='" + casa + "' '" ZARPON_TEXTO "' < entrada.txt 2>/dev/null";
-        std::string texto;
-        FILE* tubo = popen(orden.c_str(), "r");
-        std::array<char, 4096> trozo{};
-        std::size_t n;
-        while ((n = std::fread(trozo.data(), 1, trozo.size(), tubo)) > 0) texto.append(trozo.data(), n);
-        pclose(tubo);
-        return texto;
+        return pruebas::Correr("cd '" + carpeta_.ruta().string() + "' && LANGUAGE=es " + pruebas::EntornoEn(casa_.ruta()) +
+                               " '" ZARPON_TEXTO "' < entrada.txt 2>/dev/null")
+            .texto;
     }
 
     pruebas::CarpetaTemporal carpeta_;

@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "carpeta.h"
+#include "programa.h"
 #include "textos_esperados.h"
 #include "transcripciones/guion.h"
 
@@ -23,11 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Salida {
-    std::string texto;
-    std::string errores;
-    int estado = -1;
-};
 
 std::string Leer(const fs::path& fichero) {
     std::ifstream f(fichero, std::ios::binary);
@@ -54,13 +49,7 @@ protected:
         const std::string orden = "cd " + c + " && env " + lengua + " HOME=" + c + "/casa XDG_STATE_HOME=" + c +
                                   "/estado XDG_CONFIG_HOME=" + c + "/config XDG_DATA_HOME=" + c +
                                   "/datos '" ZARPON_TEXTO "' " + opciones + " < entrada.txt 2> errores.txt";
-        Salida salida;
-        FILE* tubo = popen(orden.c_str(), "r");
-        std::array<char, 4096> trozo{};
-        std::size_t n;
-        while ((n = std::fread(trozo.data(), 1, trozo.size(), tubo)) > 0) salida.texto.append(trozo.data(), n);
-        const int estado = pclose(tubo);
-        salida.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+        Salida salida = Correr(orden);
         salida.errores = Leer(carpeta_ / "errores.txt");
         return salida;
     }

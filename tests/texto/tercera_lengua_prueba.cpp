@@ -4,26 +4,19 @@
 // con --idioma y se gana la partida en ella. El zarpon-texto que se instala
 // no la conoce.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "carpeta.h"
+#include "programa.h"
 #include "transcripciones/guion.h"
 
 namespace zarpon::pruebas {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Salida {
-    std::string texto;
-    int estado = -1;
-};
 
 // El programa en una carpeta suya, con su casa y sus carpetas XDG, y la
 // lengua del entorno en castellano; lo que escribe por la salida de errores
@@ -35,14 +28,7 @@ Salida Ejecutar(const CarpetaTemporal& carpeta, const char* programa, const std:
     const std::string orden = "cd " + c + " && env LANGUAGE=es HOME=" + c + "/casa XDG_STATE_HOME=" + c +
                               "/estado XDG_CONFIG_HOME=" + c + "/config XDG_DATA_HOME=" + c + "/datos '" + programa +
                               "' " + opciones + " < entrada.txt 2> errores.txt";
-    Salida salida;
-    FILE* tubo = popen(orden.c_str(), "r");
-    std::array<char, 4096> trozo{};
-    std::size_t n;
-    while ((n = std::fread(trozo.data(), 1, trozo.size(), tubo)) > 0) salida.texto.append(trozo.data(), n);
-    const int estado = pclose(tubo);
-    salida.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    return salida;
+    return Correr(orden);
 }
 
 TEST(TerceraLenguaEnElTerminal, ElTerminalLaEligeYSeGanaEnElla) {

@@ -1,16 +1,14 @@
 // zarpon-texto por una tubería, como lo usan los guiones.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "carpeta.h"
+#include "programa.h"
 #include "mundo/mundo.h"
 
 namespace zarpon {
@@ -18,10 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Salida {
-    std::string texto;
-    int estado = -1;
-};
+using pruebas::Salida;
 
 // Lanza el programa en una carpeta vacía con la entrada dada, y con su HOME y
 // sus carpetas XDG en otra.
@@ -30,19 +25,8 @@ protected:
     Salida Ejecutar(const std::string& entrada, const std::string& opciones = "") const {
         const fs::path fichero = carpeta_ / "entrada.txt";
         std::ofstream(fichero, std::ios::binary) << entrada;
-        const std::string casa = casa_.ruta().string();
-        const std::string orden = "cd '" + carpeta_.ruta().string() + "' && LANGUAGE=es HOME='" + casa +
-                                  "' XDG_CONFIG_HOME='" + casa + "/config' XDG_DATA_HOME='" + casa +
-                                  "/datos' XDG_STATE_HOME='" + casa + "/estado' XDG_CACHE_HOME='" + casa +
-                                  "/cache' XDG_RUNTIME_DIR='" + casa + "' '" ZARPON_TEXTO "' " + opciones + " < entrada.txt";
-        Salida salida;
-        FILE* tubo = popen(orden.c_str(), "r");
-        std::array<char, 4096> trozo{};
-        std::size_t n;
-        while ((n = std::fread(trozo.data(), 1, trozo.size(), tubo)) > 0) salida.texto.append(trozo.data(), n);
-        const int estado = pclose(tubo);
-        salida.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-        return salida;
+        return pruebas::Correr("cd '" + carpeta_.ruta().string() + "' && LANGUAGE=es " + pruebas::EntornoEn(casa_.ruta()) +
+                               " '" ZARPON_TEXTO "' " + opciones + " < entrada.txt");
     }
 
     std::string Partida() const {

@@ -3,10 +3,7 @@
 // que zarpon-texto --transcripcion deja en su fichero se vuelve a jugar como
 // una partida más de la carpeta.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -14,6 +11,7 @@
 #include <vector>
 
 #include "carpeta.h"
+#include "programa.h"
 #include "mentira/vista_de_mentira.h"
 #include "partida/partida.h"
 #include "sesion/cajon.h"
@@ -96,15 +94,9 @@ INSTANTIATE_TEST_SUITE_P(Partidas, TranscripcionDeLaSesion,
 // carpetas XDG, en castellano salvo que las opciones pidan otra lengua, y
 // con la transcripción en jugada.txt. Devuelve el código de salida.
 int JugarEnElTerminal(const CarpetaTemporal& carpeta, const CarpetaTemporal& casa, const std::string& opciones) {
-    const std::string c = casa.ruta().string();
-    const std::string orden = "cd '" + carpeta.ruta().string() + "' && LANGUAGE=es HOME='" + c +
-                              "' XDG_CONFIG_HOME='" + c + "/config' XDG_DATA_HOME='" + c + "/datos' XDG_STATE_HOME='" +
-                              c + "/estado' XDG_CACHE_HOME='" + c + "/cache' XDG_RUNTIME_DIR='" + c + "' '" ZARPON_TEXTO
-                              "' " + opciones + " --transcripcion jugada.txt < entrada.txt > salida.txt";
-    FILE* tubo = popen(orden.c_str(), "r");
-    if (tubo == nullptr) return -1;
-    const int estado = pclose(tubo);
-    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    return Correr("cd '" + carpeta.ruta().string() + "' && LANGUAGE=es " + EntornoEn(casa.ruta()) + " '" ZARPON_TEXTO "' " +
+                  opciones + " --transcripcion jugada.txt < entrada.txt > salida.txt")
+        .estado;
 }
 
 // Una partida corta en el terminal, sin nada al azar (el terminal juega con
