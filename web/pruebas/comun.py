@@ -397,6 +397,22 @@ def faltan(ruta, suite):
     return sorted(set(escritas) - corridas), len(escritas) - len(corridas & set(escritas))
 
 
+def principal(modulo):
+    """Lo que hace el main de cada batería de Chromium: lee --sitio y
+    --capturas (en rutas absolutas) y --salvo, los deja en modulo.ARGS y
+    corre sus pruebas; detrás de las opciones, si se quiere, las que correr
+    (Clase o Clase.test_...), y si no, todas las clases del fichero."""
+    p = argparse.ArgumentParser()
+    p.add_argument("--sitio", required=True)
+    p.add_argument("--capturas", required=True)
+    p.add_argument("--salvo", nargs="+", default=[], metavar="CLASE", help="todas las clases menos estas")
+    args, resto = p.parse_known_args()
+    args.sitio = os.path.abspath(args.sitio)
+    args.capturas = os.path.abspath(args.capturas)
+    modulo.ARGS = args
+    correr(modulo, resto, args.salvo)
+
+
 def correr(modulo, nombres=(), salvo=()):
     """Corre las pruebas de un módulo y sale con 0 si todo va bien. Si corre
     todas, falla también si corre menos clases de las que tiene escritas.

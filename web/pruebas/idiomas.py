@@ -8,7 +8,6 @@
 # nada cortado (con capturas).
 #
 # Uso: /usr/bin/python3 idiomas.py --sitio build-web/sitio --capturas build-web/capturas [Clase...]
-import argparse
 import os
 import sys
 
@@ -410,14 +409,7 @@ class Capturas(EnLengua):
 
 
 def main():
-    global ARGS
-    p = argparse.ArgumentParser()
-    p.add_argument("--sitio", required=True)
-    p.add_argument("--capturas", required=True)
-    ARGS, resto = p.parse_known_args()
-    ARGS.sitio = os.path.abspath(ARGS.sitio)
-    ARGS.capturas = os.path.abspath(ARGS.capturas)
-    comun.correr(sys.modules[__name__], resto)
+    comun.principal(sys.modules[__name__])
 
 
 if __name__ == "__main__":

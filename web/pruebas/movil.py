@@ -10,7 +10,6 @@
 # comun.py y los textos de navegador.py.
 #
 # Uso: /usr/bin/python3 movil.py --sitio build-web/sitio --capturas build-web/capturas
-import argparse
 import glob
 import os
 import sys
@@ -432,17 +431,7 @@ class Movil(comun.Pagina):
 
 
 def main():
-    global ARGS
-    p = argparse.ArgumentParser()
-    p.add_argument("--sitio", required=True)
-    p.add_argument("--capturas", required=True)
-    p.add_argument("--salvo", nargs="+", default=[], metavar="CLASE", help="todas las clases menos estas")
-    ARGS, resto = p.parse_known_args()
-    ARGS.sitio = os.path.abspath(ARGS.sitio)
-    ARGS.capturas = os.path.abspath(ARGS.capturas)
-    # Detrás de las opciones, si se quiere, las pruebas que correr
-    # (Movil.test_...); si no, todas las clases del fichero.
-    comun.correr(sys.modules[__name__], resto, ARGS.salvo)
+    comun.principal(sys.modules[__name__])
 
 
 if __name__ == "__main__":

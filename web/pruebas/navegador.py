@@ -5,7 +5,6 @@
 # apaga al acabar. Deja capturas de la página en la carpeta que se le diga.
 #
 # Uso: /usr/bin/python3 navegador.py --sitio build-web/sitio --capturas build-web/capturas
-import argparse
 import os
 import shutil
 import sys
@@ -1156,17 +1155,7 @@ class SinRed(Pagina):
 
 
 def main():
-    global ARGS
-    p = argparse.ArgumentParser()
-    p.add_argument("--sitio", required=True)
-    p.add_argument("--capturas", required=True)
-    p.add_argument("--salvo", nargs="+", default=[], metavar="CLASE", help="todas las clases menos estas")
-    ARGS, resto = p.parse_known_args()
-    ARGS.sitio = os.path.abspath(ARGS.sitio)
-    ARGS.capturas = os.path.abspath(ARGS.capturas)
-    # Detrás de las opciones, si se quiere, las pruebas que correr
-    # (Clase o Clase.test_...); si no, todas las clases del fichero.
-    comun.correr(sys.modules[__name__], resto, ARGS.salvo)
+    comun.principal(sys.modules[__name__])
 
 
 if __name__ == "__main__":

@@ -6,7 +6,6 @@
 # su enlace a media partida y se gana la partida en ella.
 #
 # Uso: /usr/bin/python3 tercera_lengua.py --sitio build-web/sitio-seudo --capturas build-web/capturas [Clase...]
-import argparse
 import os
 import sys
 
@@ -70,14 +69,7 @@ class TerceraLengua(Pagina):
 
 
 def main():
-    global ARGS
-    p = argparse.ArgumentParser()
-    p.add_argument("--sitio", required=True)
-    p.add_argument("--capturas", required=True)
-    ARGS, resto = p.parse_known_args()
-    ARGS.sitio = os.path.abspath(ARGS.sitio)
-    ARGS.capturas = os.path.abspath(ARGS.capturas)
-    comun.correr(sys.modules[__name__], resto)
+    comun.principal(sys.modules[__name__])
 
 
 if __name__ == "__main__":
