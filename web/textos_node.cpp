@@ -3,10 +3,19 @@
 // el sitio: textos.py los escribe en index.html, en arranque.js y en el
 // manifiesto, y saca de ellos los de cada lengua. Así ningún texto de la
 // página se escribe dos veces.
+//
+// Uso: textos_node [CATALOGO.mo]
+//   con el catálogo de otra lengua, los elementos de index.html en ella, tal
+//   como los pone la página al arrancar en esa lengua (Pagina::PonerTextos):
+//   primer_pintado.py los lleva a index.html para pintarla antes de que
+//   llegue el juego.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "idioma/catalogo.h"
 #include "sesion/botones.h"
 #include "textos_de_la_pagina.h"
 
@@ -33,8 +42,18 @@ std::string Elemento(std::string_view id, const char* atributo, std::string_view
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     using namespace zarpon;
+    idioma::Catalogo catalogo;
+    if (argc > 1) {
+        std::string error;
+        std::optional<idioma::Catalogo> leido = idioma::Catalogo::Cargar(argv[1], &error);
+        if (!leido) {
+            std::fprintf(stderr, "textos_node: no se puede leer %s: %s\n", argv[1], error.c_str());
+            return 1;
+        }
+        catalogo = std::move(*leido);
+    }
     // Los elementos de index.html, en el orden en que los pone la página al
     // cambiar de lengua: si dos dicen lo mismo de un elemento, vale el último.
     std::string elementos;
@@ -42,11 +61,11 @@ int main() {
         elementos += (elementos.empty() ? "" : ",\n") + Elemento(id, atributo, texto);
     };
     for (const sesion::DatosBoton& b : sesion::kBotones) {
-        anadir(b.control, nullptr, b.rotulo);
-        anadir(b.control, "aria-description", b.descripcion);
-        if (b.rotulo.ends_with(' ')) anadir(b.control, "aria-label", sesion::NombreAccesible(b.boton));
+        anadir(b.control, nullptr, sesion::Rotulo(b.boton, catalogo));
+        anadir(b.control, "aria-description", sesion::Descripcion(b.boton, catalogo));
+        if (b.rotulo.ends_with(' ')) anadir(b.control, "aria-label", sesion::NombreAccesible(b.boton, catalogo));
     }
-    for (const web::TextoDeLaPagina& t : web::kTextosDeLaPagina) anadir(t.id, t.atributo, t.texto);
+    for (const web::TextoDeLaPagina& t : web::kTextosDeLaPagina) anadir(t.id, t.atributo, catalogo.Traducir(t.texto));
 
     std::string avisos;
     for (const web::AvisoDeArranque& a : web::kAvisosDeArranque)

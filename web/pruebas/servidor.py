@@ -517,8 +517,33 @@ window.juegoRetenido = new Promise(function (soltar) { window.soltarJuego = solt
   };
 });"""
 
+# Todo lo que se ve de la página, y lo que dice a un lector de pantalla: cada
+# elemento con id (y cada enlace de las lenguas y cada línea de la lista), con
+# sus atributos, su texto propio (el de sus nodos de texto hijos), si está
+# escondido y, en la caja, lo escrito; y la lengua y el manifiesto. Fuera, lo
+# que no se ve hasta que llega el juego y el juego pone al arrancar: las
+# ventanas (cerradas), la transcripción de lo jugado, el texto de la ayuda
+# (el alternativo de Image3), que Form1 esté ocupado, y los enlaces de la
+# partida de debajo, que se activan con él.
+VISTA = r"""
+var fuera = '#Form2, #Form3, #Salir, #Nueva, #TextoTranscripcion, #Anuncio, #Pintados';
+var conJuego = {Form1: ['inert', 'aria-busy'], Image3: ['alt'], Deshacer: ['disabled'], NuevaPartida: ['disabled'],
+                Descargar: ['disabled'], AbrirPartida: ['disabled'], DescargarTranscripcion: ['disabled']};
+var vista = [];
+document.querySelectorAll('html, link[rel=manifest], [id], #Idiomas a, #List1 li').forEach(function (e) {
+  if (e.parentElement && e.parentElement.closest(fuera) || e.matches(fuera)) return;
+  var atributos = {};
+  for (var a of e.attributes) {
+    if (!(conJuego[e.id] || []).includes(a.name)) atributos[a.name] = a.value;
+  }
+  var texto = [...e.childNodes].filter(n => n.nodeType === 3).map(n => n.data).join('');
+  vista.push([e.tagName, e.id, atributos, texto, e.tagName === 'INPUT' ? e.value : null]);
+});
+return vista;"""
+
 LLAVES_Y_CHURRO = ["- Llaves del coche", "- Churro"]
 KEYS_AND_CHURRO = ["- Car keys", "- Churro"]
+THE_CHURRO_SHOP = "- THE CHURRO SHOP."
 
 
 class Retomada(Prueba):
@@ -560,51 +585,99 @@ class Retomada(Prueba):
         self.cambiar_de_lengua("en")
         self.pulsar("Command3")
 
+    def en_ingles_con_partida_guardada(self):
+        self.cambiar_de_lengua("en")
+        self.orden("take the churro")
+        self.pulsar("Guardar")
+        self.orden("go out")
+
+    def en_ingles_tras_un_final(self):
+        # Acabado el juego, la próxima vez es una partida nueva, en la lengua
+        # que eligió el jugador.
+        self.tras_un_final()
+        self.js("localStorage.setItem('idioma', 'en')")
+
+    def de_ingles_a_castellano(self):
+        # Lo último del registro se dijo en inglés, y se vuelve con la página
+        # en castellano.
+        self.cambiar_de_lengua("en")
+        self.orden("take the churro")
+        self.cambiar_de_lengua("es")
+
+    def primera_visita(self):
+        pass
+
+    def primera_visita_en_ingles(self):
+        # La lengua que eligió en esta copia, sin haber jugado nada.
+        self.js("localStorage.clear(); localStorage.setItem('idioma', 'en')")
+
+    def antes_y_despues(self, url):
+        """Carga `url` con el juego retenido: lo que se ve antes de que llegue
+        (PANTALLA y VISTA) y lo que se ve cuando ha arrancado."""
+        retener = self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RETENER_JUEGO})
+        try:
+            self.d.get(url)
+            self.esperar(lambda: self.js("return document.readyState === 'complete'"), "la página no carga")
+            antes = (self.js(PANTALLA), self.js(VISTA))
+            self.assertEqual(self.js("return document.getElementById('Form1').getAttribute('aria-busy')"), "true")
+            self.js("soltarJuego()")
+            self.esperar(self.arrancado, "el juego no arranca al soltarlo")
+            despues = (self.js(PANTALLA), self.js(VISTA))
+        finally:
+            self.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", retener)
+        return antes, despues
+
+    def comparar_vistas(self, antes, despues):
+        """Lo pintado antes del juego es, elemento a elemento, lo que pinta el
+        juego; si no, dice qué difiere."""
+        self.assertEqual(len(antes), len(despues), "no son los mismos elementos")
+        for a, d in zip(antes, despues):
+            self.assertEqual(a, d)
+
     def test_la_pantalla_de_antes_del_juego_es_la_del_juego(self):
         raiz = os.path.join(self.carpeta, "raiz")
         copiar_sitio(raiz)
         s = self.servidor(raiz)
         casos = [
-            # nombre, lo jugado antes de volver, si se pinta antes del juego,
-            # la lista y el dibujo que se ven al volver (None: el que se veía
-            # al irse, que el juego sortea)
-            ("a media partida", self.a_media_partida, True, LLAVES_Y_CHURRO, None),
-            ("con la ayuda a la vista", self.con_la_ayuda, True, ["Vale, he cogido un churro"], "Image3"),
-            ("tras un final, la sala 1", self.tras_un_final, True, SALA1_PRINCIPIO, "Image2"),
-            ("tras cambiar de lengua y volver", self.tras_cambiar_de_lengua, True, KEYS_AND_CHURRO, None),
-            # En inglés los textos de Form1 los pone el juego: espera a él.
-            ("en inglés", self.en_ingles, False, KEYS_AND_CHURRO, None),
+            # nombre, lo jugado antes de volver (sin jugar: la primera visita),
+            # la lengua de la página al volver, la lista y el dibujo que se ven
+            # al volver (None: el que se veía al irse, que el juego sortea), y
+            # si hay partida guardada
+            ("primera visita", self.primera_visita, "es", SALA1_PRINCIPIO, "Image2", False),
+            ("primera visita en inglés", self.primera_visita_en_ingles, "en", [THE_CHURRO_SHOP], "Image2", False),
+            ("a media partida", self.a_media_partida, "es", LLAVES_Y_CHURRO, None, False),
+            ("con la ayuda a la vista", self.con_la_ayuda, "es", ["Vale, he cogido un churro"], "Image3", False),
+            ("tras un final, la sala 1", self.tras_un_final, "es", SALA1_PRINCIPIO, "Image2", True),
+            ("tras cambiar de lengua y volver", self.tras_cambiar_de_lengua, "es", KEYS_AND_CHURRO, None, False),
+            ("en inglés", self.en_ingles, "en", KEYS_AND_CHURRO, None, False),
+            ("en inglés, con partida guardada", self.en_ingles_con_partida_guardada, "en",
+             ["- IN THE STREET."], None, True),
+            ("en inglés, tras un final", self.en_ingles_tras_un_final, "en", [THE_CHURRO_SHOP], "Image2", True),
+            ("del inglés al castellano", self.de_ingles_a_castellano, "es",
+             ["Righto, I've grabbed a churro."], None, False),
         ]
-        for nombre, jugar, pintada, lista, dibujo in casos:
+        for nombre, jugar, lengua, lista, dibujo, guardada in casos:
             with self.subTest(nombre):
                 self.d.get(s.url + "manifest.webmanifest")
                 self.js("localStorage.clear()")
-                self.abrir(s.url)
+                if jugar != self.primera_visita_en_ingles:
+                    self.abrir(s.url)
                 jugar()
-                visto = self.visible()
-                retener = self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RETENER_JUEGO})
-                try:
-                    self.d.get(s.url)
-                    self.esperar(lambda: self.js("return document.readyState === 'complete'"), "la página no carga")
-                    antes = self.js(PANTALLA)
-                    self.assertEqual(self.js("return document.getElementById('Form1').getAttribute('aria-busy')"),
-                                     "true")
-                    self.js("soltarJuego()")
-                    self.esperar(self.arrancado, "el juego no arranca al soltarlo")
-                    despues = self.js(PANTALLA)
-                finally:
-                    self.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", retener)
+                visto = None if dibujo else self.visible()
+                (antes, vista_antes), (despues, vista_despues) = self.antes_y_despues(s.url)
                 # De la sala 1, su principio y cuántas líneas tiene.
                 self.assertEqual(despues["lista"][:len(lista)], lista)
-                self.assertEqual(len(despues["lista"]), SALA1_LINEAS if lista == SALA1_PRINCIPIO else len(lista))
+                if lista[0] in (SALA1_PRINCIPIO[0], THE_CHURRO_SHOP):
+                    self.assertEqual(len(despues["lista"]), SALA1_LINEAS)
+                elif not lista[0].startswith("- IN THE STREET."):
+                    self.assertEqual(len(despues["lista"]), len(lista))
                 self.assertEqual([d[0] for d in despues["dibujos"]], [dibujo] if dibujo else visto)
+                self.assertEqual(despues["lengua"], lengua)
+                self.assertEqual(self.el("PartidasTexto").is_displayed(), guardada)
                 self.assertFalse(despues["volverAJugar"])
                 self.assertFalse(despues["inerte"])
-                if pintada:
-                    self.assertEqual(antes, despues)
-                else:
-                    self.assertTrue(antes["inerte"])
-                    self.assertEqual(antes["lista"], [])
+                self.assertEqual(antes, despues)
+                self.comparar_vistas(vista_antes, vista_despues)
 
     def test_lo_hecho_antes_del_juego_se_juega_en_orden(self):
         # Con la pantalla de la sesión pintada, lo que se manda o se pulsa
@@ -634,6 +707,114 @@ class Retomada(Prueba):
         self.assertEqual(self.transcripcion()[-len(SALA2) - 4:],
                          ["> puerta"] + SALA2 + ["> [OBJETOS ]"] + LLAVES_Y_CHURRO)
         self.assertEqual(self.el("Text1").get_attribute("value"), "mirar")
+
+    def test_en_ingles_lo_hecho_antes_del_juego_se_juega_en_orden(self):
+        # La primera visita en inglés, con la sala 1 y los textos ingleses
+        # pintados: lo mandado y lo pulsado antes de que llegue el juego se
+        # juega en orden, en inglés.
+        raiz = os.path.join(self.carpeta, "raiz")
+        copiar_sitio(raiz)
+        s = self.servidor(raiz)
+        self.d.get(s.url + "manifest.webmanifest")
+        self.js("localStorage.clear()")
+        retener = self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RETENER_JUEGO})
+        try:
+            self.d.get(s.url + "?idioma=en")
+            self.esperar(lambda: self.lista(), "no se pinta la sala 1")
+            self.assertEqual(self.lista()[0], THE_CHURRO_SHOP)
+            self.assertEqual(self.el("Command3").text, "INVENTORY")
+            self.orden("take the churro")
+            self.pulsar("Command3")
+            self.el("Text1").send_keys("go out")
+            self.assertEqual(self.lista()[0], THE_CHURRO_SHOP)
+            self.js("soltarJuego()")
+            self.esperar(self.arrancado, "el juego no arranca al soltarlo")
+        finally:
+            self.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", retener)
+        self.assertEqual(self.lista(), KEYS_AND_CHURRO)
+        self.assertEqual(self.transcripcion()[SALA1_LINEAS:],
+                         ["> take the churro", "Righto, I've grabbed a churro.", "> [INVENTORY]"] + KEYS_AND_CHURRO)
+        self.assertEqual(self.el("Text1").get_attribute("value"), "go out")
+
+    def test_sin_red_desde_el_trabajador_de_servicio(self):
+        # La segunda visita con el servidor caído: la página la da el
+        # trabajador de servicio, y se pinta igual antes del juego, en las
+        # dos lenguas.
+        raiz = os.path.join(self.carpeta, "raiz")
+        copiar_sitio(raiz)
+        s = self.servidor(raiz)
+        self.d.get(s.url + "manifest.webmanifest")
+        self.js("localStorage.clear()")
+        self.abrir(s.url)
+        self.orden("coger churro")
+        self.cambiar_de_lengua("en")
+        self.trabajador_quieto(raiz)
+        self.pulsar("Command3")
+        s.apagar()
+        (antes, vista_antes), (despues, vista_despues) = self.antes_y_despues(s.url)
+        self.assertTrue(self.js("return !!navigator.serviceWorker.controller"))
+        self.assertEqual(despues["lista"], KEYS_AND_CHURRO)
+        self.assertEqual(despues["lengua"], "en")
+        self.assertEqual(antes, despues)
+        self.comparar_vistas(vista_antes, vista_despues)
+        # Y de vuelta en castellano, sin sesión: la sala 1.
+        self.cambiar_de_lengua("es")
+        self.js("localStorage.clear(); localStorage.setItem('idioma', 'es')")
+        (antes, vista_antes), (despues, vista_despues) = self.antes_y_despues(s.url)
+        self.assertEqual(despues["lista"][:len(SALA1_PRINCIPIO)], SALA1_PRINCIPIO)
+        self.assertEqual(antes, despues)
+        self.comparar_vistas(vista_antes, vista_despues)
+
+
+class OtraPestanaViva(Prueba):
+    """Quien abre una segunda pestaña con la partida abierta en otra ve su
+    partida pintada antes del juego; el juego, al llegar, juega aparte desde
+    la sala 1 (el registro es de la otra). Lo hecho ante la partida pintada
+    no se juega contra la sala 1, y la otra pestaña no se entera de nada."""
+
+    def tearDown(self):
+        primera = self.d.window_handles[0]
+        for pestana in self.d.window_handles[1:]:
+            self.d.switch_to.window(pestana)
+            self.d.close()
+        self.d.switch_to.window(primera)
+        super().tearDown()
+
+    def test_lo_hecho_ante_otra_pantalla_no_se_juega(self):
+        raiz = os.path.join(self.carpeta, "raiz")
+        copiar_sitio(raiz)
+        s = self.servidor(raiz)
+        self.d.get(s.url + "manifest.webmanifest")
+        self.js("localStorage.clear()")
+        self.abrir(s.url)
+        self.orden("coger churro")
+        self.esperar(lambda: self.js("return (localStorage.getItem('zarpon.pantalla') || '').endsWith('churro')"),
+                     "no se apunta la pantalla")
+        guardado = self.js("return JSON.stringify(Object.entries(localStorage).sort())")
+        self.d.switch_to.new_window("tab")
+        retener = self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RETENER_JUEGO})
+        try:
+            self.d.get(s.url)
+            self.esperar(lambda: self.lista(), "no se pinta la pantalla de la sesión")
+            self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
+            self.orden("puerta")
+            self.pulsar("Command3")
+            self.el("Text1").send_keys("mirar")
+            self.js("soltarJuego()")
+            self.esperar(self.arrancado, "el juego no arranca al soltarlo")
+        finally:
+            self.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", retener)
+        # Juega aparte, desde la sala 1, y lo dice; nada de lo hecho antes se
+        # ha jugado, y lo tecleado sin mandar sigue en la caja.
+        self.esperar(lambda: not self.js("return document.getElementById('OtraPestana').hidden"),
+                     "no dice que el juego está en otra pestaña")
+        self.assertEqual(self.lista()[:len(SALA1_PRINCIPIO)], SALA1_PRINCIPIO)
+        self.assertEqual(len(self.lista()), SALA1_LINEAS)
+        self.assertEqual(self.transcripcion()[:len(SALA1_PRINCIPIO)], SALA1_PRINCIPIO)
+        self.assertEqual(len(self.transcripcion()), SALA1_LINEAS)
+        self.assertEqual(self.el("Text1").get_attribute("value"), "mirar")
+        # El registro de la otra, tal cual.
+        self.assertEqual(self.js("return JSON.stringify(Object.entries(localStorage).sort())"), guardado)
 
 
 def copiar_sitio_de(origen, destino):
@@ -804,12 +985,12 @@ class Fallos(Prueba):
 
     def test_sin_sala_1_antes_del_juego(self):
         # Con una sesión que retomar sin la pantalla que apunta el juego junto
-        # a ella, o en otra lengua, lo que hay que pintar lo sabe el juego:
+        # a ella, en cualquier lengua, lo que hay que pintar lo sabe el juego:
         # hasta que llega, Form1 espera, vacío.
         casos = [
             # nombre, claves guardadas, dirección
             ("con una sesión guardada", {"zarpon.sesion": "x"}, ""),
-            ("en inglés", {}, "?idioma=en"),
+            ("con una sesión guardada, en inglés", {"zarpon.sesion": "x"}, "?idioma=en"),
         ]
         for i, (nombre, claves, direccion) in enumerate(casos):
             with self.subTest(nombre):
