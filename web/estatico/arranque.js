@@ -417,8 +417,9 @@ var Module = (function () {
     // Form1 es ya del juego (dom::Form1Usable). Lo que esperaba se juega
     // cuando el juego acabe de arrancar, no en mitad, y sólo si el juego ha
     // pintado lo mismo que index.html: si no (el registro es de otra
-    // pestaña, que juega aparte), se hizo ante otra pantalla y no se juega;
-    // lo tecleado sin mandar se queda en la caja.
+    // pestaña, que juega aparte, o el juego sigue en castellano sin el
+    // catálogo de la lengua pintada), se hizo ante otra pantalla y no se
+    // juega; lo tecleado sin mandar se queda en la caja.
     usable: function () {
       var espera = primera.enEspera;
       primera.enEspera = null;

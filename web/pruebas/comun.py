@@ -226,6 +226,44 @@ DIBUJOS_CON_LETRA = {
 }
 
 
+# El juego no se compila hasta que la prueba lo suelte (soltarJuego): así se
+# retiene aunque zarpon.wasm lo dé el trabajador de servicio, que ya lo tiene
+# guardado de la visita de antes.
+RETENER_JUEGO = """
+window.juegoRetenido = new Promise(function (soltar) { window.soltarJuego = soltar; });
+['compile', 'compileStreaming'].forEach(function (nombre) {
+  var deVerdad = WebAssembly[nombre];
+  WebAssembly[nombre] = function () {
+    var datos = arguments;
+    return window.juegoRetenido.then(function () { return deVerdad.apply(WebAssembly, datos); });
+  };
+});"""
+
+# Todo lo que se ve de la página, y lo que dice a un lector de pantalla: cada
+# elemento con id (y cada enlace de las lenguas y cada línea de la lista), con
+# sus atributos, su texto propio (el de sus nodos de texto hijos), si está
+# escondido y, en la caja, lo escrito; y la lengua y el manifiesto. Fuera, lo
+# que no se ve hasta que llega el juego y el juego pone al arrancar: las
+# ventanas (cerradas), lo jugado en la transcripción, lo anunciado, el texto de la ayuda
+# (el alternativo de Image3), que Form1 esté ocupado, y los enlaces de la
+# partida de debajo, que se activan con él.
+VISTA = r"""
+var fuera = '#Form2, #Form3, #Salir, #Nueva, #Pintados', deJuego = '#TextoTranscripcion, #Anuncio';
+var conJuego = {Form1: ['inert', 'aria-busy'], Image3: ['alt'], Deshacer: ['disabled'], NuevaPartida: ['disabled'],
+                Descargar: ['disabled'], AbrirPartida: ['disabled'], DescargarTranscripcion: ['disabled']};
+var vista = [];
+document.querySelectorAll('html, link[rel=manifest], [id], #Idiomas a, #List1 li').forEach(function (e) {
+  if (e.closest(fuera) || e.parentElement && e.parentElement.closest(deJuego)) return;
+  var atributos = {};
+  for (var a of e.attributes) {
+    if (!(conJuego[e.id] || []).includes(a.name)) atributos[a.name] = a.value;
+  }
+  var texto = [...e.childNodes].filter(n => n.nodeType === 3).map(n => n.data).join('');
+  vista.push([e.tagName, e.id, atributos, texto, e.tagName === 'INPUT' ? e.value : null]);
+});
+return vista;"""
+
+
 class Pagina(unittest.TestCase):
     """Lo que hace falta para jugar en la página desde una prueba. Juega en el
     Chromium de la prueba (self.d = ...), o en el de su clase (navegador), o
@@ -345,6 +383,29 @@ class Pagina(unittest.TestCase):
     def capturar(self, nombre):
         if CAPTURAS:
             self.d.save_screenshot(os.path.join(CAPTURAS, nombre + ".png"))
+
+    def antes_y_con_juego(self, url, *lecturas):
+        """Carga `url` con el juego retenido (RETENER_JUEGO): lo que dan los
+        guiones de `lecturas` con la página cargada antes de que llegue el
+        juego, con Form1 aún ocupado, y lo que dan cuando ha arrancado."""
+        retener = self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RETENER_JUEGO})
+        try:
+            self.d.get(url)
+            self.esperar(lambda: self.js("return document.readyState === 'complete'"), "la página no carga")
+            antes = tuple(self.js(lectura) for lectura in lecturas)
+            self.assertEqual(self.js("return document.getElementById('Form1').getAttribute('aria-busy')"), "true")
+            self.js("soltarJuego()")
+            self.esperar(self.arrancado, "el juego no arranca al soltarlo")
+            despues = tuple(self.js(lectura) for lectura in lecturas)
+        finally:
+            self.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", retener)
+        return antes, despues
+
+    def comparar_vistas(self, antes, despues):
+        """Dos VISTA iguales, elemento a elemento; si no, dice cuál difiere."""
+        self.assertEqual(len(antes), len(despues), "no son los mismos elementos")
+        for a, d in zip(antes, despues):
+            self.assertEqual(a, d)
 
     def assertCasi(self, obtenido, esperado, msg=None, margen=0.51):
         self.assertEqual(len(obtenido), len(esperado), msg)

@@ -2,8 +2,9 @@
 # El sitio servido como lo sirven los alojamientos de verdad, y lo que le pasa
 # a quien juega cuando algo va mal: cabeceras de caché largas o ninguna, una
 # versión nueva publicada encima de la vieja, cada fichero bajado una sola vez
-# en la primera visita, la partida de quien vuelve pintada antes de que llegue
-# el juego, dos copias del juego en el mismo servidor, la conexión
+# en la primera visita, la página pintada antes de que llegue el juego (la
+# sala 1 o la partida de quien vuelve, en cada lengua, y con otra pestaña
+# jugando), dos copias del juego en el mismo servidor, la conexión
 # que se corta, un fichero que falta, la página abierta desde el disco, órdenes
 # enormes, el final leído con un lector de pantalla y la política de seguridad
 # de la página.
@@ -486,7 +487,7 @@ class PestanaMatada(Prueba):
         self.assertEqual(self.lista()[:3], SALA1_PRINCIPIO)
 
 
-# --- 1d. Quien vuelve ve su partida antes de que llegue el juego --------------
+# --- 1d. La página pintada antes de que llegue el juego, en cada lengua ------
 
 # Lo que se ve de Form1, con la lengua de la página y la línea de volver a
 # jugar: lo que pinta index.html antes de que llegue el juego tiene que ser lo
@@ -504,42 +505,8 @@ return {
   inerte: form1.inert
 };"""
 
-# El juego no se compila hasta que la prueba lo suelte (soltarJuego): así se
-# retiene aunque zarpon.wasm lo dé el trabajador de servicio, que ya lo tiene
-# guardado de la visita de antes.
-RETENER_JUEGO = """
-window.juegoRetenido = new Promise(function (soltar) { window.soltarJuego = soltar; });
-['compile', 'compileStreaming'].forEach(function (nombre) {
-  var deVerdad = WebAssembly[nombre];
-  WebAssembly[nombre] = function () {
-    var datos = arguments;
-    return window.juegoRetenido.then(function () { return deVerdad.apply(WebAssembly, datos); });
-  };
-});"""
-
-# Todo lo que se ve de la página, y lo que dice a un lector de pantalla: cada
-# elemento con id (y cada enlace de las lenguas y cada línea de la lista), con
-# sus atributos, su texto propio (el de sus nodos de texto hijos), si está
-# escondido y, en la caja, lo escrito; y la lengua y el manifiesto. Fuera, lo
-# que no se ve hasta que llega el juego y el juego pone al arrancar: las
-# ventanas (cerradas), la transcripción de lo jugado, el texto de la ayuda
-# (el alternativo de Image3), que Form1 esté ocupado, y los enlaces de la
-# partida de debajo, que se activan con él.
-VISTA = r"""
-var fuera = '#Form2, #Form3, #Salir, #Nueva, #TextoTranscripcion, #Anuncio, #Pintados';
-var conJuego = {Form1: ['inert', 'aria-busy'], Image3: ['alt'], Deshacer: ['disabled'], NuevaPartida: ['disabled'],
-                Descargar: ['disabled'], AbrirPartida: ['disabled'], DescargarTranscripcion: ['disabled']};
-var vista = [];
-document.querySelectorAll('html, link[rel=manifest], [id], #Idiomas a, #List1 li').forEach(function (e) {
-  if (e.parentElement && e.parentElement.closest(fuera) || e.matches(fuera)) return;
-  var atributos = {};
-  for (var a of e.attributes) {
-    if (!(conJuego[e.id] || []).includes(a.name)) atributos[a.name] = a.value;
-  }
-  var texto = [...e.childNodes].filter(n => n.nodeType === 3).map(n => n.data).join('');
-  vista.push([e.tagName, e.id, atributos, texto, e.tagName === 'INPUT' ? e.value : null]);
-});
-return vista;"""
+RETENER_JUEGO = comun.RETENER_JUEGO
+VISTA = comun.VISTA
 
 LLAVES_Y_CHURRO = ["- Llaves del coche", "- Churro"]
 KEYS_AND_CHURRO = ["- Car keys", "- Churro"]
@@ -614,25 +581,7 @@ class Retomada(Prueba):
     def antes_y_despues(self, url):
         """Carga `url` con el juego retenido: lo que se ve antes de que llegue
         (PANTALLA y VISTA) y lo que se ve cuando ha arrancado."""
-        retener = self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RETENER_JUEGO})
-        try:
-            self.d.get(url)
-            self.esperar(lambda: self.js("return document.readyState === 'complete'"), "la página no carga")
-            antes = (self.js(PANTALLA), self.js(VISTA))
-            self.assertEqual(self.js("return document.getElementById('Form1').getAttribute('aria-busy')"), "true")
-            self.js("soltarJuego()")
-            self.esperar(self.arrancado, "el juego no arranca al soltarlo")
-            despues = (self.js(PANTALLA), self.js(VISTA))
-        finally:
-            self.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", retener)
-        return antes, despues
-
-    def comparar_vistas(self, antes, despues):
-        """Lo pintado antes del juego es, elemento a elemento, lo que pinta el
-        juego; si no, dice qué difiere."""
-        self.assertEqual(len(antes), len(despues), "no son los mismos elementos")
-        for a, d in zip(antes, despues):
-            self.assertEqual(a, d)
+        return self.antes_y_con_juego(url, PANTALLA, VISTA)
 
     def test_la_pantalla_de_antes_del_juego_es_la_del_juego(self):
         raiz = os.path.join(self.carpeta, "raiz")
@@ -764,6 +713,44 @@ class Retomada(Prueba):
         self.assertEqual(despues["lista"][:len(SALA1_PRINCIPIO)], SALA1_PRINCIPIO)
         self.assertEqual(antes, despues)
         self.comparar_vistas(vista_antes, vista_despues)
+
+    def test_sin_el_catalogo_lo_hecho_en_ingles_no_se_juega(self):
+        # Quien vuelve a su partida en inglés la ve pintada en inglés; si el
+        # catálogo inglés no llega, el juego sigue en castellano (y lo dice):
+        # lo mandado en inglés antes de que llegara no se le da.
+        raiz = os.path.join(self.carpeta, "raiz")
+        copiar_sitio(raiz)
+        s = self.servidor(raiz)
+        self.d.get(s.url + "manifest.webmanifest")
+        self.js("localStorage.clear()")
+        self.abrir(s.url)
+        self.cambiar_de_lengua("en")
+        self.orden("take the churro")
+        # Ni el servidor ni el trabajador de servicio, si ya lo ha guardado.
+        s.fallos["/en.mo.gzip"] = "falta"
+        self.js_async("""
+            var listo = arguments[arguments.length - 1];
+            caches.keys().then(function (nombres) {
+              return Promise.all(nombres.map(function (nombre) {
+                return caches.open(nombre).then(function (c) { return c.delete(new URL('en.mo.gzip', location.href).href); });
+              }));
+            }).then(function () { listo(); }, function () { listo(); });""")
+        retener = self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RETENER_JUEGO})
+        try:
+            self.d.get(s.url)
+            self.esperar(lambda: self.lista(), "no se pinta la pantalla de la sesión")
+            self.assertEqual(self.lista(), ["Righto, I've grabbed a churro."])
+            self.assertEqual(self.el("Command3").text, "INVENTORY")
+            self.orden("go out")
+            self.js("soltarJuego()")
+            self.esperar(self.arrancado, "el juego no arranca al soltarlo")
+        finally:
+            self.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", retener)
+        self.assertEqual(self.js("return document.documentElement.lang"), "es")
+        self.assertEqual(self.el("Aviso").text, "No se ha podido cargar el juego en inglés: sigue en castellano.")
+        self.assertEqual(self.el("Command3").text, "OBJETOS ")
+        self.assertEqual(self.lista(), ["Righto, I've grabbed a churro."])
+        self.assertNotIn("> go out", self.transcripcion())
 
 
 class OtraPestanaViva(Prueba):

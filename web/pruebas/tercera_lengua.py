@@ -2,8 +2,9 @@
 # Una lengua nueva es su catálogo y una fila en la tabla de las lenguas: el
 # sitio de pruebas (sitio-seudo, el de siempre con la seudolengua como
 # tercera fila) en un Chromium sin pantalla. La página la elige por la
-# dirección, la ofrece en la barra junto a las otras dos, se pasa a ella con
-# su enlace a media partida y se gana la partida en ella.
+# dirección, la pinta antes de que llegue el juego, la ofrece en la barra
+# junto a las otras dos, se pasa a ella con su enlace a media partida y se
+# gana la partida en ella.
 #
 # Uso: /usr/bin/python3 tercera_lengua.py --sitio build-web/sitio-seudo --capturas build-web/capturas [Clase...]
 import os
@@ -66,6 +67,20 @@ class TerceraLengua(Pagina):
         self.assertEqual(self.enlaces(), [["Idioma", "es", "Español"], ["Idioma-en", "en", "English"]])
         self.orden("puerta")
         self.esperar(lambda: self.lista()[:1] == ["⟦- EN LA CALLE.⟧"], "la calle no sale en la seudolengua")
+
+    def test_se_pinta_antes_de_que_llegue_el_juego(self):
+        # Como en las lenguas del juego: la primera visita en la seudolengua,
+        # con su sala 1 y sus textos, pintada antes de que llegue el juego y
+        # tal como la pinta él.
+        self.d.get(self.servidor_del_sitio.url + "manifest.webmanifest")
+        self.js("localStorage.clear()")
+        (antes,), (despues,) = self.antes_y_con_juego(self.servidor_del_sitio.url + "?idioma=seudo", comun.VISTA)
+        self.assertEqual(self.lista()[0], "⟦- LA CHURRERÍA.⟧")
+        self.assertIn(["LI", "", {}, "⟦- LA CHURRERÍA.⟧", None], antes)
+        self.assertIn(["BUTTON", "Command3", {"type": "button", "id": "Command3", "aria-label": "⟦OBJETOS ⟧",
+                                              "aria-description": "⟦Dice lo que llevas encima.⟧"}, "⟦OBJETOS ⟧", None],
+                      antes)
+        self.comparar_vistas(antes, despues)
 
 
 def main():
