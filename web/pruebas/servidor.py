@@ -572,7 +572,8 @@ class Retomada(Prueba):
         self.cambiar_de_lengua("es")
 
     def primera_visita(self):
-        pass
+        # Sin haber abierto nunca el juego: nada guardado.
+        self.assertEqual(self.js("return localStorage.length"), 0)
 
     def primera_visita_en_ingles(self):
         # La lengua que eligió en esta copia, sin haber jugado nada.
@@ -588,32 +589,37 @@ class Retomada(Prueba):
         copiar_sitio(raiz)
         s = self.servidor(raiz)
         casos = [
-            # nombre, lo jugado antes de volver (sin jugar: la primera visita),
-            # la lengua de la página al volver, la lista y el dibujo que se ven
+            # nombre, lo que lleva la dirección al volver, lo jugado antes de
+            # volver (sin jugar: la primera visita), la lengua de la página al
+            # volver, la lista y el dibujo que se ven
             # al volver (None: el que se veía al irse, que el juego sortea), y
             # si hay partida guardada
-            ("primera visita", self.primera_visita, "es", SALA1_PRINCIPIO, "Image2", False),
-            ("primera visita en inglés", self.primera_visita_en_ingles, "en", [THE_CHURRO_SHOP], "Image2", False),
-            ("a media partida", self.a_media_partida, "es", LLAVES_Y_CHURRO, None, False),
-            ("con la ayuda a la vista", self.con_la_ayuda, "es", ["Vale, he cogido un churro"], "Image3", False),
-            ("tras un final, la sala 1", self.tras_un_final, "es", SALA1_PRINCIPIO, "Image2", True),
-            ("tras cambiar de lengua y volver", self.tras_cambiar_de_lengua, "es", KEYS_AND_CHURRO, None, False),
-            ("en inglés", self.en_ingles, "en", KEYS_AND_CHURRO, None, False),
-            ("en inglés, con partida guardada", self.en_ingles_con_partida_guardada, "en",
+            ("primera visita", "", self.primera_visita, "es", SALA1_PRINCIPIO, "Image2", False),
+            ("primera visita en inglés", "", self.primera_visita_en_ingles, "en", [THE_CHURRO_SHOP], "Image2", False),
+            ("primera visita, con la lengua en la dirección", "?idioma=en", self.primera_visita, "en",
+             [THE_CHURRO_SHOP], "Image2", False),
+            ("en inglés, con el castellano en la dirección", "?idioma=es", self.en_ingles, "es", KEYS_AND_CHURRO,
+             None, False),
+            ("a media partida", "", self.a_media_partida, "es", LLAVES_Y_CHURRO, None, False),
+            ("con la ayuda a la vista", "", self.con_la_ayuda, "es", ["Vale, he cogido un churro"], "Image3", False),
+            ("tras un final, la sala 1", "", self.tras_un_final, "es", SALA1_PRINCIPIO, "Image2", True),
+            ("tras cambiar de lengua y volver", "", self.tras_cambiar_de_lengua, "es", KEYS_AND_CHURRO, None, False),
+            ("en inglés", "", self.en_ingles, "en", KEYS_AND_CHURRO, None, False),
+            ("en inglés, con partida guardada", "", self.en_ingles_con_partida_guardada, "en",
              ["- IN THE STREET."], None, True),
-            ("en inglés, tras un final", self.en_ingles_tras_un_final, "en", [THE_CHURRO_SHOP], "Image2", True),
-            ("del inglés al castellano", self.de_ingles_a_castellano, "es",
+            ("en inglés, tras un final", "", self.en_ingles_tras_un_final, "en", [THE_CHURRO_SHOP], "Image2", True),
+            ("del inglés al castellano", "", self.de_ingles_a_castellano, "es",
              ["Righto, I've grabbed a churro."], None, False),
         ]
-        for nombre, jugar, lengua, lista, dibujo, guardada in casos:
+        for nombre, direccion, jugar, lengua, lista, dibujo, guardada in casos:
             with self.subTest(nombre):
                 self.d.get(s.url + "manifest.webmanifest")
                 self.js("localStorage.clear()")
-                if jugar != self.primera_visita_en_ingles:
+                if jugar not in (self.primera_visita, self.primera_visita_en_ingles):
                     self.abrir(s.url)
                 jugar()
                 visto = None if dibujo else self.visible()
-                (antes, vista_antes), (despues, vista_despues) = self.antes_y_despues(s.url)
+                (antes, vista_antes), (despues, vista_despues) = self.antes_y_despues(s.url + direccion)
                 # De la sala 1, su principio y cuántas líneas tiene.
                 self.assertEqual(despues["lista"][:len(lista)], lista)
                 if lista[0] in (SALA1_PRINCIPIO[0], THE_CHURRO_SHOP):
