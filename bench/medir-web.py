@@ -324,6 +324,12 @@ def informe_arranques(casos, n):
         print("    suelo: %s" % mediana(t["suelo"]))
         print("    pintada y lista / suelo = %.2f (tope 1.15); atiende / suelo = %.2f (tope 1.30)"
               % (razon(m(t["juego"]), m(t["suelo"])), razon(m(t["motor"]), m(t["suelo"]))))
+        # Y vuelta a vuelta: el juego y su suelo se cargan uno tras otro, con
+        # la máquina igual de ocupada; con otros trabajando a la vez, esta
+        # razón se mueve menos que la de las medianas.
+        print("    vuelta a vuelta, mediana de las razones: pintada y lista %.2f; atiende %.2f"
+              % (m(j / s for j, s in zip(t["juego"], t["suelo"])),
+                 m(a / s for a, s in zip(t["motor"], t["suelo"]))))
 
 
 def informe_bytes(visitas, hasta_jugar, antes=None):
