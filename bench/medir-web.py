@@ -386,6 +386,7 @@ def main():
     p.add_argument("--antes", help="el sitio de otra compilación, para comparar su primera visita")
     p.add_argument("--otro", action="append", default=[], metavar="NOMBRE=SITIO",
                    help="otro sitio cuya primera visita en castellano se mide en las mismas vueltas")
+    p.add_argument("--suelos", metavar="CARPETA", help="deja ahí una copia de las páginas de los suelos, para verlas")
     a = p.parse_args()
     partes = set(a.solo.split(","))
     if not partes <= set(PARTES):
@@ -478,6 +479,11 @@ def main():
                                 primera_visita=False, sin_red=True)
                 preparar_sin_red(caso, tmp)
                 casos.append(caso)
+        if a.suelos:
+            os.makedirs(a.suelos, exist_ok=True)
+            for caso in casos:
+                shutil.copy(os.path.join(caso.carpeta, "suelo-%s.html" % caso.clave),
+                            os.path.join(a.suelos, "%s-suelo-%s.html" % (os.path.basename(caso.carpeta), caso.clave)))
         medidos = [c for c in casos if "arranque" in partes or not c.nombre.startswith("primera")]
         if medidos:
             medir_arranques(medidos, a.n)
