@@ -1,10 +1,9 @@
 // Lo único que hace la página por su cuenta, además de lo que pinta
 // index.html antes que nada: traer el catálogo de su lengua, pedir el
 // cerrojo del registro de la sesión, traer el juego (zarpon.js y
-// zarpon.wasm) y arrancarlo en cuanto estén él y la página (y, si ya está
-// pintada, tras su primer pintado), jugar lo que se hizo con la sala 1
-// pintada antes de que llegara, decir en claro por qué no arranca si no
-// puede, pararlo todo si el juego se rompe a medias, y
+// zarpon.wasm) y arrancarlo en cuanto estén él y la página, jugar lo que se
+// hizo con la sala 1 pintada antes de que llegara, decir en claro por qué
+// no arranca si no puede, pararlo todo si el juego se rompe a medias, y
 // apuntarse para poder jugar sin red. Todo lo demás lo hace el juego,
 // también poner la página en su lengua.
 // index.html lo carga con defer: no para el primer pintado de la página.
@@ -322,11 +321,15 @@ var Module = (function () {
     guion.src = 'zarpon.js';
     document.head.appendChild(guion);
   }
-  // Con la pantalla ya a la vista, el juego arranca cuando la página se ha
-  // pintado de verdad (el primer pintado con contenido), para no retener ese
-  // primer fotograma: lo que corre main lo correría antes de pintar. Si el
+  // Con la sala 1 ya a la vista, el juego se trae cuando la página se ha
+  // pintado de verdad (el primer pintado con contenido, que llega después
+  // de cargarse la página), para no quitarle red ni tiempo. Si el
   // navegador no lo cuenta, o la pestaña está detrás y no se pinta, en el
-  // acto; sin la pantalla pintada, también.
+  // acto; sin la sala 1, también. Pedirlo antes, mientras la página se
+  // pinta (compilándolo ya y arrancando tras el primer pintado, o sólo
+  // bajándolo y compilando después), se ha medido con bench/medir-web.py
+  // --otro, frente a esto en la misma pasada: el juego atendía, como mucho,
+  // unos milisegundos antes, y la sala 1 tardaba más en pintarse.
   function trasPintar(hacer) {
     var hecho = false;
     function una() {
@@ -345,18 +348,13 @@ var Module = (function () {
     }).observe({ type: 'paint', buffered: true });
     document.addEventListener('visibilitychange', una);
   }
-  // El juego se trae ya, también con la pantalla pintada: zarpon.wasm se
-  // compila según llega, fuera del hilo de la página, mientras ésta se
-  // pinta, y así está listo en cuanto se ha pintado. Esperar a ese primer
-  // pintado para pedirlo (como se hacía) sólo retrasaba el juego, y en la
-  // red apenas le quita a la página: cuando corre este guion, lo que pinta
-  // ya está pedido.
   if (!parado) {
     pedirRegistro(registro.clave, false, function (que) {
       if (registro.oyente) registro.oyente(que);
       else registro.respuestas.push(que);
     });
-    traerJuego();
+    if (primera.pintada) trasPintar(traerJuego);
+    else traerJuego();
   }
 
   // Lo que el jugador hizo con la sala 1 pintada antes de que llegara el
@@ -434,10 +432,7 @@ var Module = (function () {
       catalogo.then(function (bytes) {
         Module.idioma = idioma;
         Module.catalogo = bytes;
-        cuandoHayaPagina(function () {
-          if (primera.pintada) trasPintar(arrancar);
-          else arrancar();
-        });
+        cuandoHayaPagina(arrancar);
       });
     },
     onAbort: function () {
