@@ -222,6 +222,7 @@ class Arranque:
         self.d.execute_async_script("var listo = arguments[0]; window.__motor.then(listo);")
         with open(os.path.join(self.carpeta, "suelo-%s.html" % self.clave), "w", encoding="utf-8") as f:
             f.write(pagina_suelo(self.d.execute_script(FOTO)))
+        self.despues_de_cargar()
 
     def vuelta(self, guardar, suelo_primero):
         orden = [("suelo", self.url_suelo), ("juego", self.servidor.url)]
@@ -233,6 +234,15 @@ class Arranque:
                 motor = self.d.execute_async_script("var listo = arguments[0]; window.__motor.then(listo);")
                 if guardar:
                     self.tiempos["motor"].append(motor)
+                self.despues_de_cargar()
+
+    def despues_de_cargar(self):
+        # La primera visita apunta al trabajador de servicio, que se pone a
+        # bajar y guardar todo el sitio: se borra ya, para que no lo haga a
+        # la vez que se mide la carga siguiente, de esta forma de empezar o
+        # de otra.
+        if self.primera_visita:
+            self.antes_de_cargar()
 
 
 def sembrar_sesion(d, url, lengua):
