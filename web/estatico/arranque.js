@@ -325,7 +325,11 @@ var Module = (function () {
   // pintado de verdad (el primer pintado con contenido, que llega después
   // de cargarse la página), para no quitarle red ni tiempo. Si el
   // navegador no lo cuenta, o la pestaña está detrás y no se pinta, en el
-  // acto; sin la sala 1, también.
+  // acto; sin la sala 1, también. Pedirlo antes, mientras la página se
+  // pinta (compilándolo ya y arrancando tras el primer pintado, o sólo
+  // bajándolo y compilando después), se ha medido con bench/medir-web.py
+  // --otro, frente a esto en la misma pasada: el juego atendía, como mucho,
+  // unos milisegundos antes, y la sala 1 tardaba más en pintarse.
   function trasPintar(hacer) {
     var hecho = false;
     function una() {
