@@ -1034,6 +1034,10 @@ class PartidaGuardada(Pagina):
     def test_almacenamiento_lleno(self):
         self.nueva_partida()
         self.orden("coger churro")
+        # Lo de la orden se escribe tras pintar: si se escribiera con el
+        # almacén ya lleno, haría sitio (la pantalla apuntada pasa de la sala
+        # 1 entera a una línea) y la partida cabría.
+        self.esperar(lambda: self.js("return !Module.almacenDiferido.pendientes.size"), "no se escribe la sesión")
         lleno = self.js("""
             var n = 0;
             for (var tam of [1 << 20, 1 << 16, 1 << 12, 256, 16, 1]) {
