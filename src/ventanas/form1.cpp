@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -53,14 +54,17 @@ constexpr LetraDeControl kLetras[] = {
     {"Text1", "Arial", 9.75, true, false},
 };
 
+QFont Letra(const LetraDeControl& l) {
+    QFont letra(QString::fromLatin1(l.familia));
+    letra.setPointSizeF(l.puntos);
+    letra.setBold(l.negrita);
+    letra.setItalic(l.cursiva);
+    return letra;
+}
+
 void PonerLetras(QWidget& ventana) {
-    for (const LetraDeControl& l : kLetras) {
-        QFont letra(QString::fromLatin1(l.familia));
-        letra.setPointSizeF(l.puntos);
-        letra.setBold(l.negrita);
-        letra.setItalic(l.cursiva);
-        ventana.findChild<QWidget*>(QString::fromLatin1(l.control))->setFont(letra);
-    }
+    for (const LetraDeControl& l : kLetras)
+        ventana.findChild<QWidget*>(QString::fromLatin1(l.control))->setFont(Letra(l));
 }
 
 // La tecla de Qt, como la entiende la sesión.
@@ -89,6 +93,12 @@ sesion::Tecla TeclaDeQt(const QKeyEvent& evento) {
 
 }  // namespace
 
+void AdelantarLetras() {
+    PrepararTiposDeLetra();
+    // Pedir la altura basta para que Qt busque la letra que pinta cada una.
+    for (const LetraDeControl& l : kLetras) (void)QFontMetricsF(Letra(l)).height();
+}
+
 Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::filesystem::path carpetaSesion,
              const mundo::Edicion& edicion, QWidget* parent)
     : QWidget(parent),
@@ -98,6 +108,10 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::files
       cajon_(carpetaSesion.empty() ? std::unique_ptr<sesion::Cajon>(std::make_unique<sesion::CajonVacio>())
                                    : std::make_unique<sesion::CajonEnCarpeta>(std::move(carpetaSesion))),
       sesion_(*this, partida_, *cajon_, std::move(reloj), edicion) {
+    // El fondo se pinta una vez, desde la esquina y a su tamaño. Se lee lo
+    // primero, que no necesita letras: mientras, otro hilo puede estar
+    // buscándolas (AdelantarLetras).
+    fondo_ = Dibujo(QStringLiteral("fondo.bmp"));
     PrepararTiposDeLetra();
     PrepararAccesibilidad();
     ui_->setupUi(this);
@@ -105,10 +119,9 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::files
     TraducirFormulario(*this, edicion.catalogo());
     PonerLetras(*this);
 
-    // El fondo se pinta una vez, desde la esquina y a su tamaño. Al abrirse
-    // la ventana sólo se ve el cartel del título: el retrato y la ayuda se
-    // leen la primera vez que salen (MostrarImagen), no antes de pintar.
-    fondo_ = Dibujo(QStringLiteral("fondo.bmp"));
+    // Al abrirse la ventana sólo se ve el cartel del título: el retrato y la
+    // ayuda se leen la primera vez que salen (MostrarImagen), no antes de
+    // pintar.
     PonerDibujo(Imagen::Titulo);
     // Quien no ve el dibujo de la ayuda la oye entera.
     ui_->Image3->setAccessibleDescription(Cadena(sesion_.TextoDeLaAyuda()));

@@ -41,6 +41,10 @@ class Transcripcion;
 // los bucles de eventos; en las pruebas, lo que la prueba quiera observar.
 using Salir = std::function<void()>;
 
+// Busca en el sistema las letras con que Form1 pinta sus controles, sin
+// ventana: en otro hilo, mientras la ventana se monta (LetrasDelSistema).
+void AdelantarLetras();
+
 class Form1 : public QWidget, private sesion::Vista {
     Q_OBJECT
 
