@@ -20,6 +20,7 @@
 #include "ventanas/finales.h"
 #include "ventanas/lengua.h"
 #include "ventanas/recursos.h"
+#include "ventanas/retenido.h"
 #include "ventanas/textos.h"
 #include "sesion/botones.h"
 #include "sesion/teclas.h"
@@ -106,7 +107,8 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::files
       salir_(std::move(salir)),
       partida_(std::move(partida)),
       cajon_(carpetaSesion.empty() ? std::unique_ptr<sesion::Cajon>(std::make_unique<sesion::CajonVacio>())
-                                   : std::make_unique<sesion::CajonEnCarpeta>(std::move(carpetaSesion))),
+                                   : std::make_unique<CajonRetenido>(
+                                         std::make_unique<sesion::CajonEnCarpeta>(std::move(carpetaSesion)))),
       sesion_(*this, partida_, *cajon_, std::move(reloj), edicion) {
     // El fondo se pinta una vez, desde la esquina y a su tamaño. Se lee lo
     // primero, que no necesita letras: mientras, otro hilo puede estar
@@ -208,11 +210,15 @@ void Form1::NuevaPartida_Triggered() {
 void Form1::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
     pintor.drawPixmap(QPointF(0, 0), fondo_);
-    // Lo primero es que se vea la ventana; el icono (que se lee entero, el
-    // grande también) llega justo después.
+    // Lo primero es que se vea la ventana; la sesión del arranque va al
+    // disco y el icono (que se lee entero, el grande también) se pone justo
+    // después.
     if (!conIcono_) {
         conIcono_ = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(IconoDelJuego()); });
+        QTimer::singleShot(0, this, [this] {
+            if (auto* retenido = dynamic_cast<CajonRetenido*>(cajon_.get())) retenido->Soltar();
+            setWindowIcon(IconoDelJuego());
+        });
     }
 }
 

@@ -108,10 +108,12 @@ private:
 
     std::unique_ptr<Ui::Form1> ui_;
     QPixmap fondo_;
-    // El icono se pone tras el primer dibujo: leerlo no retrasa la ventana.
+    // El icono se pone, y la sesión del arranque se guarda, tras el primer
+    // dibujo: ni leerlo ni esperar al disco retrasan la ventana.
     bool conIcono_ = false;
     Salir salir_;
     partida::Fichero partida_;
+    // Con carpeta, retenido hasta el primer dibujo (CajonRetenido).
     std::unique_ptr<sesion::Cajon> cajon_;
     sesion::Sesion sesion_;
     Anuncio* anuncio_ = nullptr;
