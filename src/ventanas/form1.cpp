@@ -97,7 +97,15 @@ sesion::Tecla TeclaDeQt(const QKeyEvent& evento) {
 void AdelantarLetras() {
     PrepararTiposDeLetra();
     // Pedir la altura basta para que Qt busque la letra que pinta cada una.
-    for (const LetraDeControl& l : kLetras) (void)QFontMetricsF(Letra(l)).height();
+    // Lo que Qt recuerda para todos los hilos es qué letra pinta cada
+    // familia, en redonda o en cursiva: el tamaño y la negrita no cuentan.
+    for (std::size_t i = 0; i < std::size(kLetras); ++i) {
+        const LetraDeControl& l = kLetras[i];
+        bool vista = false;
+        for (std::size_t j = 0; j < i; ++j)
+            vista = vista || (std::string_view(kLetras[j].familia) == l.familia && kLetras[j].cursiva == l.cursiva);
+        if (!vista) (void)QFontMetricsF(Letra(l)).height();
+    }
 }
 
 Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::filesystem::path carpetaSesion,
@@ -205,6 +213,21 @@ void Form1::NuevaPartida_Triggered() {
     if (transcripcion_ != nullptr) transcripcion_->Vaciar();
     sesion_.NuevaPartida();
     ui_->Command3->setFocus();
+}
+
+void Form1::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    // Entre poner la ventana y que el servidor pida dibujarla, el programa
+    // espera: se aprovecha para cargar aquí las letras de los controles, que
+    // el primer dibujo encuentra ya cargadas. Si el dibujo llega antes, esto
+    // ya no cuesta nada.
+    if (!letrasCargadas_) {
+        letrasCargadas_ = true;
+        QTimer::singleShot(0, this, [this] {
+            for (const LetraDeControl& l : kLetras)
+                (void)QFontMetricsF(findChild<QWidget*>(QString::fromLatin1(l.control))->font()).height();
+        });
+    }
 }
 
 void Form1::paintEvent(QPaintEvent*) {

@@ -73,6 +73,7 @@ public slots:
     void NuevaPartida_Triggered();
 
 protected:
+    void showEvent(QShowEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -111,6 +112,9 @@ private:
     // El icono se pone, y la sesión del arranque se guarda, tras el primer
     // dibujo: ni leerlo ni esperar al disco retrasan la ventana.
     bool conIcono_ = false;
+    // Las letras de los controles se cargan al ponerse la ventana, mientras
+    // se espera al servidor.
+    bool letrasCargadas_ = false;
     Salir salir_;
     partida::Fichero partida_;
     // Con carpeta, retenido hasta el primer dibujo (CajonRetenido).
