@@ -28,6 +28,11 @@ int main(int argc, char* argv[]) {
     std::string catalogo;
     const zarpon::mundo::Edicion edicion(zarpon::idioma::CatalogoDelPrograma(lengua, &catalogo), &lengua);
     if (!catalogo.empty()) std::fprintf(stderr, "zarpon: %s\n", catalogo.c_str());
+    // Lo que se ve al abrir: el fondo y el cartel del título en la lengua.
+    zarpon::ventanas::DibujosAdelantados dibujos(
+        {QStringLiteral("fondo.bmp"),
+         QStringLiteral("titulo") + QString::fromUtf8(edicion.sufijo().data(), static_cast<qsizetype>(edicion.sufijo().size())) +
+             QStringLiteral(".bmp")});
     QApplication aplicacion(argc, argv);
     letras.AplicacionHecha();
 

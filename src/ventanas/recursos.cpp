@@ -87,6 +87,9 @@ std::optional<QImage> BmpEnMemoria(const QString& ruta) {
     return imagen;
 }
 
+// Los dibujos adelantados del programa, mientras viven.
+DibujosAdelantados* adelantados = nullptr;
+
 QPixmap Leer(const QString& ruta) {
     if (ruta.endsWith(QLatin1String(".bmp"))) {
         if (std::optional<QImage> bmp = BmpEnMemoria(ruta)) return QPixmap::fromImage(std::move(*bmp));
@@ -132,6 +135,27 @@ void LetrasDelSistema::Acabar() {
     hilo_.join();
 }
 
+DibujosAdelantados::DibujosAdelantados(QStringList ficheros)
+    : hilo_([this, ficheros = std::move(ficheros)] {
+          for (const QString& fichero : ficheros)
+              if (std::optional<QImage> bmp = BmpEnMemoria(Ruta(fichero, {}))) leidos_.emplace(fichero, std::move(*bmp));
+      }) {
+    adelantados = this;
+}
+
+DibujosAdelantados::~DibujosAdelantados() {
+    if (adelantados == this) adelantados = nullptr;
+}
+
+std::optional<QImage> DibujosAdelantados::Tomar(const QString& fichero) {
+    if (hilo_.joinable()) hilo_.join();
+    const auto leido = leidos_.find(fichero);
+    if (leido == leidos_.end()) return std::nullopt;
+    QImage imagen = std::move(leido->second);
+    leidos_.erase(leido);
+    return imagen;
+}
+
 QIcon IconoDelJuego() {
     QIcon icono;
     // addFile recoge también icono@2x.png. El grande se lee en BMP: en PNG
@@ -148,6 +172,9 @@ QPixmap Dibujo(const QString& fichero) {
             doble.setDevicePixelRatio(kDensidadDoble);
             return doble;
         }
+    }
+    if (adelantados != nullptr) {
+        if (std::optional<QImage> leido = adelantados->Tomar(fichero)) return QPixmap::fromImage(std::move(*leido));
     }
     return Leer(Ruta(fichero, {}));
 }

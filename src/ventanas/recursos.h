@@ -3,12 +3,16 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 
@@ -49,6 +53,27 @@ private:
     std::condition_variable_any aviso_;
     bool leida_ = false;
     bool hecha_ = false;
+    std::jthread hilo_;
+};
+
+// Lee en otro hilo, mientras Qt se conecta a la pantalla, los dibujos del
+// primer cuadro que van en BMP sin comprimir dentro del programa («fondo.bmp»,
+// «titulo-en.bmp»...). Mientras vive, Dibujo los toma de aquí ya leídos (cada
+// uno una vez), en vez de leerlos al montar la ventana. En pantallas densas
+// no sirven: Dibujo lee los dobles como siempre.
+class DibujosAdelantados {
+public:
+    explicit DibujosAdelantados(QStringList ficheros);
+    ~DibujosAdelantados();
+    DibujosAdelantados(const DibujosAdelantados&) = delete;
+    DibujosAdelantados& operator=(const DibujosAdelantados&) = delete;
+
+    // El dibujo de ese fichero ya leído, si se leyó y no se ha tomado ya.
+    // Espera al hilo si no ha acabado.
+    std::optional<QImage> Tomar(const QString& fichero);
+
+private:
+    std::map<QString, QImage> leidos_;
     std::jthread hilo_;
 };
 

@@ -183,6 +183,11 @@ TEST(Form1, LosDibujosDelArranqueSonLosDeSuFicheroPixelAPixel) {
         ASSERT_EQ(suyo.size(), c.tamano);
         const QImage leido = ventanas::Dibujo(fichero).toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(leido, suyo);
+        // Y los leídos de antemano, en otro hilo, lo mismo.
+        ventanas::DibujosAdelantados adelantados({fichero});
+        const QImage adelantado = ventanas::Dibujo(fichero).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(adelantado, suyo);
+        EXPECT_FALSE(adelantados.Tomar(fichero)) << "ya lo tomó Dibujo";
     }
 }
 
