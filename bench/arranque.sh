@@ -19,6 +19,8 @@
 # los programas a que hubiera una CPU libre.
 #
 # No es una prueba: no falla por lento. Sale con 0 si pudo medirlo todo.
+# Adónde va lo que la ventana tarda de más, en instrucciones y hasta su primer
+# dibujo: bench/sondas/primer-volcado.sh (con zarpon y con suelo-qt).
 #
 # Uso: bench/arranque.sh [-r RONDAS] [-n] [CARPETA_DE_COMPILACIÓN]
 #   -r RONDAS  rondas que cuentan (12 si no se dice); antes va una de calentamiento
@@ -35,7 +37,7 @@ while getopts r:n o; do
   case $o in
     r) rondas=$OPTARG ;;
     n) compilar= ;;
-    *) sed -n '22,28p' "$0" >&2; exit 2 ;;
+    *) sed -n '25,31p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
