@@ -19,6 +19,8 @@
 # los programas a que hubiera una CPU libre.
 #
 # No es una prueba: no falla por lento. Sale con 0 si pudo medirlo todo.
+# Adónde va lo que la ventana tarda de más, en instrucciones y hasta su primer
+# dibujo: bench/sondas/primer-volcado.sh (con zarpon y con suelo-qt).
 #
 # Uso: bench/arranque.sh [-r RONDAS] [-n] [CARPETA_DE_COMPILACIÓN]
 #   -r RONDAS  rondas que cuentan (12 si no se dice); antes va una de calentamiento
@@ -35,7 +37,7 @@ while getopts r:n o; do
   case $o in
     r) rondas=$OPTARG ;;
     n) compilar= ;;
-    *) sed -n '22,28p' "$0" >&2; exit 2 ;;
+    *) sed -n '25,31p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -125,10 +127,12 @@ for r in $(seq 0 "$rondas"); do # la ronda 0 calienta y no cuenta
   fi
   for s in "${orden[@]}"; do
     IFS='|' read -r sujeto sonda programa <<<"$s"
-    # Cada arranque en una carpeta vacía: sin partida guardada de nadie.
-    rm -rf "$obra/carpeta" && mkdir -p "$obra/carpeta"
+    # Cada arranque en una carpeta vacía: sin partida guardada de nadie, ni
+    # sesión a medias (la sesión va en la carpeta de estado, que también es
+    # nueva: si no, desde la segunda ronda se retomaría la de la primera).
+    rm -rf "$obra/carpeta" && mkdir -p "$obra/carpeta/estado"
     # shellcheck disable=SC2086  # la sonda y la orden se parten en palabras a propósito
-    linea=$(cd "$obra/carpeta" && timeout 60 "$obra/"$sonda -t 20 -- $programa </dev/null 2>/dev/null | tail -1)
+    linea=$(cd "$obra/carpeta" && XDG_STATE_HOME="$obra/carpeta/estado" timeout 60 "$obra/"$sonda -t 20 -- $programa </dev/null 2>/dev/null | tail -1)
     ((r == 0)) || echo "ronda=$r sujeto=$sujeto ${linea:-error=sin-salida}" >>"$tanda"
   done
 done

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -19,6 +20,7 @@
 #include "ventanas/finales.h"
 #include "ventanas/lengua.h"
 #include "ventanas/recursos.h"
+#include "ventanas/retenido.h"
 #include "ventanas/textos.h"
 #include "sesion/botones.h"
 #include "sesion/teclas.h"
@@ -53,14 +55,17 @@ constexpr LetraDeControl kLetras[] = {
     {"Text1", "Arial", 9.75, true, false},
 };
 
+QFont Letra(const LetraDeControl& l) {
+    QFont letra(QString::fromLatin1(l.familia));
+    letra.setPointSizeF(l.puntos);
+    letra.setBold(l.negrita);
+    letra.setItalic(l.cursiva);
+    return letra;
+}
+
 void PonerLetras(QWidget& ventana) {
-    for (const LetraDeControl& l : kLetras) {
-        QFont letra(QString::fromLatin1(l.familia));
-        letra.setPointSizeF(l.puntos);
-        letra.setBold(l.negrita);
-        letra.setItalic(l.cursiva);
-        ventana.findChild<QWidget*>(QString::fromLatin1(l.control))->setFont(letra);
-    }
+    for (const LetraDeControl& l : kLetras)
+        ventana.findChild<QWidget*>(QString::fromLatin1(l.control))->setFont(Letra(l));
 }
 
 // La tecla de Qt, como la entiende la sesión.
@@ -89,6 +94,20 @@ sesion::Tecla TeclaDeQt(const QKeyEvent& evento) {
 
 }  // namespace
 
+void AdelantarLetras() {
+    PrepararTiposDeLetra();
+    // Pedir la altura basta para que Qt busque la letra que pinta cada una.
+    // Lo que Qt recuerda para todos los hilos es qué letra pinta cada
+    // familia, en redonda o en cursiva: el tamaño y la negrita no cuentan.
+    for (std::size_t i = 0; i < std::size(kLetras); ++i) {
+        const LetraDeControl& l = kLetras[i];
+        bool vista = false;
+        for (std::size_t j = 0; j < i; ++j)
+            vista = vista || (std::string_view(kLetras[j].familia) == l.familia && kLetras[j].cursiva == l.cursiva);
+        if (!vista) (void)QFontMetricsF(Letra(l)).height();
+    }
+}
+
 Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::filesystem::path carpetaSesion,
              const mundo::Edicion& edicion, QWidget* parent)
     : QWidget(parent),
@@ -96,8 +115,13 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::files
       salir_(std::move(salir)),
       partida_(std::move(partida)),
       cajon_(carpetaSesion.empty() ? std::unique_ptr<sesion::Cajon>(std::make_unique<sesion::CajonVacio>())
-                                   : std::make_unique<sesion::CajonEnCarpeta>(std::move(carpetaSesion))),
+                                   : std::make_unique<CajonRetenido>(
+                                         std::make_unique<sesion::CajonEnCarpeta>(std::move(carpetaSesion)))),
       sesion_(*this, partida_, *cajon_, std::move(reloj), edicion) {
+    // El fondo se pinta una vez, desde la esquina y a su tamaño. Se lee lo
+    // primero, que no necesita letras: mientras, otro hilo puede estar
+    // buscándolas (AdelantarLetras).
+    fondo_ = Dibujo(QStringLiteral("fondo.bmp"));
     PrepararTiposDeLetra();
     PrepararAccesibilidad();
     ui_->setupUi(this);
@@ -105,10 +129,9 @@ Form1::Form1(Salir salir, Reloj reloj, std::filesystem::path partida, std::files
     TraducirFormulario(*this, edicion.catalogo());
     PonerLetras(*this);
 
-    // El fondo se pinta una vez, desde la esquina y a su tamaño. Al abrirse
-    // la ventana sólo se ve el cartel del título: el retrato y la ayuda se
-    // leen la primera vez que salen (MostrarImagen), no antes de pintar.
-    fondo_ = Dibujo(QStringLiteral("fondo.bmp"));
+    // Al abrirse la ventana sólo se ve el cartel del título: el retrato y la
+    // ayuda se leen la primera vez que salen (MostrarImagen), no antes de
+    // pintar.
     PonerDibujo(Imagen::Titulo);
     // Quien no ve el dibujo de la ayuda la oye entera.
     ui_->Image3->setAccessibleDescription(Cadena(sesion_.TextoDeLaAyuda()));
@@ -192,14 +215,33 @@ void Form1::NuevaPartida_Triggered() {
     ui_->Command3->setFocus();
 }
 
+void Form1::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    // Entre poner la ventana y que el servidor pida dibujarla, el programa
+    // espera: se aprovecha para cargar aquí las letras de los controles, que
+    // el primer dibujo encuentra ya cargadas. Si el dibujo llega antes, esto
+    // ya no cuesta nada.
+    if (!letrasCargadas_) {
+        letrasCargadas_ = true;
+        QTimer::singleShot(0, this, [this] {
+            for (const LetraDeControl& l : kLetras)
+                (void)QFontMetricsF(findChild<QWidget*>(QString::fromLatin1(l.control))->font()).height();
+        });
+    }
+}
+
 void Form1::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
     pintor.drawPixmap(QPointF(0, 0), fondo_);
-    // Lo primero es que se vea la ventana; el icono (que se lee entero, el
-    // grande también) llega justo después.
+    // Lo primero es que se vea la ventana; la sesión del arranque va al
+    // disco y el icono (que se lee entero, el grande también) se pone justo
+    // después.
     if (!conIcono_) {
         conIcono_ = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(IconoDelJuego()); });
+        QTimer::singleShot(0, this, [this] {
+            if (auto* retenido = dynamic_cast<CajonRetenido*>(cajon_.get())) retenido->Soltar();
+            setWindowIcon(IconoDelJuego());
+        });
     }
 }
 

@@ -41,6 +41,10 @@ class Transcripcion;
 // los bucles de eventos; en las pruebas, lo que la prueba quiera observar.
 using Salir = std::function<void()>;
 
+// Busca en el sistema las letras con que Form1 pinta sus controles, sin
+// ventana: en otro hilo, mientras la ventana se monta (LetrasDelSistema).
+void AdelantarLetras();
+
 class Form1 : public QWidget, private sesion::Vista {
     Q_OBJECT
 
@@ -69,6 +73,7 @@ public slots:
     void NuevaPartida_Triggered();
 
 protected:
+    void showEvent(QShowEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -104,10 +109,15 @@ private:
 
     std::unique_ptr<Ui::Form1> ui_;
     QPixmap fondo_;
-    // El icono se pone tras el primer dibujo: leerlo no retrasa la ventana.
+    // El icono se pone, y la sesión del arranque se guarda, tras el primer
+    // dibujo: ni leerlo ni esperar al disco retrasan la ventana.
     bool conIcono_ = false;
+    // Las letras de los controles se cargan al ponerse la ventana, mientras
+    // se espera al servidor.
+    bool letrasCargadas_ = false;
     Salir salir_;
     partida::Fichero partida_;
+    // Con carpeta, retenido hasta el primer dibujo (CajonRetenido).
     std::unique_ptr<sesion::Cajon> cajon_;
     sesion::Sesion sesion_;
     Anuncio* anuncio_ = nullptr;

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "idioma/eleccion.h"
 #include "idioma/lenguas.h"
@@ -14,7 +13,7 @@
 #include "ventanas/recursos.h"
 
 int main(int argc, char* argv[]) {
-    std::jthread letras = zarpon::ventanas::LeerLetrasDelSistema();
+    zarpon::ventanas::LetrasDelSistema letras(zarpon::ventanas::AdelantarLetras);
     // La lengua, antes que nada (y antes de buscar la pantalla): las
     // ventanas se crean ya en ella, con la edición que vive aquí lo que dura
     // el programa. Las demás opciones no se miran, pero un --idioma que no
@@ -29,8 +28,13 @@ int main(int argc, char* argv[]) {
     std::string catalogo;
     const zarpon::mundo::Edicion edicion(zarpon::idioma::CatalogoDelPrograma(lengua, &catalogo), &lengua);
     if (!catalogo.empty()) std::fprintf(stderr, "zarpon: %s\n", catalogo.c_str());
+    // Lo que se ve al abrir: el fondo y el cartel del título en la lengua.
+    zarpon::ventanas::DibujosAdelantados dibujos(
+        {QStringLiteral("fondo.bmp"),
+         QStringLiteral("titulo") + QString::fromUtf8(edicion.sufijo().data(), static_cast<qsizetype>(edicion.sufijo().size())) +
+             QStringLiteral(".bmp")});
     QApplication aplicacion(argc, argv);
-    letras.join();
+    letras.AplicacionHecha();
 
     // Se acaba en el acto: fuera las ventanas, también la modal que esté
     // abierta, y se sale de todos los bucles de eventos con 0.
@@ -41,5 +45,7 @@ int main(int argc, char* argv[]) {
         },
         zarpon::SegundosDesdeMedianoche, zarpon::kFicheroPartida, zarpon::sesion::CarpetaDeEstado(), edicion);
     ventana.show();
-    return QApplication::exec();
+    const int salida = QApplication::exec();
+    letras.Acabar();
+    return salida;
 }

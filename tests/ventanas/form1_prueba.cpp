@@ -23,6 +23,7 @@
 #include "sesion/botones.h"
 #include "doble.h"
 #include "ventana.h"
+#include "ventanas/recursos.h"
 
 namespace zarpon::pruebas {
 namespace {
@@ -158,6 +159,35 @@ TEST(Form1, VentanaFijaConTituloIconoYFondoDesdeLaEsquina) {
     for (const QPoint p : {QPoint(1, 1), QPoint(550, 2), QPoint(4, 300), QPoint(316, 300), QPoint(150, 510),
                            QPoint(551, 513), QPoint(330, 150), QPoint(548, 400)}) {
         EXPECT_EQ(captura.pixel(p), fondo.pixel(p)) << p.x() << "," << p.y();
+    }
+}
+
+// Los dibujos del primer cuadro los lee la ventana por su cuenta, sin el
+// lector de BMP de Qt: salen píxel a píxel como los lee él.
+TEST(Form1, LosDibujosDelArranqueSonLosDeSuFicheroPixelAPixel) {
+    struct Caso {
+        const char* fichero;
+        QSize tamano;
+    };
+    const Caso casos[] = {
+        {"fondo.bmp", QSize(552, 514)},      // 8 bits, con su paleta
+        {"titulo.bmp", QSize(300, 379)},     // 24 bits
+        {"titulo-en.bmp", QSize(300, 379)},  // 24 bits, el de la otra lengua
+    };
+    Ventana v;  // con la aplicación en marcha
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fichero);
+        const QString fichero = QString::fromLatin1(c.fichero);
+        const QImage suyo =
+            QImage(QStringLiteral(":/imagenes/") + fichero).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(suyo.size(), c.tamano);
+        const QImage leido = ventanas::Dibujo(fichero).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(leido, suyo);
+        // Y los leídos de antemano, en otro hilo, lo mismo.
+        ventanas::DibujosAdelantados adelantados({fichero});
+        const QImage adelantado = ventanas::Dibujo(fichero).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(adelantado, suyo);
+        EXPECT_FALSE(adelantados.Tomar(fichero)) << "ya lo tomó Dibujo";
     }
 }
 

@@ -193,6 +193,25 @@ TEST_F(SesionEnLaVentana, InterrumpidaSigueDondeEstabaYCerradaEmpiezaDeNuevo) {
     EXPECT_FALSE(HayPartida());
 }
 
+// Guardar la sesión del arranque espera al disco: se hace tras el primer
+// dibujo, y lo que se juega antes no se pierde.
+TEST_F(SesionEnLaVentana, LaSesionDelArranqueSeGuardaTrasElPrimerDibujo) {
+    QTemporaryDir estado;
+    const QString vivo = estado.filePath(QStringLiteral("sesion"));
+    {
+        Abierta a(estado.path());
+        a.Orden("coger churro");
+        EXPECT_FALSE(QFile::exists(vivo)) << "guardada antes de dibujarse";
+        a.form.show();
+        QTRY_VERIFY(QFile::exists(vivo));
+        a.Orden("puerta");
+        // Se acaba sin pasar por ninguna salida del juego, como si lo mataran.
+    }
+    Abierta b(estado.path());
+    EXPECT_EQ(b.Lista(), esperado::descripcion::kCalleVigilada);
+    EXPECT_EQ(b.form.sesion().estado().churro, kLoLleva);
+}
+
 TEST_F(SesionEnLaVentana, DosVentanasALaVezLaSegundaNoTocaLaSesionYLoAvisa) {
     QTemporaryDir estado;
     {
