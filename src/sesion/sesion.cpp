@@ -269,6 +269,11 @@ void Sesion::DecirSiFalta(std::size_t i) {
     if (!evento.dicho) registro_.Decir(i, LoDicho(evento));
 }
 
+void Sesion::GuardarEntero() {
+    trozos_.GuardarEnteroLaProxima();
+    Guardar();
+}
+
 void Sesion::Guardar() {
     if (!cajon_->guarda()) return;
     const bool guardado = trozos_.Guardar(registro_, *cajon_);

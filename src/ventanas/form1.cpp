@@ -239,7 +239,8 @@ void Form1::paintEvent(QPaintEvent*) {
     if (!conIcono_) {
         conIcono_ = true;
         QTimer::singleShot(0, this, [this] {
-            if (auto* retenido = dynamic_cast<CajonRetenido*>(cajon_.get())) retenido->Soltar();
+            auto* retenido = dynamic_cast<CajonRetenido*>(cajon_.get());
+            if (retenido && !retenido->Soltar()) sesion_.GuardarEntero();
             setWindowIcon(IconoDelJuego());
         });
     }

@@ -9,27 +9,30 @@ CajonRetenido::CajonRetenido(std::unique_ptr<sesion::Cajon> deVerdad) : deVerdad
 
 CajonRetenido::~CajonRetenido() { Soltar(); }
 
-void CajonRetenido::Soltar() {
-    if (!retenido_) return;
+bool CajonRetenido::Soltar() {
+    if (!retenido_) return true;
     retenido_ = false;
+    bool bien = true;
     for (const Cambio& c : cambios_) {
         switch (c.clase) {
             case Cambio::Clase::Escribir:
-                deVerdad_->Escribir(c.nombre, c.texto);
+                bien = deVerdad_->Escribir(c.nombre, c.texto);
                 break;
             case Cambio::Clase::Anadir:
-                if (!deVerdad_->Anadir(c.nombre, c.texto)) deVerdad_->Escribir(c.nombre, c.entero);
+                bien = deVerdad_->Anadir(c.nombre, c.texto) || deVerdad_->Escribir(c.nombre, c.entero);
                 break;
             case Cambio::Clase::Borrar:
                 deVerdad_->Borrar(c.nombre);
                 break;
             case Cambio::Clase::Renombrar:
-                deVerdad_->Renombrar(c.nombre, c.texto);
+                bien = deVerdad_->Renombrar(c.nombre, c.texto);
                 break;
         }
+        if (!bien) break;
     }
     cambios_.clear();
     tocados_.clear();
+    return bien;
 }
 
 std::optional<std::string> CajonRetenido::Leer(std::string_view nombre) {

@@ -26,8 +26,11 @@ public:
     CajonRetenido(const CajonRetenido&) = delete;
     CajonRetenido& operator=(const CajonRetenido&) = delete;
 
-    // Lo retenido va al de verdad, y desde ahora todo va directamente a él.
-    void Soltar();
+    // Lo retenido va al de verdad, en orden, y desde ahora todo va
+    // directamente a él. Si el de verdad no puede con un cambio, lo que
+    // venía detrás no se le hace (podría nombrar lo que falta) y da falso:
+    // lo que se dio por guardado no lo está, y hay que escribirlo de nuevo.
+    bool Soltar();
     bool retenido() const { return retenido_; }
 
     bool Tomar() override { return deVerdad_->Tomar(); }

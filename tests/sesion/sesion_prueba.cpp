@@ -547,6 +547,35 @@ TEST(Guardar, SinSitioParaLaSesionSeJuegaIgualYSeAvisaUnaVez) {
     EXPECT_EQ(m.vista.lista, kCogerChurro);
 }
 
+// La ventana retiene lo que la sesión guarda al abrir y lo escribe tras el
+// primer dibujo: si entonces el disco falla, lo que la sesión dio por
+// guardado no está, y se escribe otra vez entero.
+TEST(Guardar, LoQueSeDioPorGuardadoYNoLlegoSeEscribeEntero) {
+    CajonDeMentira cajon;
+    Mesa m(cajon);
+    m.sesion->Empezar();
+    m.Orden("coger churro");
+    m.Orden("puerta");
+    cajon.textos.clear();
+    m.sesion->GuardarEntero();
+    EXPECT_TRUE(m.vista.avisos.empty());
+    ASSERT_TRUE(m.Reabrir());
+    EXPECT_EQ(m.vista.lista, esperado::descripcion::kCalleVigilada);
+    EXPECT_EQ(m.sesion->estado(), EstadoCon(kCalle, kLoLleva));
+}
+
+// Y si tampoco se puede, se avisa, como en cualquier turno.
+TEST(Guardar, SiTampocoSePuedeEscribirEnteroSeAvisa) {
+    CajonDeMentira cajon;
+    Mesa m(cajon);
+    m.sesion->Empezar();
+    m.Orden("coger churro");
+    cajon.lleno = true;
+    m.sesion->GuardarEntero();
+    EXPECT_EQ(m.vista.avisos,
+              Lineas{"No se puede guardar la sesión: si se cierra el juego, no se podrá seguir por aquí."});
+}
+
 TEST(Guardar, UnaSesionQueSePasaDelTopeSeRecortaYSeRetoma) {
     CajonDeMentira cajon;
     Mesa m(cajon);

@@ -82,6 +82,34 @@ TEST(CajonRetenido, RetieneHastaSoltarYLuegoQuedaComoSinRetener) {
     EXPECT_EQ(visto.textos.at("sesion"), "inicio\nturno 1\nturno 2\nturno 3\n");
 }
 
+// Un cajón de verdad que deja de poder escribir a partir de un nombre.
+struct QueFallaEn final : sesion::Cajon {
+    QueFallaEn(sesion::CajonEnMemoria& otro, std::string falla) : otro(otro), falla(std::move(falla)) {}
+    std::optional<std::string> Leer(std::string_view nombre) override { return otro.Leer(nombre); }
+    bool Escribir(std::string_view nombre, std::string_view texto) override {
+        if (nombre == falla) roto = true;
+        return !roto && otro.Escribir(nombre, texto);
+    }
+    void Borrar(std::string_view nombre) override { otro.Borrar(nombre); }
+    std::vector<std::string> Nombres() override { return otro.Nombres(); }
+    sesion::CajonEnMemoria& otro;
+    std::string falla;
+    bool roto = false;
+};
+
+// Si el de verdad falla al soltar, lo que venía detrás no se le hace y se
+// dice: la sesión tiene que escribirlo todo de nuevo.
+TEST(CajonRetenido, SiAlSoltarFallaUnCambioNoSigueYLoDice) {
+    sesion::CajonEnMemoria deVerdad;
+    ventanas::CajonRetenido retenido(std::make_unique<QueFallaEn>(deVerdad, "sesion.1"));
+    ASSERT_TRUE(retenido.EscribirVivo("inicio\n"));
+    ASSERT_TRUE(retenido.EscribirSellado(1, "sellado 1\n"));
+    ASSERT_TRUE(retenido.EscribirVivo("inicio que nombra el sellado 1\n"));
+    EXPECT_FALSE(retenido.Soltar());
+    EXPECT_EQ(deVerdad.textos, (Textos{{"sesion", "inicio\n"}}));
+    EXPECT_TRUE(retenido.Soltar()) << "ya no retiene nada";
+}
+
 TEST(CajonRetenido, AlDestruirseSueltaLoQueQuede) {
     sesion::CajonEnMemoria deVerdad;
     {

@@ -81,6 +81,10 @@ public:
     // no se deshace, no cambia el estado ni el dibujo, y la caja se queda con
     // lo escrito. Se anuncia, como una respuesta. Con el juego acabado, nada.
     void DescribirDeNuevo();
+    // El cajón dio por guardado lo que al final no llegó a él (lo retenía
+    // para escribirlo después y entonces falló): la sesión se escribe otra
+    // vez entera, y si tampoco se puede, se avisa como en cualquier turno.
+    void GuardarEntero();
     const mundo::Edicion& edicion() const { return *edicion_; }
 
     // La transcripción entera de la sesión, línea a línea.

@@ -39,6 +39,9 @@ public:
     // recortado (Registro::Recortar). Nunca más de un trozo sellado y un
     // vivo por evento. Falso si el cajón no pudo.
     bool Guardar(Registro& registro, Cajon& cajon);
+    // Lo que se dio por guardado puede no estar en el cajón: el próximo
+    // Guardar lo escribe todo de nuevo.
+    void GuardarEnteroLaProxima() { reescribir_ = true; }
     // Borra del cajón todo lo de esta sesión.
     void Olvidar(Cajon& cajon);
     // Quita del cajón lo que no se nombra: sellados de más y temporales de
