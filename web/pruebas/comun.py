@@ -261,6 +261,7 @@ document.querySelectorAll('html, link[rel=manifest], [id], #Idiomas a, #List1 li
   var texto = [...e.childNodes].filter(n => n.nodeType === 3).map(n => n.data).join('');
   vista.push([e.tagName, e.id, atributos, texto, e.tagName === 'INPUT' ? e.value : null]);
 });
+vista.push(['foco', document.activeElement && document.activeElement.id]);
 return vista;"""
 
 
