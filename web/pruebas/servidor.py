@@ -635,61 +635,50 @@ class Retomada(Prueba):
                 self.comparar_vistas(vista_antes, vista_despues)
 
     def test_lo_hecho_antes_del_juego_se_juega_en_orden(self):
-        # Con la pantalla de la sesión pintada, lo que se manda o se pulsa
-        # antes de que llegue el juego se juega en orden cuando llega, y lo
-        # tecleado después sigue en la caja.
+        # Con la pantalla pintada antes de que llegue el juego (la de la
+        # sesión, o la sala 1 de la primera visita, en su lengua), lo que se
+        # manda o se pulsa mientras tanto se juega en orden cuando llega, y
+        # lo tecleado después sigue en la caja.
+        casos = [
+            # nombre, dirección, lo jugado antes, lo pintado (su principio),
+            # OBJETOS, lo mandado, lo tecleado, y cuando llega el juego, la
+            # lista y la transcripción tras la sala 1 (y lo jugado antes)
+            ("quien vuelve, en castellano", "", ["coger churro"], ["Vale, he cogido un churro"], "OBJETOS ",
+             "puerta", "mirar", LLAVES_Y_CHURRO,
+             ["> coger churro", "Vale, he cogido un churro", "> puerta"] + SALA2 + ["> [OBJETOS ]"]
+             + LLAVES_Y_CHURRO),
+            ("la primera visita, en inglés", "?idioma=en", [], [THE_CHURRO_SHOP], "INVENTORY",
+             "take the churro", "go out", KEYS_AND_CHURRO,
+             ["> take the churro", "Righto, I've grabbed a churro.", "> [INVENTORY]"] + KEYS_AND_CHURRO),
+        ]
         raiz = os.path.join(self.carpeta, "raiz")
         copiar_sitio(raiz)
         s = self.servidor(raiz)
-        self.d.get(s.url + "manifest.webmanifest")
-        self.js("localStorage.clear()")
-        self.abrir(s.url)
-        self.orden("coger churro")
-        retener = self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RETENER_JUEGO})
-        try:
-            self.d.get(s.url)
-            self.esperar(lambda: self.lista(), "no se pinta la pantalla de la sesión")
-            self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
-            self.orden("puerta")
-            self.pulsar("Command3")
-            self.el("Text1").send_keys("mirar")
-            self.assertEqual(self.lista(), ["Vale, he cogido un churro"])
-            self.js("soltarJuego()")
-            self.esperar(self.arrancado, "el juego no arranca al soltarlo")
-        finally:
-            self.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", retener)
-        self.assertEqual(self.lista(), LLAVES_Y_CHURRO)
-        self.assertEqual(self.transcripcion()[-len(SALA2) - 4:],
-                         ["> puerta"] + SALA2 + ["> [OBJETOS ]"] + LLAVES_Y_CHURRO)
-        self.assertEqual(self.el("Text1").get_attribute("value"), "mirar")
-
-    def test_en_ingles_lo_hecho_antes_del_juego_se_juega_en_orden(self):
-        # La primera visita en inglés, con la sala 1 y los textos ingleses
-        # pintados: lo mandado y lo pulsado antes de que llegue el juego se
-        # juega en orden, en inglés.
-        raiz = os.path.join(self.carpeta, "raiz")
-        copiar_sitio(raiz)
-        s = self.servidor(raiz)
-        self.d.get(s.url + "manifest.webmanifest")
-        self.js("localStorage.clear()")
-        retener = self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RETENER_JUEGO})
-        try:
-            self.d.get(s.url + "?idioma=en")
-            self.esperar(lambda: self.lista(), "no se pinta la sala 1")
-            self.assertEqual(self.lista()[0], THE_CHURRO_SHOP)
-            self.assertEqual(self.el("Command3").text, "INVENTORY")
-            self.orden("take the churro")
-            self.pulsar("Command3")
-            self.el("Text1").send_keys("go out")
-            self.assertEqual(self.lista()[0], THE_CHURRO_SHOP)
-            self.js("soltarJuego()")
-            self.esperar(self.arrancado, "el juego no arranca al soltarlo")
-        finally:
-            self.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", retener)
-        self.assertEqual(self.lista(), KEYS_AND_CHURRO)
-        self.assertEqual(self.transcripcion()[SALA1_LINEAS:],
-                         ["> take the churro", "Righto, I've grabbed a churro.", "> [INVENTORY]"] + KEYS_AND_CHURRO)
-        self.assertEqual(self.el("Text1").get_attribute("value"), "go out")
+        for nombre, direccion, antes, pintado, objetos, orden, tecleado, lista, transcrito in casos:
+            with self.subTest(nombre):
+                self.d.get(s.url + "manifest.webmanifest")
+                self.js("localStorage.clear()")
+                if antes:
+                    self.abrir(s.url)
+                    for o in antes:
+                        self.orden(o)
+                retener = self.d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": RETENER_JUEGO})
+                try:
+                    self.d.get(s.url + direccion)
+                    self.esperar(lambda: self.lista(), "no se pinta nada antes del juego")
+                    self.assertEqual(self.lista()[:len(pintado)], pintado)
+                    self.assertEqual(self.el("Command3").text, objetos)
+                    self.orden(orden)
+                    self.pulsar("Command3")
+                    self.el("Text1").send_keys(tecleado)
+                    self.assertEqual(self.lista()[:len(pintado)], pintado, "nada se juega sin el juego")
+                    self.js("soltarJuego()")
+                    self.esperar(self.arrancado, "el juego no arranca al soltarlo")
+                finally:
+                    self.d.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", retener)
+                self.assertEqual(self.lista(), lista)
+                self.assertEqual(self.transcripcion()[SALA1_LINEAS:], transcrito)
+                self.assertEqual(self.el("Text1").get_attribute("value"), tecleado)
 
     def test_sin_red_desde_el_trabajador_de_servicio(self):
         # La segunda visita con el servidor caído: la página la da el
