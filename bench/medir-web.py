@@ -30,7 +30,7 @@
 #
 # Cada cifra sale también como razón a su suelo, que es lo único que vale
 # comparar entre pasadas. Con --otro NOMBRE=SITIO, la primera visita en
-# castellano a otro sitio (otra compilación, otra forma de traer el juego)
+# cada lengua a otro sitio (otra compilación, otra forma de traer el juego)
 # se mide en las mismas vueltas, frente a su propio suelo.
 #
 # Las sondas que se instalan en la página están en bench/sondas/.
@@ -395,7 +395,7 @@ def main():
                    help="las partes que se miden, separadas por comas: " + ", ".join(PARTES))
     p.add_argument("--antes", help="el sitio de otra compilación, para comparar su primera visita")
     p.add_argument("--otro", action="append", default=[], metavar="NOMBRE=SITIO",
-                   help="otro sitio cuya primera visita en castellano se mide en las mismas vueltas")
+                   help="otro sitio cuya primera visita en cada lengua se mide en las mismas vueltas")
     p.add_argument("--suelos", metavar="CARPETA", help="deja ahí una copia de las páginas de los suelos, para verlas")
     a = p.parse_args()
     partes = set(a.solo.split(","))
@@ -471,9 +471,11 @@ def main():
                                           "primera-" + lengua))
                 for otro in a.otro:
                     nombre, _, carpeta = otro.partition("=")
-                    casos.append(Arranque("primera visita en castellano, %s (%s)" % (nombre, carpeta),
-                                          navegador_de["es"], servidor_de(copia(nombre, os.path.abspath(carpeta))),
-                                          copia(nombre, os.path.abspath(carpeta)), "primera-es"))
+                    for lengua in LENGUAS:
+                        casos.append(Arranque("primera visita %s, %s (%s)" % (nombre_lengua[lengua], nombre, carpeta),
+                                              navegador_de[lengua],
+                                              servidor_de(copia(nombre, os.path.abspath(carpeta))),
+                                              copia(nombre, os.path.abspath(carpeta)), "primera-" + lengua))
             if "vuelve" in partes:
                 for lengua in LENGUAS:
                     caso = Arranque("quien vuelve con una partida a medias, " + nombre_lengua[lengua],

@@ -45,7 +45,9 @@ var Module = (function () {
   }
 
   var idioma = primera.lengua;
-  var catalogo = traerCatalogo(idioma).catch(function () { return null; });
+  // Se pide con el juego (traerJuego): con la pantalla ya pintada, después
+  // de pintarla, para no quitarle red ni tiempo.
+  var catalogo = null;
 
   // El cartel del título y la ayuda llevan letra: cada lengua tiene los
   // suyos, con su sufijo (img/titulo.webp, img/titulo-en.webp; sin sufijo,
@@ -315,6 +317,7 @@ var Module = (function () {
   var modulo = null;
   function traerJuego() {
     if (parado) return;
+    catalogo = traerCatalogo(idioma).catch(function () { return null; });
     modulo = compilarWasm();
     modulo.catch(function () {});
     var guion = document.createElement('script');
