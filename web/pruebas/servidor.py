@@ -204,6 +204,12 @@ class Prueba(comun.Pagina):
             comun.olvidar_origen(self.d, s.url)
         return s
 
+    def sitio_servido(self):
+        """Una copia del sitio en la carpeta de la prueba, y su servidor."""
+        raiz = os.path.join(self.carpeta, "raiz")
+        copiar_sitio(raiz)
+        return raiz, self.servidor(raiz)
+
     def trabajador_quieto(self, carpeta):
         """Espera, como esperaría quien juega (sin pedirle al navegador que
         busque versión nueva), a que la versión publicada en `carpeta` esté
@@ -376,9 +382,7 @@ class PrimeraVisita(Prueba):
         # inglés, y desde entonces se guardan también para jugar sin red; una
         # versión nueva guarda los de las dos lenguas.
         self.navegador_nuevo()
-        raiz = os.path.join(self.carpeta, "raiz")
-        copiar_sitio(raiz)
-        s = self.servidor(raiz)
+        raiz, s = self.sitio_servido()
         self.abrir(s.url)
         self.trabajador_quieto(raiz)
         self.dibujos_guardados("es")
@@ -402,9 +406,7 @@ class PrimeraVisita(Prueba):
         # Al pasar al inglés, uno de sus dibujos no llega: no se guarda
         # ninguno (ni a medias). Al volver a jugar en inglés, ya todos.
         self.navegador_nuevo()
-        raiz = os.path.join(self.carpeta, "raiz")
-        copiar_sitio(raiz)
-        s = self.servidor(raiz)
+        raiz, s = self.sitio_servido()
         self.abrir(s.url)
         self.trabajador_quieto(raiz)
         self.dibujos_guardados("es")
@@ -459,9 +461,7 @@ function orden(texto) {
 
 class PestanaMatada(Prueba):
     def test_pierde_como_mucho_el_evento_en_marcha(self):
-        raiz = os.path.join(self.carpeta, "raiz")
-        copiar_sitio(raiz)
-        s = self.servidor(raiz)
+        _, s = self.sitio_servido()
         self.abrir(s.url)
         # Lo del arranque se escribe tras pintar la sala 1.
         self.esperar(lambda: self.js("return !!localStorage.getItem('zarpon.sesion')"), "no se guarda la sesión")
@@ -585,9 +585,7 @@ class Retomada(Prueba):
         return self.antes_y_con_juego(url, PANTALLA, VISTA)
 
     def test_la_pantalla_de_antes_del_juego_es_la_del_juego(self):
-        raiz = os.path.join(self.carpeta, "raiz")
-        copiar_sitio(raiz)
-        s = self.servidor(raiz)
+        _, s = self.sitio_servido()
         casos = [
             # nombre, lo que lleva la dirección al volver, lo jugado antes de
             # volver (sin jugar: la primera visita), la lengua de la página al
@@ -651,9 +649,7 @@ class Retomada(Prueba):
              "take the churro", "go out", KEYS_AND_CHURRO,
              ["> take the churro", "Righto, I've grabbed a churro.", "> [INVENTORY]"] + KEYS_AND_CHURRO),
         ]
-        raiz = os.path.join(self.carpeta, "raiz")
-        copiar_sitio(raiz)
-        s = self.servidor(raiz)
+        _, s = self.sitio_servido()
         for nombre, direccion, antes, pintado, objetos, orden, tecleado, lista, transcrito in casos:
             with self.subTest(nombre):
                 self.d.get(s.url + "manifest.webmanifest")
@@ -684,9 +680,7 @@ class Retomada(Prueba):
         # La segunda visita con el servidor caído: la página la da el
         # trabajador de servicio, y se pinta igual antes del juego, en las
         # dos lenguas.
-        raiz = os.path.join(self.carpeta, "raiz")
-        copiar_sitio(raiz)
-        s = self.servidor(raiz)
+        raiz, s = self.sitio_servido()
         self.d.get(s.url + "manifest.webmanifest")
         self.js("localStorage.clear()")
         self.abrir(s.url)
@@ -713,9 +707,7 @@ class Retomada(Prueba):
         # Quien vuelve a su partida en inglés la ve pintada en inglés; si el
         # catálogo inglés no llega, el juego sigue en castellano (y lo dice):
         # lo mandado en inglés antes de que llegara no se le da.
-        raiz = os.path.join(self.carpeta, "raiz")
-        copiar_sitio(raiz)
-        s = self.servidor(raiz)
+        _, s = self.sitio_servido()
         self.d.get(s.url + "manifest.webmanifest")
         self.js("localStorage.clear()")
         self.abrir(s.url)
@@ -763,9 +755,7 @@ class OtraPestanaViva(Prueba):
         super().tearDown()
 
     def test_lo_hecho_ante_otra_pantalla_no_se_juega(self):
-        raiz = os.path.join(self.carpeta, "raiz")
-        copiar_sitio(raiz)
-        s = self.servidor(raiz)
+        _, s = self.sitio_servido()
         self.d.get(s.url + "manifest.webmanifest")
         self.js("localStorage.clear()")
         self.abrir(s.url)
@@ -938,9 +928,7 @@ class Fallos(Prueba):
         # ocupado, y lo que se manda o se pulsa espera al juego. Al rato la
         # página dice que tarda; cuando llega el resto, se juega en orden, y
         # lo tecleado después sigue en la caja, con el foco.
-        raiz = os.path.join(self.carpeta, "raiz")
-        copiar_sitio(raiz)
-        s = self.servidor(raiz)
+        _, s = self.sitio_servido()
         s.fallos["/zarpon.wasm"] = "colgada"
         self.d.get(s.url)
         self.esperar(lambda: self.lista(), "no se pinta la sala 1: %s" % self.estado_de_la_pagina())
@@ -1000,18 +988,14 @@ class Fallos(Prueba):
     def test_enlaces_de_la_partida_hasta_que_se_juega(self):
         # Mientras no llega zarpon.wasm, los enlaces de la partida no hacen
         # como que funcionan.
-        raiz = os.path.join(self.carpeta, "raiz")
-        copiar_sitio(raiz)
-        s = self.servidor(raiz)
+        _, s = self.sitio_servido()
         s.fallos["/zarpon.wasm"] = "falta"
         self.d.get(s.url)
         for enlace in ("Descargar", "AbrirPartida"):
             self.assertFalse(self.el(enlace).is_enabled(), enlace)
 
     def test_parada_en_mitad_de_la_partida(self):
-        raiz = os.path.join(self.carpeta, "raiz")
-        copiar_sitio(raiz)
-        s = self.servidor(raiz)
+        _, s = self.sitio_servido()
         self.abrir(s.url)
         self.js("localStorage.setItem('partida.dat', arguments[0])", DERROTA)
         self.orden("coger churro")
@@ -1039,9 +1023,7 @@ class OrdenesHostiles(Prueba):
             ("2 M de eñes puestas por un guion", "guion", "ñ" * (2 * 1024 * 1024), 2 * 1024 * 1024, NO_ENTIENDO),
             ("un carácter nulo delante", "guion", "\x00coger churro", 13, {"Vale, he cogido un churro"}),
         ]
-        raiz = os.path.join(self.carpeta, "raiz")
-        copiar_sitio(raiz)
-        s = self.servidor(raiz)
+        _, s = self.sitio_servido()
         self.d.execute_cdp_cmd("Browser.grantPermissions", {
             "origin": s.url[:-1], "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         for nombre, como, texto, largo, respuestas in casos:
@@ -1076,9 +1058,7 @@ class OrdenesHostiles(Prueba):
 
 class Final(Prueba):
     def derrota(self):
-        raiz = os.path.join(self.carpeta, "raiz")
-        copiar_sitio(raiz)
-        s = self.servidor(raiz)
+        _, s = self.sitio_servido()
         self.d.get(s.url)
         self.js("localStorage.setItem('partida.dat', arguments[0])", DERROTA)
         self.abrir(s.url)
@@ -1150,9 +1130,7 @@ class Politica(Prueba):
         return self.js("return window.violaciones")
 
     def test_partida_sin_violaciones(self):
-        raiz = os.path.join(self.carpeta, "raiz")
-        copiar_sitio(raiz)
-        s = self.servidor(raiz)
+        raiz, s = self.sitio_servido()
         descargas = os.path.join(self.carpeta, "descargas")
         os.makedirs(descargas)
         self.d.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": descargas})
