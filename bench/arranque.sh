@@ -78,23 +78,9 @@ if [ ! -s "$obra/diminuta.z5" ] || [ "$raiz/bench/diminuta.inf" -nt "$obra/dimin
     >"$obra/inform6.txt" 2>&1 || { cat "$obra/inform6.txt" >&2; exit 2; }
 fi
 
-# Un servidor X propio: la primera pantalla libre desde :77, 1280 × 1024 a
-# 96 ppp, sin gestor de ventanas. Se arranca y se mata por su PID.
-pantalla=77
-while [ -e /tmp/.X$pantalla-lock ] || [ -e /tmp/.X11-unix/X$pantalla ]; do pantalla=$((pantalla + 1)); done
-Xvfb :$pantalla -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset >"$obra/xvfb.txt" 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$obra/carpeta"' EXIT
-export DISPLAY=:$pantalla
-listo=
-for _ in $(seq 200); do
-  xdpyinfo >/dev/null 2>&1 && { listo=1; break; }
-  kill -0 $xvfb 2>/dev/null || break
-  sleep 0.025
-done
-[ -n "$listo" ] || { echo "arranque.sh: Xvfb :$pantalla no arranca (mira $obra/xvfb.txt)" >&2; exit 2; }
-# Qt en la pantalla de verdad, sin escalas de quien llame (probar.sh pone offscreen).
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
+# Un servidor X propio, con Qt en él.
+source "$raiz/bench/sondas/xvfb.sh"
+abrir_xvfb "$obra" arranque.sh
 
 # El frotz de curses no corre como root: entonces corre como nobody, que
 # tiene que poder leer la historia y entrar en la carpeta.

@@ -24,14 +24,8 @@ set -- "$programa" "$@"
 for orden in Xvfb xdpyinfo valgrind callgrind_annotate; do
   command -v "$orden" >/dev/null || { echo "primer-volcado.sh: falta $orden" >&2; exit 2; }
 done
-pantalla=77
-while [ -e /tmp/.X$pantalla-lock ] || [ -e /tmp/.X11-unix/X$pantalla ]; do pantalla=$((pantalla + 1)); done
-Xvfb :$pantalla -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset >"$salida/xvfb.txt" 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$salida/carpeta"' EXIT
-export DISPLAY=:$pantalla
-for _ in $(seq 200); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.025; done
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
+source "$(dirname "$0")/xvfb.sh"
+abrir_xvfb "$salida" primer-volcado.sh
 rm -rf "$salida/carpeta" && mkdir -p "$salida/carpeta/estado"
 rm -f "$salida"/callgrind.out.*
 # Bajo callgrind el programa tarda unas cuarenta veces más: en 30 s ha
